@@ -1,0 +1,63 @@
+# Sourced by scripts/run and scripts/test: installs what is missing, then
+# configures and builds. Safe to run again; quick when nothing changed.
+set -euo pipefail
+
+ZARNAB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Debian 12 / Ubuntu packages the program, its build and its tests need.
+ZARNAB_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev libx11-dev
+    fonts-noto-core fonts-noto-ui-core fonts-dejavu-core
+    xvfb xauth xdotool xclip x11-utils
+)
+
+zarnab_install_missing() {
+    local missing=() p sudo=""
+    for p in "${ZARNAB_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    export DEBIAN_FRONTEND=noninteractive
+    echo "Installing: ${missing[*]}"
+    if ! ls /var/lib/apt/lists/*_Packages >/dev/null 2>&1; then
+        $sudo apt-get update -q
+    fi
+    if ! $sudo apt-get install -y -q "${missing[@]}"; then
+        $sudo apt-get update -q
+        $sudo apt-get install -y -q "${missing[@]}"
+    fi
+}
+
+# zarnab_build [PRESET]: configure once, then build incrementally.
+zarnab_build() {
+    local preset=${1:-default}
+    cd "$ZARNAB_ROOT"
+    if [ ! -f "build/$preset/CMakeCache.txt" ]; then
+        cmake --preset "$preset"
+    fi
+    cmake --build --preset "$preset"
+}
+
+# zarnab_start_xvfb: an X server for the end-to-end tests; sets DISPLAY.
+zarnab_start_xvfb() {
+    local fdfile
+    fdfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
+    ZARNAB_XVFB_PID=$!
+    for _ in $(seq 1 100); do
+        [ -s "$fdfile" ] && break
+        sleep 0.1
+    done
+    [ -s "$fdfile" ] || { echo "Xvfb did not start" >&2; rm -f "$fdfile"; return 1; }
+    export DISPLAY=":$(head -n 1 "$fdfile" | tr -d '[:space:]')"
+    rm -f "$fdfile"
+}
+
+zarnab_stop_xvfb() {
+    if [ -n "${ZARNAB_XVFB_PID:-}" ]; then
+        kill "$ZARNAB_XVFB_PID" 2>/dev/null || true
+        wait "$ZARNAB_XVFB_PID" 2>/dev/null || true
+    fi
+}

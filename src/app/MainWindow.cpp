@@ -1,0 +1,133 @@
+#include "MainWindow.h"
+
+#include "BuildSettings.h"
+#include "CloseTime.h"
+#include "CompositionArea.h"
+#include "OpenAddress.h"
+#include "QueryText.h"
+#include "WebAddress.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kClientWidth = 846;
+constexpr int kClientHeight = 581;
+constexpr int kOuterWidth = 849; // 3 px wider than the client area, as designed
+constexpr int kTopHeight = 202;
+constexpr int kBottomHeight = 100;
+constexpr int kColumnWidth = 106;
+
+// The outer panel lays out its four regions inside its 1-pixel bevel: top,
+// bottom, left, then the rest. Only the column and the keyboard region
+// change height with the window.
+class RegionPanel : public QFrame
+{
+public:
+    using QFrame::QFrame;
+    QWidget *top = nullptr;
+    QWidget *bottom = nullptr;
+    QWidget *left = nullptr;
+    QWidget *rest = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QFrame::resizeEvent(event);
+        const QRect inner = contentsRect();
+        const int middleTop = inner.top() + kTopHeight;
+        const int middleHeight = qMax(0, inner.height() - kTopHeight - kBottomHeight);
+        top->setGeometry(inner.left(), inner.top(), inner.width(), kTopHeight);
+        bottom->setGeometry(inner.left(), inner.bottom() + 1 - kBottomHeight, inner.width(), kBottomHeight);
+        left->setGeometry(inner.left(), middleTop, kColumnWidth, middleHeight);
+        rest->setGeometry(inner.left() + kColumnWidth, middleTop, inner.width() - kColumnWidth, middleHeight);
+    }
+};
+
+QWidget *makeRegion(QWidget *parent, const char *name)
+{
+    auto *region = new QFrame(parent);
+    region->setObjectName(QString::fromLatin1(name));
+    return region;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    setFont(f);
+
+    auto *outer = new RegionPanel(this);
+    outer->setObjectName(QStringLiteral("Panelkeyb"));
+    outer->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    outer->setLineWidth(1);
+    m_outer = outer;
+
+    outer->top = makeRegion(outer, "Panel1");
+    outer->bottom = makeRegion(outer, "Panel3");
+    outer->left = makeRegion(outer, "Panel4");
+    outer->rest = makeRegion(outer, "Panel2");
+
+    outer->bottom->setAutoFillBackground(true);
+    QPalette white = outer->bottom->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    outer->bottom->setPalette(white);
+
+    m_memo = new CompositionArea(outer->top);
+    auto *fill = new QVBoxLayout(outer->top);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(m_memo);
+
+    resize(kClientWidth, kClientHeight);
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    move(desktop.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
+    m_memo->setFocus();
+}
+
+QString TfrmMain::docline() const
+{
+    return ::docline(*m_memo);
+}
+
+void TfrmMain::FormShow()
+{
+    setWindowTitle(QStringLiteral("Vozirod gratuit offert par www.") + QLatin1StringView(BuildSettings::makerHost));
+}
+
+void TfrmMain::FormCloseQuery(bool &CanClose)
+{
+    if (opensPageOnClose(QDate::currentDate()))
+        openAddress(buildAddress(WebEntry::PersianKeyboardPage));
+    CanClose = true;
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    FormShow();
+    QWidget::showEvent(event);
+}
+
+void TfrmMain::resizeEvent(QResizeEvent *event)
+{
+    // The outer panel follows the client height; its width never changes.
+    m_outer->setGeometry(0, 0, kOuterWidth, height());
+    QWidget::resizeEvent(event);
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    event->setAccepted(canClose);
+}

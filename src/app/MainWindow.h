@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class CompositionArea;
+class QFrame;
+
+// The main window ("frmMain"): the composition region on top, the bottom bar,
+// the translation column on the left and the keyboard region beside it, all
+// inside one outer panel of fixed width.
+class TfrmMain : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(QWidget *parent = nullptr);
+
+    CompositionArea *compositionArea() const { return m_memo; }
+
+    // The query text of the translation entries, from the composition area.
+    QString docline() const;
+
+    void FormShow();
+    void FormCloseQuery(bool &CanClose);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QFrame *m_outer = nullptr;
+    CompositionArea *m_memo = nullptr;
+};

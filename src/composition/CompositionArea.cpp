@@ -1,0 +1,232 @@
+#include "CompositionArea.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+}
+
+CompositionArea::CompositionArea(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setObjectName(QStringLiteral("Memo1"));
+
+    // Tahoma first as designed; the Noto families cover every Arabic and
+    // Persian glyph of the keyboard where Tahoma is missing.
+    QFont f(QStringLiteral("Tahoma"));
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans Arabic UI"),
+                   QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic"),
+                   QStringLiteral("DejaVu Sans")});
+    f.setPixelSize(21);
+    setFont(f);
+
+    // The widget direction only moves the scroll bar; the document's own
+    // option is what right-aligns the text.
+    setLayoutDirection(Qt::RightToLeft);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(Qt::RightToLeft);
+    option.setAlignment(Qt::AlignRight);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document()->setDefaultTextOption(option);
+
+    // Always shown, so the wrap width never changes on its own.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QString CompositionArea::text() const
+{
+    // toRawText keeps no-break spaces that toPlainText would turn into spaces.
+    QString raw = document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, kCrLf);
+    return raw;
+}
+
+void CompositionArea::setText(const QString &text)
+{
+    setPlainText(text);
+}
+
+qsizetype CompositionArea::textLength() const
+{
+    const QTextDocument *doc = document();
+    return qsizetype(doc->characterCount() - 1) + (doc->blockCount() - 1);
+}
+
+qsizetype CompositionArea::fromDocPosition(int docPos) const
+{
+    const QTextBlock block = document()->findBlock(docPos);
+    return qsizetype(docPos) + (block.isValid() ? block.blockNumber() : 0);
+}
+
+int CompositionArea::toDocPosition(qsizetype crlfPos) const
+{
+    const QTextDocument *doc = document();
+    crlfPos = qBound<qsizetype>(0, crlfPos, textLength());
+    // Largest block whose start (in CR LF units) is at or before crlfPos.
+    int lo = 0;
+    int hi = doc->blockCount() - 1;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        const qsizetype start = qsizetype(doc->findBlockByNumber(mid).position()) + mid;
+        if (start <= crlfPos)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    const QTextBlock block = doc->findBlockByNumber(lo);
+    const qsizetype blockStart = qsizetype(block.position()) + lo;
+    // A position between CR and LF falls back to before the break.
+    const qsizetype offset = qMin<qsizetype>(crlfPos - blockStart, block.length() - 1);
+    return int(block.position() + offset);
+}
+
+int CompositionArea::selStart() const
+{
+    return int(fromDocPosition(textCursor().selectionStart()));
+}
+
+int CompositionArea::selLength() const
+{
+    const QTextCursor c = textCursor();
+    return int(fromDocPosition(c.selectionEnd()) - fromDocPosition(c.selectionStart()));
+}
+
+void CompositionArea::setSelStart(int pos)
+{
+    QTextCursor c = textCursor();
+    c.setPosition(toDocPosition(pos));
+    setTextCursor(c);
+}
+
+void CompositionArea::setSelection(int start, int length)
+{
+    QTextCursor c = textCursor();
+    c.setPosition(toDocPosition(start));
+    c.setPosition(toDocPosition(qsizetype(start) + length), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+void CompositionArea::AddLetter(const QString &varchar)
+{
+    // Appending through a cursor keeps a click's cost flat in the text's
+    // length and keeps undo, where re-setting the whole text would not.
+    QTextCursor c(document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(varchar);
+    setTextCursor(c);
+    scrollToEnd();
+}
+
+void CompositionArea::deleteBack()
+{
+    // Removes a selection, else one code unit (a mark alone, not its letter);
+    // a block separator is the whole CR LF.
+    QTextCursor c = textCursor();
+    c.deletePreviousChar();
+    setTextCursor(c);
+}
+
+void CompositionArea::newLine()
+{
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    c.removeSelectedText();
+    c.insertBlock();
+    c.endEditBlock();
+    setTextCursor(c);
+}
+
+void CompositionArea::clearText()
+{
+    // Through a cursor rather than setPlainText so that Ctrl+Z brings the
+    // text back after a slip on the Clear key.
+    QTextCursor c(document());
+    c.select(QTextCursor::Document);
+    c.removeSelectedText();
+    setTextCursor(c);
+    verticalScrollBar()->setValue(0);
+}
+
+void CompositionArea::selectWholeText()
+{
+    selectAll();
+}
+
+void CompositionArea::scrollToEnd()
+{
+    ensureCursorVisible();
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+void CompositionArea::layoutAllBlocks() const
+{
+    // QPlainTextEdit lays out only what it shows; display lines need every block.
+    QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        if (b.layout()->lineCount() == 0)
+            layout->blockBoundingRect(b);
+    }
+}
+
+int CompositionArea::lineCount() const
+{
+    layoutAllBlocks();
+    int count = 0;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+        count += b.layout()->lineCount();
+    if (document()->lastBlock().length() <= 1)
+        --count; // the empty line after a final break is not counted
+    return qMax(0, count);
+}
+
+QStringList CompositionArea::displayLines() const
+{
+    layoutAllBlocks();
+    QStringList lines;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        const QString blockText = b.text();
+        const QTextLayout *layout = b.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine l = layout->lineAt(i);
+            lines.append(blockText.mid(l.textStart(), l.textLength()));
+        }
+    }
+    if (document()->lastBlock().length() <= 1 && !lines.isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString CompositionArea::line(int i) const
+{
+    if (i < 0)
+        return {};
+    layoutAllBlocks();
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *layout = b.layout();
+        if (i < layout->lineCount()) {
+            const QTextLine l = layout->lineAt(i);
+            return b.text().mid(l.textStart(), l.textLength());
+        }
+        i -= layout->lineCount();
+    }
+    return {};
+}
+
+void CompositionArea::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu(event->pos());
+    Q_EMIT contextMenuAboutToShow(menu);
+    menu->exec(event->globalPos());
+    delete menu;
+}

@@ -1,0 +1,6 @@
+#include "CloseTime.h"
+
+bool opensPageOnClose(QDate date)
+{
+    return date.year() > 2015 || date.month() > 1;
+}

@@ -1,0 +1,101 @@
+# Shared set-up for the end-to-end scripts: a fake browser first on PATH and
+# the real program started on the X server in DISPLAY.
+set -euo pipefail
+
+: "${DISPLAY:?end-to-end tests need an X server in DISPLAY (scripts/test starts one)}"
+: "${ZARNAB_BIN:?}"
+unset QT_QPA_PLATFORM
+
+E2E_DIR=$(mktemp -d)
+OPENED="$E2E_DIR/opened"
+APP_PID=""
+WIN=""
+
+e2e_cleanup() {
+    if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
+        kill "$APP_PID" 2>/dev/null || true
+        wait "$APP_PID" 2>/dev/null || true
+    fi
+    rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+# The fake browser records each call: the number of arguments, then each one.
+mkdir -p "$E2E_DIR/bin"
+cat > "$E2E_DIR/bin/xdg-open" <<SH
+#!/bin/sh
+{ printf '%s\n' "\$#"; for a in "\$@"; do printf '%s\n' "\$a"; done; } >> "$OPENED"
+SH
+chmod +x "$E2E_DIR/bin/xdg-open"
+export PATH="$E2E_DIR/bin:$PATH"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+start_app() {
+    "$ZARNAB_BIN" "$@" &
+    APP_PID=$!
+    for _ in $(seq 1 100); do
+        WIN=$(xdotool search --onlyvisible --name '^Vozirod gratuit' 2>/dev/null | head -n 1 || true)
+        [ -n "$WIN" ] && break
+        sleep 0.1
+    done
+    [ -n "$WIN" ] || fail "the main window did not appear"
+    # Let the first paint and focus settle.
+    sleep 0.3
+}
+
+# Waits for the program to end by itself.
+wait_app_exit() {
+    for _ in $(seq 1 50); do
+        kill -0 "$APP_PID" 2>/dev/null || { wait "$APP_PID" || true; APP_PID=""; return 0; }
+        sleep 0.1
+    done
+    fail "the program did not end"
+}
+
+# Waits until the fake browser has been called N times in all.
+wait_opened() {
+    local n=$1
+    for _ in $(seq 1 50); do
+        [ -f "$OPENED" ] && [ "$(opened_count)" -ge "$n" ] && return 0
+        sleep 0.1
+    done
+    fail "expected $n address(es) opened, got $(opened_count)"
+}
+
+opened_count() {
+    [ -f "$OPENED" ] || { echo 0; return; }
+    awk 'BEGIN{n=0;skip=0} skip>0{skip--;next} {n++; skip=$1} END{print n}' "$OPENED"
+}
+
+# The arguments of call K (1-based), one a line.
+opened_args() {
+    awk -v k="$1" 'BEGIN{c=0;skip=0} skip>0{skip--; if (c==k) print; next} {c++; skip=$1}' "$OPENED"
+}
+
+# Arguments count of call K.
+opened_argc() {
+    awk -v k="$1" 'BEGIN{c=0;skip=0} skip>0{skip--;next} {c++; skip=$1; if (c==k) print $1}' "$OPENED"
+}
+
+# Position of the main window's client area on the screen.
+window_origin() {
+    eval "$(xdotool getwindowgeometry --shell "$WIN")"
+    WX=$X
+    WY=$Y
+}
+
+# Clicks at (x, y) in the main window's client coordinates.
+click_at() {
+    xdotool mousemove --window "$WIN" "$1" "$2" click 1
+}
+
+# Reads the composition text through the clipboard: select all, copy, read.
+read_text_via_clipboard() {
+    xdotool key --window "$WIN" ctrl+a ctrl+c
+    sleep 0.2
+    xclip -o -selection clipboard
+}

@@ -1,0 +1,203 @@
+#include "CloseTime.h"
+#include "CompositionArea.h"
+#include "OpenAddress.h"
+#include "QueryText.h"
+#include "WebAddress.h"
+
+#include <QTest>
+#include <QUrl>
+
+namespace {
+QString prefix(WebEntry e)
+{
+    const WebEntryRow &row = webEntryRow(e);
+    return QLatin1StringView(row.scheme) + QLatin1StringView("://") + hostOf(e) + QLatin1StringView(row.fixedPart);
+}
+} // namespace
+
+class TestWeb : public QObject
+{
+    Q_OBJECT
+
+private:
+    CompositionArea *area = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        area = new CompositionArea;
+        area->resize(847, 202);
+        area->show();
+        QVERIFY(QTest::qWaitForWindowExposed(area));
+    }
+    void cleanup()
+    {
+        delete area;
+        area = nullptr;
+        setAddressSink({});
+    }
+
+    void percentEncoding_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("encoded");
+        QTest::newRow("unreserved kept") << "Az09-._~" << "Az09-._~";
+        QTest::newRow("ampersand") << "x&y" << "x%26y";
+        QTest::newRow("breakers") << "& # % ? + =/" << "%26%20%23%20%25%20%3F%20%2B%20%3D%2F";
+        QTest::newRow("CR LF") << "a\r\nb" << "a%0D%0Ab";
+        QTest::newRow("arabic as UTF-8") << QStringLiteral("\u0633\u0644\u0627\u0645") << "%D8%B3%D9%84%D8%A7%D9%85";
+        QTest::newRow("astral") << QStringLiteral("\U0001F600") << "%F0%9F%98%80";
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << "%EF%BF%BD";
+        QTest::newRow("NUL") << QString(QChar(0)) << "%00";
+    }
+    void percentEncoding()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, encoded);
+        QCOMPARE(percentEncode(text), encoded);
+    }
+
+    void queries_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("docline");
+        QTest::addColumn<QString>("whole");
+        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("blank") << " \r\n \t\r\n" << "" << "%20%0D%0A%20%09%0D%0A";
+        QTest::newRow("two lines") << "a\r\nb" << "a%0Ab" << "a%0D%0Ab";
+        QTest::newRow("empty middle line") << "a\r\n\r\nb" << "a%0A%0Ab" << "a%0D%0A%0D%0Ab";
+        QTest::newRow("final break adds nothing") << "a\r\n" << "a" << "a%0D%0A";
+        QTest::newRow("spaces kept") << " a " << "%20a%20" << "%20a%20";
+        QTest::newRow("ampersand") << "x&y" << "x%26y" << "x%26y";
+    }
+    void queries()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, docline);
+        QFETCH(QString, whole);
+        area->setText(text);
+        QCOMPARE(::docline(*area), docline);
+        QCOMPARE(wholeTextQuery(*area), whole);
+    }
+
+    void wrappedParagraphJoinsRows()
+    {
+        // Enough words for exactly three rows at this width.
+        QString paragraph;
+        while (true) {
+            area->setText(paragraph + QStringLiteral("\u0633\u0644\u0627\u0645 "));
+            if (area->lineCount() > 3)
+                break;
+            paragraph += QStringLiteral("\u0633\u0644\u0627\u0645 ");
+        }
+        area->setText(paragraph);
+        QCOMPARE(area->lineCount(), 3);
+        const QString q = ::docline(*area);
+        QCOMPARE(q.count(QStringLiteral("%0A")), 2);
+        // Joined back without the separators, the rows are the paragraph.
+        QCOMPARE(QUrl::fromPercentEncoding(q.split(QStringLiteral("%0A")).join(QString()).toLatin1()), paragraph);
+    }
+
+    void addresses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("web search ampersand") << "x&y" << int(WebEntry::WebSearch)
+                                             << prefix(WebEntry::WebSearch) + "x%26y";
+        QTest::newRow("video search empty") << "" << int(WebEntry::VideoSearch)
+                                            << prefix(WebEntry::VideoSearch);
+        QTest::newRow("social search two lines") << "a\r\nb" << int(WebEntry::SocialSearch)
+                                                 << prefix(WebEntry::SocialSearch) + "a%0D%0Ab";
+    }
+    void addresses()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, entry);
+        QFETCH(QString, expected);
+        area->setText(text);
+        QCOMPARE(buildAddress(WebEntry(entry), wholeTextQuery(*area)), expected);
+    }
+
+    void fixedAddressesExact()
+    {
+        const QString maker = hostOf(WebEntry::MakerSite);
+        QCOMPARE(buildAddress(WebEntry::PersianKeyboardPage),
+                 "http://" + maker + "/farsi-persian/index.php?clavier=persan");
+        QCOMPARE(buildAddress(WebEntry::MakerSite), "http://" + maker + "/");
+        QCOMPARE(buildAddress(WebEntry::WebSearch, "q1"), "http://" + hostOf(WebEntry::WebSearch) + "/#hl=fr&q=q1");
+        QCOMPARE(buildAddress(WebEntry::VideoSearch, "q1"),
+                 "http://" + hostOf(WebEntry::VideoSearch) + "/results?search_type=&search_query=q1");
+        QCOMPARE(buildAddress(WebEntry::SocialSearch, "q1"),
+                 "https://" + hostOf(WebEntry::SocialSearch) + "/search.php?q=q1");
+
+        QStringList codes;
+        for (const TranslationTarget &t : kTranslationTargets) {
+            codes << QString::fromLatin1(t.code);
+            QCOMPARE(buildTranslationAddress(codes.last(), QString()),
+                     "https://" + hostOf(WebEntry::Translation) + "/#auto/" + codes.last() + "/");
+        }
+        QCOMPARE(codes, (QStringList{"fa", "ar", "fr", "en", "es", "it", "de", "tr", "ru"}));
+    }
+
+    void translationAddressFromArea()
+    {
+        area->setText(QStringLiteral("\u0633\u0644\u0627\u0645"));
+        QCOMPARE(buildTranslationAddress(u"en", ::docline(*area)),
+                 "https://" + hostOf(WebEntry::Translation) + "/#auto/en/%D8%B3%D9%84%D8%A7%D9%85");
+        area->setText(QStringLiteral("  \r\n"));
+        QVERIFY(buildTranslationAddress(u"en", ::docline(*area)).endsWith(QStringLiteral("/#auto/en/")));
+    }
+
+    void addressesParseStrictly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("breakers") << "& # % ? + \r\n[]{}|\\^`\"<>";
+        QTest::newRow("bidi controls") << QStringLiteral("\u202E\u2066abc\u202C");
+        QTest::newRow("controls") << QString(QChar(0)) + QChar(7) + QChar(0x7F);
+    }
+    void addressesParseStrictly()
+    {
+        QFETCH(QString, text);
+        area->setText(text);
+        const QString whole = buildAddress(WebEntry::WebSearch, wholeTextQuery(*area));
+        const QString trans = buildTranslationAddress(u"fa", ::docline(*area));
+        for (const QString &address : {whole, trans}) {
+            const QUrl url(address, QUrl::StrictMode);
+            QVERIFY2(url.isValid(), qPrintable(url.errorString()));
+            QCOMPARE(url.toString(QUrl::FullyEncoded), address);
+        }
+        QCOMPARE(QUrl::fromPercentEncoding(wholeTextQuery(*area).toLatin1()), text);
+    }
+
+    void openAddressGoesToSink()
+    {
+        QStringList opened;
+        setAddressSink([&](const QString &a) { opened << a; });
+        openAddress(QStringLiteral("http://a.example/x"));
+        QCOMPARE(opened, QStringList{QStringLiteral("http://a.example/x")});
+    }
+
+    void closeTimeDateTest_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("15 Jan 2015") << QDate(2015, 1, 15) << false;
+        QTest::newRow("31 Jan 2015") << QDate(2015, 1, 31) << false;
+        QTest::newRow("1 Feb 2015") << QDate(2015, 2, 1) << true;
+        QTest::newRow("10 Jan 2016") << QDate(2016, 1, 10) << true;
+        QTest::newRow("1 Jan 2030") << QDate(2030, 1, 1) << true;
+        QTest::newRow("1 Mar 2014") << QDate(2014, 3, 1) << true;
+        QTest::newRow("20 Jan 2014") << QDate(2014, 1, 20) << false;
+        QTest::newRow("31 Dec 2015") << QDate(2015, 12, 31) << true;
+    }
+    void closeTimeDateTest()
+    {
+        QFETCH(QDate, date);
+        QFETCH(bool, opens);
+        QCOMPARE(opensPageOnClose(date), opens);
+    }
+};
+
+QTEST_MAIN(TestWeb)
+#include "tst_web.moc"
