@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "CloseTime.h"
 #include "CompositionArea.h"
+#include "KeyboardPanel.h"
 #include "OpenAddress.h"
 #include "QueryText.h"
 #include "WebAddress.h"
@@ -77,7 +78,6 @@ TfrmMain::TfrmMain(QWidget *parent)
     outer->top = makeRegion(outer, "Panel1");
     outer->bottom = makeRegion(outer, "Panel3");
     outer->left = makeRegion(outer, "Panel4");
-    outer->rest = makeRegion(outer, "Panel2");
 
     outer->bottom->setAutoFillBackground(true);
     QPalette white = outer->bottom->palette();
@@ -89,9 +89,13 @@ TfrmMain::TfrmMain(QWidget *parent)
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(m_memo);
 
+    outer->rest = new KeyboardPanel(m_memo, outer);
+
     resize(kClientWidth, kClientHeight);
+    // Centred on the area spanning all monitors. QRect::center() rounds down
+    // an odd-sized desktop, so place from the free space instead.
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    move(desktop.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
+    move(desktop.left() + (desktop.width() - kClientWidth) / 2, desktop.top() + (desktop.height() - kClientHeight) / 2);
     m_memo->setFocus();
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QGlyphRun>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+// The sign on a key face: text shaped once (Arabic joined and ordered by the
+// font's shaping), measured by its ink rather than by line metrics, so that a
+// lone letter or mark sits in the middle of its key, and shrunk until it fits.
+namespace FaceText {
+
+struct Shaped {
+    QList<QGlyphRun> runs; // glyphs at their positions, left-to-right paragraph
+    QRectF ink;            // union of the glyphs' ink
+    QRectF anchor;         // what is centred on the key: the ink, or a mark's circle
+    qreal pixelSize = 0;
+    bool complete = true;  // no glyph is missing from every font
+};
+
+// The dotted circle that carries a vowel mark shown alone.
+inline constexpr char16_t kDottedCircle = u'\u25CC';
+
+Shaped shape(const QString &text, const QFont &font);
+
+// The text at the font's size or smaller, so that its ink fits `area` with its
+// anchor in the middle of the area.
+Shaped fitted(const QString &text, const QFont &font, const QRectF &area, bool onCircle = false);
+
+// Where to put the shaped text so its anchor sits in the middle of `area`,
+// snapped to whole device pixels.
+QPointF placement(const Shaped &shaped, const QRectF &area, qreal devicePixelRatio);
+
+void paintFitted(QPainter &painter, const QString &text, const QFont &font, const QRectF &area,
+                 const QColor &ink);
+
+// A vowel mark on a dotted circle: the mark in `ink`, the circle in `circleInk`.
+void paintMark(QPainter &painter, const QString &mark, const QFont &font, const QRectF &area,
+               const QColor &ink, const QColor &circleInk);
+
+} // namespace FaceText

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "KeyTable.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QSize>
+
+class QPainter;
+
+// Colours of one key style: the cap (a vertical gradient and its outline) and
+// the ink of its sign. `accent` is the softer ink of helper strokes (the dotted
+// circle under a vowel mark).
+struct KeyPalette {
+    QColor capTop;
+    QColor capBottom;
+    QColor outline;
+    QColor ink;
+    QColor accent;
+};
+
+// Draws the keys' faces from the key table: one painter for every key, a
+// palette per style. Everything is vector drawing, so faces are crisp at any
+// device-pixel ratio.
+namespace KeyFacePainter {
+
+// Background of the keyboard region and of the picture.
+QColor regionColour();
+const KeyPalette &palette(const KeyRow &row);
+
+// The font family list every face asks for: "Tahoma" first, then fonts with
+// every Arabic and Persian letter, so a machine without Tahoma still shows all.
+QFont faceFont(qreal pixelSize, bool bold = false);
+
+// The face of one key (cap and sign) inside `rect`, in the painter's
+// coordinates. The cap leaves the rectangle's last column and row free, as
+// a designed face picture one pixel smaller than its key would.
+void paintFace(QPainter &painter, const KeyRow &row, const QRectF &rect);
+
+// The whole keyboard picture: every row's face, in table order, on the region
+// colour, with the picture's top-left corner at the painter's origin. Rows
+// are placed relative to the region, so the picture, shown at `pictureOrigin`
+// in the region, puts each face exactly under its key.
+QSize pictureSize();
+QPoint pictureOrigin();
+void paintPicture(QPainter &painter);
+
+} // namespace KeyFacePainter

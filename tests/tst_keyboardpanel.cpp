@@ -1,0 +1,242 @@
+#include "CompositionArea.h"
+#include "FlatButton.h"
+#include "KeyTable.h"
+#include "KeyboardPanel.h"
+#include "KeyboardPicture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// The keyboard panel under real mouse events: every press and release goes
+// through the window, so Qt's own routing decides which key gets it, as it
+// does for a user.
+class TestKeyboardPanel : public QObject
+{
+    Q_OBJECT
+
+private:
+    QWidget *window = nullptr;
+    CompositionArea *memo = nullptr;
+    KeyboardPanel *panel = nullptr;
+
+    QPoint inWindow(QPoint panelPoint) const { return panel->mapTo(window, panelPoint); }
+
+    void clickAt(QPoint panelPoint)
+    {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, inWindow(panelPoint));
+    }
+
+    // A point of the row's key that no later key covers.
+    static std::optional<QPoint> uncoveredPoint(const KeyRow &row)
+    {
+        const auto rows = KeyTable::rows();
+        const auto self = std::find_if(rows.begin(), rows.end(), [&](const KeyRow &r) { return &r == &row; });
+        const QRect rect = row.geometry();
+        auto free = [&](QPoint p) {
+            return std::none_of(self + 1, rows.end(), [&](const KeyRow &r) { return r.geometry().contains(p); });
+        };
+        if (free(rect.center()))
+            return rect.center();
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                if (free(QPoint(x, y)))
+                    return QPoint(x, y);
+            }
+        }
+        return std::nullopt;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        window = new QWidget;
+        window->resize(741, 377);
+        memo = new CompositionArea(window);
+        memo->setGeometry(0, 0, 741, 100);
+        panel = new KeyboardPanel(memo, window);
+        panel->setGeometry(0, 100, 741, 277);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    void cleanupTestCase() { delete window; }
+
+    void init()
+    {
+        memo->clearText();
+        memo->setFocus();
+        QCOMPARE(QApplication::focusWidget(), memo);
+    }
+
+    void panelAndKeysFollowTheTable()
+    {
+        QCOMPARE(panel->objectName(), QStringLiteral("Panel2"));
+        QCOMPARE(panel->palette().color(QPalette::Window), QColor(80, 98, 226));
+        QVERIFY(panel->autoFillBackground());
+        QCOMPARE(panel->frameShape(), QFrame::Panel);
+        QCOMPARE(panel->frameShadow(), QFrame::Raised);
+        QCOMPARE(panel->lineWidth(), 1);
+
+        auto *picture = panel->findChild<KeyboardPicture *>(QStringLiteral("Image1"));
+        QVERIFY(picture);
+        QCOMPARE(picture->geometry(), QRect(1, 1, 739, 275));
+
+        // Children in creation order are the stacking order, lowest first:
+        // the picture, then the keys in table order.
+        const QObjectList children = panel->children();
+        QList<FlatButton *> keys;
+        for (QObject *child : children) {
+            if (auto *key = qobject_cast<FlatButton *>(child))
+                keys.append(key);
+        }
+        QCOMPARE(children.indexOf(picture), 0);
+        const auto rows = KeyTable::rows();
+        QCOMPARE(keys.size(), qsizetype(rows.size()));
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const KeyRow &row = rows[i];
+            QCOMPARE(keys[i]->objectName(), row.keyName());
+            QCOMPARE(keys[i]->geometry(), row.geometry());
+            QCOMPARE(keys[i]->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(keys[i]->hasFace(), row.ownImage);
+            QCOMPARE(keys[i]->text(), QString());
+            QCOMPARE(panel->key(row.keyName()), keys[i]);
+        }
+    }
+
+    // Points in the region's coordinates, through the window's own routing.
+    void hitTesting_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QString>("expected");
+
+        const QString phrase1 = KeyTable::lookup(u"SpeedButton76")->appendText();
+        const QString phrase3 = KeyTable::lookup(u"SpeedButton78")->appendText();
+        QTest::newRow("76 under 78 goes to 78") << QPoint(150, 240) << phrase3;
+        QTest::newRow("76 under 78, top-left corner") << QPoint(129, 231) << phrase3;
+        QTest::newRow("76's free strip along its bottom") << QPoint(150, 253) << phrase1;
+        QTest::newRow("76's free strip, last row") << QPoint(180, 254) << phrase1;
+        QTest::newRow("76 between 78 and 79") << QPoint(199, 240) << phrase1;
+        QTest::newRow("76 between 78 and 79, right edge") << QPoint(202, 235) << phrase1;
+        QTest::newRow("79 just right of the strip") << QPoint(203, 240)
+                                                     << KeyTable::lookup(u"SpeedButton79")->appendText();
+        QTest::newRow("see-through pe") << QPoint(573, 101) << QStringLiteral("\u067E");
+        QTest::newRow("see-through keheh") << QPoint(130, 150) << QStringLiteral("\u06A9");
+        QTest::newRow("beh, its corner pixel") << QPoint(599, 79) << QStringLiteral("\u0628");
+        QTest::newRow("bare picture") << QPoint(2, 100) << QString();
+        QTest::newRow("between two keys") << QPoint(65, 15) << QString();
+    }
+
+    void hitTesting()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(QString, expected);
+        QSignalSpy clicked(panel, &KeyboardPanel::keyClicked);
+        clickAt(point);
+        QCOMPARE(memo->text(), expected);
+        QCOMPARE(clicked.size(), expected.isEmpty() ? 0 : 1);
+    }
+
+    void pressOnOneKeyReleaseOnAnotherRunsNothing()
+    {
+        QSignalSpy clicked(panel, &KeyboardPanel::keyClicked);
+        const QPoint beh = KeyTable::lookup(u"SpeedButton42")->geometry().center();
+        const QPoint alef = KeyTable::lookup(u"SpeedButton43")->geometry().center();
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, inWindow(beh));
+        QVERIFY(panel->key(u"SpeedButton42")->isDown());
+        QTest::mouseMove(window->windowHandle(), inWindow(alef));
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, inWindow(alef));
+        QCOMPARE(memo->text(), QString());
+        QCOMPARE(clicked.size(), 0);
+        QVERIFY(!panel->key(u"SpeedButton42")->isDown());
+
+        // And the next ordinary click still counts once.
+        clickAt(alef);
+        QCOMPARE(memo->text(), QStringLiteral("\u0627"));
+        QCOMPARE(clicked.size(), 1);
+    }
+
+    void rightButtonRunsNothing()
+    {
+        const QPoint beh = KeyTable::lookup(u"SpeedButton42")->geometry().center();
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, inWindow(beh));
+        QCOMPARE(memo->text(), QString());
+    }
+
+    // Every key, clicked where no later key covers it, runs its own row.
+    void everyKeyRunsItsRow_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const KeyRow &row : KeyTable::rows())
+            QTest::newRow(row.name) << row.keyName();
+    }
+
+    void everyKeyRunsItsRow()
+    {
+        QFETCH(QString, key);
+        const KeyRow &row = *KeyTable::lookup(key);
+        const std::optional<QPoint> point = uncoveredPoint(row);
+        QVERIFY2(point, "every key has a point of its own");
+
+        memo->setText(QStringLiteral("ab"));
+        memo->setSelStart(2);
+        QSignalSpy clicked(panel, &KeyboardPanel::keyClicked);
+        clickAt(*point);
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.first().first().toString(), key);
+
+        switch (row.action) {
+        case KeyAction::Append:
+            QCOMPARE(memo->text(), QStringLiteral("ab") + row.appendText());
+            QCOMPARE(memo->selStart(), int(memo->textLength()));
+            break;
+        case KeyAction::DeleteBack:
+            QCOMPARE(memo->text(), QStringLiteral("a"));
+            break;
+        case KeyAction::NewLine:
+            QCOMPARE(memo->text(), QStringLiteral("ab\r\n"));
+            break;
+        case KeyAction::Clear:
+            QCOMPARE(memo->text(), QString());
+            break;
+        case KeyAction::SelectAll:
+            QCOMPARE(memo->text(), QStringLiteral("ab"));
+            QCOMPARE(memo->selStart(), 0);
+            QCOMPARE(memo->selLength(), 2);
+            break;
+        }
+        QCOMPARE(QApplication::focusWidget(), memo);
+    }
+
+    void focusAndSelectionStayInTheField()
+    {
+        memo->setText(QStringLiteral("abcd"));
+        memo->setSelection(1, 2);
+
+        // Clicks that run nothing leave the caret and selection alone.
+        clickAt(QPoint(2, 100));
+        const QPoint beh = KeyTable::lookup(u"SpeedButton42")->geometry().center();
+        const QPoint alef = KeyTable::lookup(u"SpeedButton43")->geometry().center();
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, inWindow(beh));
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, inWindow(alef));
+        QCOMPARE(QApplication::focusWidget(), memo);
+        QCOMPARE(memo->selStart(), 1);
+        QCOMPARE(memo->selLength(), 2);
+
+        // Select all keeps the selection in the field for the copy that follows.
+        clickAt(KeyTable::lookup(u"SpeedButton75")->geometry().center());
+        QCOMPARE(QApplication::focusWidget(), memo);
+        QCOMPARE(memo->selLength(), 4);
+
+        // A key appends at the end; typing then goes on from there.
+        clickAt(beh);
+        QCOMPARE(QApplication::focusWidget(), memo);
+        QCOMPARE(memo->selStart(), 5);
+        QTest::keyClick(window->windowHandle(), 'x');
+        QTest::keyClick(window->windowHandle(), 'y');
+        QCOMPARE(memo->text(), QStringLiteral("abcd\u0628xy"));
+    }
+};
+
+QTEST_MAIN(TestKeyboardPanel)
+#include "tst_keyboardpanel.moc"
