@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -11,6 +12,11 @@ int main(int argc, char *argv[])
     // name to the window caption.
     QApplication::setApplicationName(QStringLiteral("Zarnab"));
     QApplication::setApplicationVersion(QString::fromLatin1(BuildSettings::version));
+    QApplication::setOrganizationName(QStringLiteral("Zarnab"));
+    QApplication::setOrganizationDomain(QStringLiteral("zarnab.github.io"));
+    // Lets docks and Wayland compositors match the window to its desktop entry.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(BuildSettings::appId));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zarnab.svg")));
 
     TfrmMain frmMain;
     frmMain.show();
