@@ -10,7 +10,7 @@ ZARNAB_PACKAGES=(
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev libx11-dev
     fonts-noto-core fonts-noto-ui-core fonts-dejavu-core
     xvfb xauth xdotool xclip x11-utils
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev weston qt6-wayland
 )
 
 zarnab_install_missing() {
