@@ -12,14 +12,17 @@ namespace FaceText {
 
 namespace {
 
+// The circle is drawn smaller than the mark so that the mark stands out.
+constexpr qreal kCircleScale = 0.5;
+
 bool isCircleGlyph(const QGlyphRun &run, quint32 glyph)
 {
     const QList<quint32> circle = run.rawFont().glyphIndexesForString(QString(QChar(kDottedCircle)));
     return !circle.isEmpty() && circle.first() == glyph && glyph != 0;
 }
 
-// Splits a run into the glyphs that are (or are not) the dotted circle.
-QGlyphRun subRun(const QGlyphRun &run, bool circle)
+// The glyphs of a run that are (or are not) the dotted circle, moved by `shift`.
+QGlyphRun subRun(const QGlyphRun &run, bool circle, QPointF shift = {})
 {
     QGlyphRun part = run;
     QList<quint32> glyphs;
@@ -29,12 +32,59 @@ QGlyphRun subRun(const QGlyphRun &run, bool circle)
     for (qsizetype i = 0; i < all.size(); ++i) {
         if (isCircleGlyph(run, all[i]) == circle) {
             glyphs.append(all[i]);
-            positions.append(at[i]);
+            positions.append(at[i] + shift);
         }
     }
     part.setGlyphIndexes(glyphs);
     part.setPositions(positions);
     return part;
+}
+
+QRectF inkOf(const QList<QGlyphRun> &runs, bool *complete = nullptr)
+{
+    QRectF ink;
+    for (const QGlyphRun &run : runs) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            if (glyphs[i] == 0 && complete)
+                *complete = false;
+            const QRectF box = raw.boundingRect(glyphs[i]).translated(positions[i]);
+            if (!box.isEmpty())
+                ink = ink.isNull() ? box : ink.united(box);
+        }
+    }
+    return ink;
+}
+
+// A mark on a dotted circle, put together by hand: shaped on its own a
+// circle does not carry Arabic marks in every font (its script is not
+// Arabic), so the mark is centred over (or under) the circle with a small gap.
+Shaped shapeMark(const QString &mark, const QFont &font)
+{
+    Shaped shapedMark = shape(QChar(kDottedCircle) + mark, font);
+    QList<QGlyphRun> markRuns;
+    for (const QGlyphRun &run : std::as_const(shapedMark.runs))
+        markRuns.append(subRun(run, false));
+    const QRectF markInk = inkOf(markRuns);
+
+    QFont circleFont = font;
+    circleFont.setPixelSize(qMax(1, qRound(font.pixelSize() * kCircleScale)));
+    Shaped s = shape(QString(QChar(kDottedCircle)), circleFont);
+    if (markInk.isNull() || s.ink.isNull())
+        return shapedMark;
+
+    const qreal gap = font.pixelSize() * 0.07;
+    const bool above = markInk.center().y() < s.ink.center().y() + s.ink.height() / 4;
+    const qreal dy = above ? s.ink.top() - gap - markInk.bottom() : s.ink.bottom() + gap - markInk.top();
+    const QPointF shift(s.ink.center().x() - markInk.center().x(), dy);
+    for (const QGlyphRun &run : std::as_const(markRuns))
+        s.runs.append(subRun(run, false, shift));
+    s.ink = inkOf(s.runs, &s.complete);
+    s.complete = s.complete && shapedMark.complete;
+    s.pixelSize = font.pixelSize();
+    return s;
 }
 
 // Faces are few and never change: fitting each once is enough.
@@ -62,47 +112,29 @@ Shaped shape(const QString &text, const QFont &font)
     Shaped s;
     s.pixelSize = font.pixelSize();
     s.runs = layout.glyphRuns();
-    QRectF circle;
-    for (const QGlyphRun &run : std::as_const(s.runs)) {
-        const QRawFont raw = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            if (glyphs[i] == 0)
-                s.complete = false;
-            const QRectF box = raw.boundingRect(glyphs[i]).translated(positions[i]);
-            if (box.isEmpty())
-                continue;
-            s.ink = s.ink.isNull() ? box : s.ink.united(box);
-            if (isCircleGlyph(run, glyphs[i]))
-                circle = box;
-        }
-    }
-    s.anchor = circle.isNull() ? s.ink : circle;
+    s.ink = inkOf(s.runs, &s.complete);
     return s;
 }
 
-Shaped fitted(const QString &text, const QFont &font, const QRectF &area, bool onCircle)
+Shaped fitted(const QString &text, const QFont &font, const QRectF &area, bool markOnCircle)
 {
     const QString key = text + QChar(0) + font.key() + QChar(0) + QString::number(area.width()) + u'x'
-                        + QString::number(area.height()) + (onCircle ? u'o' : u'-');
+                        + QString::number(area.height()) + (markOnCircle ? u'o' : u'-');
     auto found = fitCache().constFind(key);
     if (found != fitCache().constEnd())
         return *found;
 
+    auto shaper = markOnCircle ? shapeMark : shape;
     QFont f = font;
-    Shaped s = shape(text, f);
+    Shaped s = shaper(text, f);
     for (int attempt = 0; attempt < 8; ++attempt) {
-        // Room on each side of the anchor's centre, against what the ink needs.
-        const QPointF c = s.anchor.center();
-        const qreal needX = 2 * qMax(c.x() - s.ink.left(), s.ink.right() - c.x());
-        const qreal needY = 2 * qMax(c.y() - s.ink.top(), s.ink.bottom() - c.y());
-        const qreal scale = qMin(area.width() / qMax<qreal>(needX, 1), area.height() / qMax<qreal>(needY, 1));
+        const qreal scale = qMin(area.width() / qMax<qreal>(s.ink.width(), 1),
+                                 area.height() / qMax<qreal>(s.ink.height(), 1));
         if (scale >= 1 || f.pixelSize() <= 6)
             break;
         const int next = qMax(6, qMin(f.pixelSize() - 1, int(std::floor(f.pixelSize() * scale))));
         f.setPixelSize(next);
-        s = shape(text, f);
+        s = shaper(text, f);
     }
     fitCache().insert(key, s);
     return s;
@@ -110,7 +142,7 @@ Shaped fitted(const QString &text, const QFont &font, const QRectF &area, bool o
 
 QPointF placement(const Shaped &shaped, const QRectF &area, qreal dpr)
 {
-    const QPointF offset = area.center() - shaped.anchor.center();
+    const QPointF offset = area.center() - shaped.ink.center();
     const qreal r = dpr > 0 ? dpr : 1;
     return QPointF(std::round(offset.x() * r) / r, std::round(offset.y() * r) / r);
 }
@@ -127,7 +159,7 @@ void paintFitted(QPainter &p, const QString &text, const QFont &font, const QRec
 void paintMark(QPainter &p, const QString &mark, const QFont &font, const QRectF &area, const QColor &ink,
                const QColor &circleInk)
 {
-    const Shaped s = fitted(QChar(kDottedCircle) + mark, font, area, true);
+    const Shaped s = fitted(mark, font, area, true);
     const QPointF at = placement(s, area, p.device() ? p.device()->devicePixelRatioF() : 1);
     for (const QGlyphRun &run : s.runs) {
         p.setPen(circleInk);

@@ -16,8 +16,7 @@ namespace FaceText {
 
 struct Shaped {
     QList<QGlyphRun> runs; // glyphs at their positions, left-to-right paragraph
-    QRectF ink;            // union of the glyphs' ink
-    QRectF anchor;         // what is centred on the key: the ink, or a mark's circle
+    QRectF ink;            // union of the glyphs' ink, centred on the key
     qreal pixelSize = 0;
     bool complete = true;  // no glyph is missing from every font
 };
@@ -27,18 +26,19 @@ inline constexpr char16_t kDottedCircle = u'\u25CC';
 
 Shaped shape(const QString &text, const QFont &font);
 
-// The text at the font's size or smaller, so that its ink fits `area` with its
-// anchor in the middle of the area.
-Shaped fitted(const QString &text, const QFont &font, const QRectF &area, bool onCircle = false);
+// The text at the font's size or smaller, so that its ink fits `area`; with
+// `markOnCircle`, the text is a vowel mark shown on a dotted circle.
+Shaped fitted(const QString &text, const QFont &font, const QRectF &area, bool markOnCircle = false);
 
-// Where to put the shaped text so its anchor sits in the middle of `area`,
+// Where to put the shaped text so its ink sits in the middle of `area`,
 // snapped to whole device pixels.
 QPointF placement(const Shaped &shaped, const QRectF &area, qreal devicePixelRatio);
 
 void paintFitted(QPainter &painter, const QString &text, const QFont &font, const QRectF &area,
                  const QColor &ink);
 
-// A vowel mark on a dotted circle: the mark in `ink`, the circle in `circleInk`.
+// A vowel mark on a dotted circle, the mark in `ink`, the circle (smaller, so
+// that the mark stands out) in `circleInk`.
 void paintMark(QPainter &painter, const QString &mark, const QFont &font, const QRectF &area,
                const QColor &ink, const QColor &circleInk);
 

@@ -11,20 +11,22 @@
 
 namespace {
 
-// How large each style writes its sign before fitting it into the key.
+// How large each style writes its sign before fitting it into the key: one
+// size for the short keys (under 30 pixels high), one for the tall ones.
 struct StyleInk {
-    qreal pixelSize;
+    qreal shortKey;
+    qreal tallKey;
     bool bold;
 };
 
 constexpr std::array<StyleInk, 7> kStyleInk = {{
-    {17, false}, // M: vowel mark on its dotted circle
-    {15, true},  // S
-    {22, false}, // D
-    {25, false}, // L
-    {14, true},  // P
-    {17, true},  // W
-    {18, true},  // B
+    {30, 30, true}, // M: vowel mark on its dotted circle
+    {22, 24, true},  // S
+    {23, 23, false}, // D
+    {26, 26, false}, // L
+    {14, 14, true},  // P
+    {18, 18, true},  // W
+    {20, 24, true},  // B
 }};
 
 const std::array<KeyPalette, 7> &palettes()
@@ -64,10 +66,19 @@ int styleIndex(KeyStyle style)
 
 QFont faceFontFor(const KeyRow &row)
 {
-    if (row.faceKind == FaceKind::Enter)
+    switch (row.faceKind) {
+    case FaceKind::Enter:
         return KeyFacePainter::faceFont(12, true);
+    case FaceKind::Text:
+        // A word across a wide key reads better smaller than a single sign.
+        if (row.faceText().size() > 6 && row.style == KeyStyle::S)
+            return KeyFacePainter::faceFont(12, true);
+        break;
+    default:
+        break;
+    }
     const StyleInk &s = kStyleInk[styleIndex(row.style)];
-    return KeyFacePainter::faceFont(s.pixelSize, s.bold);
+    return KeyFacePainter::faceFont(row.rect.height < 30 ? s.shortKey : s.tallKey, s.bold);
 }
 
 QRectF capRect(const QRectF &rect)
@@ -88,6 +99,12 @@ void paintCap(QPainter &p, const KeyRow &row, const QRectF &rect, const KeyPalet
 {
     const QRectF cap = capRect(rect);
     const qreal r = capRadius(row, cap);
+
+    // A soft shadow in the free last row and column lifts the cap off the region.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 24, 70, 110));
+    p.drawRoundedRect(cap.translated(0.6, 1.0), r, r);
+
     QLinearGradient fill(cap.topLeft(), cap.bottomLeft());
     fill.setColorAt(0, pal.capTop);
     fill.setColorAt(1, pal.capBottom);
@@ -103,12 +120,12 @@ void paintCap(QPainter &p, const KeyRow &row, const QRectF &rect, const KeyPalet
     }
 }
 
-// Area the sign may use: the cap minus a small margin.
+// Area the sign may use: the cap minus a small margin, less on narrow keys.
 QRectF inkArea(const KeyRow &row, const QRectF &rect)
 {
     const QRectF cap = capRect(rect);
-    const qreal mx = row.style == KeyStyle::P ? cap.height() / 3 : qMin<qreal>(3, cap.width() / 8);
-    const qreal my = qMin<qreal>(3, cap.height() / 8);
+    const qreal mx = row.style == KeyStyle::P ? cap.height() / 3 : qBound<qreal>(1.5, cap.width() / 12, 4);
+    const qreal my = qBound<qreal>(1.5, cap.height() / 10, 4);
     return cap.adjusted(mx, my, -mx, -my);
 }
 
@@ -135,11 +152,11 @@ void paintReturnArrow(QPainter &p, const QRectF &area, const QColor &ink)
 {
     // Down from the right, then along to the left, ending in a head.
     const qreal w = qMin<qreal>(area.width() * 0.5, 34);
-    const qreal h = area.height() * 0.55;
+    const qreal h = area.height() * 0.8;
     const QPointF c = area.center();
     const qreal right = c.x() + w / 2, left = c.x() - w / 2;
-    const qreal top = c.y() - h / 2, bottom = c.y() + h / 2;
-    const qreal head = qMin<qreal>(h * 0.55, 5);
+    const qreal top = c.y() - h / 2, bottom = c.y() + h / 2 - 1;
+    const qreal head = qMin<qreal>(h * 0.4, 4.5);
     p.setPen(QPen(ink, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     QPainterPath stem;
@@ -149,8 +166,8 @@ void paintReturnArrow(QPainter &p, const QRectF &area, const QColor &ink)
     p.drawPath(stem);
     QPainterPath tip;
     tip.moveTo(left, bottom);
-    tip.lineTo(left + head * 1.4, bottom - head);
-    tip.lineTo(left + head * 1.4, bottom + head);
+    tip.lineTo(left + head * 1.5, bottom - head);
+    tip.lineTo(left + head * 1.5, bottom + head);
     tip.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
@@ -167,17 +184,24 @@ void paintDash(QPainter &p, const QRectF &area, const QColor &ink, qreal fractio
     p.drawRoundedRect(bar, thick / 2, thick / 2);
 }
 
-void paintEnter(QPainter &p, const KeyRow &row, const QRectF &area, const KeyPalette &pal)
+// The lower half of the Enter key, under its word.
+QRectF enterArrowArea(const QRectF &area)
 {
-    const QRectF word(area.left(), area.top(), area.width(), area.height() * 0.48);
-    const QRectF arrow(area.left(), word.bottom(), area.width(), area.height() - word.height());
-    FaceText::paintFitted(p, row.faceText(), faceFontFor(row), word, pal.ink);
-    paintReturnArrow(p, arrow.adjusted(0, 2, 0, -1), pal.ink);
+    return QRectF(area.left(), area.center().y() + 1, area.width(), area.height() / 2 - 1);
 }
 
 } // namespace
 
 namespace KeyFacePainter {
+
+QPainterPath capPath(const KeyRow &row, const QRectF &rect)
+{
+    const QRectF cap = capRect(rect);
+    const qreal r = capRadius(row, cap);
+    QPainterPath path;
+    path.addRoundedRect(cap, r, r);
+    return path;
+}
 
 QColor regionColour()
 {
@@ -203,6 +227,24 @@ QFont faceFont(qreal pixelSize, bool bold)
     return font;
 }
 
+std::optional<FaceSign> sign(const KeyRow &row, const QRectF &rect)
+{
+    const QRectF area = inkArea(row, rect);
+    switch (row.faceKind) {
+    case FaceKind::Text:
+        return FaceSign{row.faceText(), faceFontFor(row), area, false};
+    case FaceKind::Mark:
+        return FaceSign{row.faceText(), faceFontFor(row), area, true};
+    case FaceKind::ClearX:
+        return FaceSign{QStringLiteral("X"), faceFontFor(row), area, false};
+    case FaceKind::Enter:
+        return FaceSign{row.faceText(), faceFontFor(row),
+                        QRectF(area.left(), area.top(), area.width(), area.height() / 2), false};
+    default:
+        return std::nullopt;
+    }
+}
+
 void paintFace(QPainter &p, const KeyRow &row, const QRectF &rect)
 {
     const KeyPalette &pal = palette(row);
@@ -210,28 +252,27 @@ void paintFace(QPainter &p, const KeyRow &row, const QRectF &rect)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     paintCap(p, row, rect, pal);
+    if (const std::optional<FaceSign> text = sign(row, rect)) {
+        if (text->mark)
+            FaceText::paintMark(p, text->text, text->font, text->area, pal.ink, pal.accent);
+        else
+            FaceText::paintFitted(p, text->text, text->font, text->area, pal.ink);
+    }
     const QRectF area = inkArea(row, rect);
     switch (row.faceKind) {
-    case FaceKind::Text:
-        FaceText::paintFitted(p, row.faceText(), faceFontFor(row), area, pal.ink);
-        break;
-    case FaceKind::Mark:
-        FaceText::paintMark(p, row.faceText(), faceFontFor(row), area, pal.ink, pal.accent);
-        break;
-    case FaceKind::ClearX:
-        FaceText::paintFitted(p, QStringLiteral("X"), faceFontFor(row), area, pal.ink);
-        break;
     case FaceKind::BackArrow:
         paintArrow(p, area, pal.ink);
         break;
     case FaceKind::Enter:
-        paintEnter(p, row, area, pal);
+        paintReturnArrow(p, enterArrowArea(area), pal.ink);
         break;
     case FaceKind::ShortDash:
         paintDash(p, area, pal.ink, 0.45);
         break;
     case FaceKind::LongDash:
         paintDash(p, area, pal.ink, 0.9);
+        break;
+    default:
         break;
     }
     p.restore();

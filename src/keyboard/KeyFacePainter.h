@@ -4,8 +4,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPainterPath>
 #include <QRectF>
 #include <QSize>
+
+#include <optional>
 
 class QPainter;
 
@@ -18,6 +21,14 @@ struct KeyPalette {
     QColor outline;
     QColor ink;
     QColor accent;
+};
+
+// The text part of a face, and the area it is fitted into.
+struct FaceSign {
+    QString text;
+    QFont font;
+    QRectF area;
+    bool mark; // a vowel mark, shown on a dotted circle
 };
 
 // Draws the keys' faces from the key table: one painter for every key, a
@@ -37,6 +48,12 @@ QFont faceFont(qreal pixelSize, bool bold = false);
 // coordinates. The cap leaves the rectangle's last column and row free, as
 // a designed face picture one pixel smaller than its key would.
 void paintFace(QPainter &painter, const KeyRow &row, const QRectF &rect);
+
+// What the face writes when it is in `rect` (none for the drawn arrow and dashes).
+std::optional<FaceSign> sign(const KeyRow &row, const QRectF &rect);
+
+// The outline of the key's cap in `rect`: where hover and press show.
+QPainterPath capPath(const KeyRow &row, const QRectF &rect);
 
 // The whole keyboard picture: every row's face, in table order, on the region
 // colour, with the picture's top-left corner at the painter's origin. Rows

@@ -27,6 +27,7 @@ KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
         auto *key = new FlatButton(this);
         key->setObjectName(row.keyName());
         key->setGeometry(row.geometry());
+        key->setLookShape(KeyFacePainter::capPath(row, QRectF(QPointF(0, 0), row.geometry().size())));
         if (row.ownImage) {
             key->setFacePainter([&row](QPainter &p, const QRect &r) {
                 // Covers the picture beneath with the region colour, then the face.

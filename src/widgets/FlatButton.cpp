@@ -15,6 +15,12 @@ void FlatButton::setFacePainter(FacePainter painter)
     update();
 }
 
+void FlatButton::setLookShape(const QPainterPath &shape)
+{
+    m_lookShape = shape;
+    update();
+}
+
 QSize FlatButton::sizeHint() const
 {
     return size();
@@ -42,15 +48,16 @@ void FlatButton::paintEvent(QPaintEvent *)
     if (m_face)
         m_face(p, r);
 
-    // The flat tool-button states: nothing at rest, a light frame when hot,
-    // a darker sunken look while held down.
+    // The flat tool-button states: nothing at rest, lit with a warm outline
+    // when hot (seen on light and dark faces alike), darker while held down.
+    QPainterPath shape = m_lookShape;
+    if (shape.isEmpty())
+        shape.addRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
     if (isDown()) {
-        p.fillRect(r, QColor(0, 0, 0, 70));
-        p.setPen(QColor(0, 0, 0, 140));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.fillPath(shape, QColor(0, 0, 0, 80));
+        p.strokePath(shape, QPen(QColor(0, 0, 0, 150), 1.0));
     } else if (m_hovered && isEnabled()) {
-        p.fillRect(r, QColor(255, 255, 255, 50));
-        p.setPen(QColor(255, 255, 255, 200));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.fillPath(shape, QColor(255, 255, 255, 45));
+        p.strokePath(shape, QPen(QColor(255, 196, 40, 235), 1.5));
     }
 }

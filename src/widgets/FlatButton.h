@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QPainterPath>
 
 #include <functional>
 
@@ -23,6 +24,10 @@ public:
     void setFacePainter(FacePainter painter);
     bool hasFace() const { return bool(m_face); }
 
+    // The outline that the hover and pressed looks fill and trace, in the
+    // button's coordinates (a rounded key cap); the whole rectangle if empty.
+    void setLookShape(const QPainterPath &shape);
+
     QSize sizeHint() const override;
 
 protected:
@@ -32,5 +37,6 @@ protected:
 
 private:
     FacePainter m_face;
+    QPainterPath m_lookShape;
     bool m_hovered = false;
 };

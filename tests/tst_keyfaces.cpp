@@ -1,0 +1,155 @@
+#include "CompositionArea.h"
+#include "FaceText.h"
+#include "FlatButton.h"
+#include "KeyFacePainter.h"
+#include "KeyTable.h"
+#include "KeyboardPanel.h"
+#include "KeyboardPicture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+// Pixels of the image, inside `rect`, close to `colour`.
+int pixelsNear(const QImage &image, const QRect &rect, const QColor &colour)
+{
+    int count = 0;
+    const QRect inside = rect.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int d = qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green())
+                          + qAbs(c.blue() - colour.blue());
+            if (d < 60)
+                ++count;
+        }
+    }
+    return count;
+}
+
+QRectF inkOf(const QGlyphRun &run)
+{
+    QRectF ink;
+    const QList<quint32> glyphs = run.glyphIndexes();
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+        ink |= run.rawFont().boundingRect(glyphs[i]).translated(run.positions()[i]);
+    return ink;
+}
+
+} // namespace
+
+// The artwork drawn from the key table: every sign present in the fonts,
+// fitted inside its key, and actually drawn where the user looks for it.
+class TestKeyFaces : public QObject
+{
+    Q_OBJECT
+
+private:
+    CompositionArea *area = nullptr;
+    KeyboardPanel *panel = nullptr;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        area = new CompositionArea;
+        panel = new KeyboardPanel(area);
+    }
+
+    void cleanupTestCase()
+    {
+        delete panel;
+        delete area;
+    }
+
+    void everySignFitsItsKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const KeyRow &row : KeyTable::rows()) {
+            if (KeyFacePainter::sign(row, QRectF(row.geometry())))
+                QTest::newRow(row.name) << row.keyName();
+        }
+    }
+
+    void everySignFitsItsKey()
+    {
+        QFETCH(QString, key);
+        const KeyRow &row = *KeyTable::lookup(key);
+        const QRectF rect(QPointF(0, 0), row.geometry().size());
+        const FaceSign sign = *KeyFacePainter::sign(row, rect);
+        QVERIFY(KeyFacePainter::capPath(row, rect).boundingRect().contains(sign.area));
+
+        for (qreal dpr : {1.0, 2.0}) {
+            const FaceText::Shaped shaped = FaceText::fitted(sign.text, sign.font, sign.area, sign.mark);
+            QVERIFY2(shaped.complete, "a glyph of the face is missing from every font");
+            QVERIFY2(shaped.pixelSize >= 10, "the face would be too small to read");
+            const QRectF ink = shaped.ink.translated(FaceText::placement(shaped, sign.area, dpr));
+            // Snapping to device pixels may move the ink by half a pixel.
+            QVERIFY2(sign.area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink),
+                     qPrintable(QStringLiteral("ink %1,%2 %3x%4")
+                                    .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+        }
+    }
+
+    void markSitsOnItsCircle()
+    {
+        // A vowel mark alone is drawn on a dotted circle, above or below it.
+        const KeyRow &fatha = *KeyTable::lookup(u"SpeedButton8");
+        const KeyRow &kasra = *KeyTable::lookup(u"SpeedButton7");
+        for (const KeyRow *row : {&fatha, &kasra}) {
+            const FaceSign sign = *KeyFacePainter::sign(*row, QRectF(row->geometry()));
+            QVERIFY(sign.mark);
+            const FaceText::Shaped shaped = FaceText::fitted(sign.text, sign.font, sign.area, true);
+            QCOMPARE(shaped.runs.size(), 2); // the circle, then the mark
+            const QRectF circle = inkOf(shaped.runs[0]);
+            const QRectF mark = inkOf(shaped.runs[1]);
+            QVERIFY(!circle.isEmpty() && !mark.isEmpty());
+            QVERIFY(qAbs(circle.center().x() - mark.center().x()) < 1.0);
+            if (row == &fatha)
+                QVERIFY(mark.bottom() <= circle.top() + 1);
+            else
+                QVERIFY(mark.top() >= circle.bottom() - 1);
+        }
+    }
+
+    // What the user sees at rest: the picture under a see-through key, the
+    // key's own face otherwise; either way the sign's ink is there.
+    void everyFaceIsDrawn_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const KeyRow &row : KeyTable::rows())
+            QTest::newRow(row.name) << row.keyName();
+    }
+
+    void everyFaceIsDrawn()
+    {
+        QFETCH(QString, key);
+        const KeyRow &row = *KeyTable::lookup(key);
+        const QColor ink = KeyFacePainter::palette(row).ink;
+
+        static const QImage picture = KeyboardPicture::render(1.0).toImage();
+        const QRect inPicture = row.geometry().translated(-KeyFacePainter::pictureOrigin());
+        QVERIFY2(pixelsNear(picture, inPicture, ink) >= 4, "the picture shows no sign here");
+
+        if (row.ownImage) {
+            const QImage face = panel->key(key)->grab().toImage();
+            QVERIFY2(pixelsNear(face, face.rect(), ink) >= 4, "the key shows no sign");
+        }
+    }
+
+    void pictureIsDrawnAtTheDevicePixelRatio()
+    {
+        const QPixmap sharp = KeyboardPicture::render(2.0);
+        QCOMPARE(sharp.deviceIndependentSize(), QSizeF(737, 276));
+        QCOMPARE(sharp.size(), QSize(1474, 552));
+        // The region colour where there is no key, a cap where there is one.
+        const QImage image = sharp.toImage();
+        QCOMPARE(image.pixelColor(2, 200), QColor(80, 98, 226));
+        const QPoint beh = KeyTable::lookup(u"SpeedButton42")->geometry().topLeft() + QPoint(4, 4);
+        QVERIFY(image.pixelColor(2 * (beh - KeyFacePainter::pictureOrigin())) != QColor(80, 98, 226));
+    }
+};
+
+QTEST_MAIN(TestKeyFaces)
+#include "tst_keyfaces.moc"
