@@ -11,6 +11,7 @@ ZARNAB_PACKAGES=(
     fonts-noto-core fonts-noto-ui-core fonts-dejavu-core
     xvfb xauth xdotool xclip x11-utils
     desktop-file-utils appstream dpkg-dev weston qt6-wayland
+    libicu-dev at-spi2-core python3-pyatspi dbus-daemon
 )
 
 zarnab_install_missing() {

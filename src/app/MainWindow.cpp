@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "CloseTime.h"
 #include "CompositionArea.h"
+#include "FieldTools.h"
 #include "KeyboardPanel.h"
 #include "OpenAddress.h"
 #include "QueryText.h"
@@ -85,6 +86,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     outer->bottom->setPalette(white);
 
     m_memo = new CompositionArea(outer->top);
+    installFieldTools(m_memo);
     auto *fill = new QVBoxLayout(outer->top);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(m_memo);

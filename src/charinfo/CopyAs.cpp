@@ -1,0 +1,88 @@
+#include "CopyAs.h"
+
+#include <array>
+
+namespace {
+
+constexpr char16_t kTatweel = u'\u0640';
+constexpr char16_t kSuperscriptAlef = u'\u0670';
+constexpr char16_t kRightToLeftIsolate = u'\u2067';
+constexpr char16_t kPopDirectionalIsolate = u'\u2069';
+
+bool isDroppedMark(char16_t c)
+{
+    return (c >= u'\u064B' && c <= u'\u0652') || c == kSuperscriptAlef || c == kTatweel;
+}
+
+char16_t persianLetter(char16_t c)
+{
+    switch (c) {
+    case u'\u064A': // ARABIC LETTER YEH
+    case u'\u0649': // ARABIC LETTER ALEF MAKSURA
+        return u'\u06CC';
+    case u'\u0643': // ARABIC LETTER KAF
+        return u'\u06A9';
+    default:
+        return c;
+    }
+}
+
+bool isLineBreak(char16_t c)
+{
+    return c == u'\r' || c == u'\n' || c == u'\u2029';
+}
+
+constexpr std::array<CopyAsEntry, 3> kEntries = {{
+    {"copyWithoutVowelMarks", "Without vowel marks and tatweel", withoutVowelMarks},
+    {"copyWithPersianLetters", "With Persian letters (\u06CC \u06A9)", withPersianLetters},
+    {"copyForLeftToRight", "For left-to-right programs", forLeftToRightPrograms},
+}};
+
+} // namespace
+
+QString withoutVowelMarks(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (!isDroppedMark(c.unicode()))
+            out.append(c);
+    }
+    return out;
+}
+
+QString withPersianLetters(QStringView text)
+{
+    QString out(text.size(), Qt::Uninitialized);
+    QChar *dst = out.data();
+    for (QChar c : text)
+        *dst++ = QChar(persianLetter(c.unicode()));
+    return out;
+}
+
+QString forLeftToRightPrograms(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + 16);
+    qsizetype i = 0;
+    while (i < text.size()) {
+        qsizetype end = i;
+        while (end < text.size() && !isLineBreak(text[end].unicode()))
+            ++end;
+        if (end > i) {
+            out.append(QChar(kRightToLeftIsolate));
+            out.append(text.mid(i, end - i));
+            out.append(QChar(kPopDirectionalIsolate));
+        }
+        // The break itself, as it was.
+        i = end;
+        while (i < text.size() && isLineBreak(text[i].unicode()))
+            out.append(text[i++]);
+    }
+    return out;
+}
+
+std::span<const CopyAsEntry> copyAsEntries()
+{
+    return kEntries;
+}

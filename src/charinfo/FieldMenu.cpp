@@ -1,0 +1,48 @@
+#include "FieldMenu.h"
+
+#include "CompositionArea.h"
+#include "CopyAs.h"
+#include "InvisibleOverlay.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+
+FieldMenu::FieldMenu(CompositionArea *field, InvisibleOverlay *overlay)
+    : QObject(field)
+    , m_field(field)
+    , m_overlay(overlay)
+{
+    connect(field, &CompositionArea::contextMenuAboutToShow, this, &FieldMenu::addEntries);
+}
+
+QString FieldMenu::sourceText() const
+{
+    const QString text = m_field->text();
+    if (m_field->selLength() > 0)
+        return text.mid(m_field->selStart(), m_field->selLength());
+    return text;
+}
+
+void FieldMenu::addEntries(QMenu *menu)
+{
+    menu->addSeparator();
+    QMenu *copyAs = menu->addMenu(QStringLiteral("Copy as"));
+    copyAs->setObjectName(QStringLiteral("copyAsMenu"));
+    const bool empty = m_field->document()->isEmpty();
+    for (const CopyAsEntry &entry : copyAsEntries()) {
+        QAction *action = copyAs->addAction(QString::fromUtf8(entry.label));
+        action->setObjectName(QString::fromLatin1(entry.objectName));
+        action->setEnabled(!empty);
+        const auto convert = entry.convert;
+        connect(action, &QAction::triggered, this, [this, convert] {
+            QGuiApplication::clipboard()->setText(convert(sourceText()));
+        });
+    }
+
+    QAction *show = menu->addAction(QStringLiteral("Show invisible characters"));
+    show->setObjectName(QStringLiteral("showInvisibleChars"));
+    show->setCheckable(true);
+    show->setChecked(m_overlay->isShown());
+    connect(show, &QAction::toggled, m_overlay, &InvisibleOverlay::setShown);
+}
