@@ -26,6 +26,9 @@ QString FieldMenu::sourceText() const
 
 void FieldMenu::addEntries(QMenu *menu)
 {
+    // The field is right to left, but the menu's words are English: laid out
+    // right to left they read backwards, with the shortcuts on the wrong side.
+    menu->setLayoutDirection(Qt::LeftToRight);
     menu->addSeparator();
     QMenu *copyAs = menu->addMenu(QStringLiteral("Copy as"));
     copyAs->setObjectName(QStringLiteral("copyAsMenu"));

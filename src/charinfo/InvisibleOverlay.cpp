@@ -144,7 +144,7 @@ void InvisibleOverlay::paintEvent(QPaintEvent *)
         const qreal head = qMax(3.0, r.height() / 7);
         const qreal top = r.top() + 2;
         const qreal bottom = r.bottom() - 2;
-        p.setPen(QPen(colour, 1.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.setBrush(colour);
 
         if (m.kind == InvisibleKind::NoBreakSpace) {
