@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "CloseTime.h"
 #include "CompositionArea.h"
+#include "ButtonText.h"
 #include "FieldTools.h"
 #include "KeyboardPanel.h"
 #include "OpenAddress.h"
@@ -92,6 +93,9 @@ TfrmMain::TfrmMain(QWidget *parent)
     fill->addWidget(m_memo);
 
     outer->rest = new KeyboardPanel(m_memo, outer);
+
+    // Names, descriptions and key tool tips, once every button exists.
+    describeButtons(this);
 
     resize(kClientWidth, kClientHeight);
     // Centred on the area spanning all monitors. QRect::center() rounds down
