@@ -7,6 +7,9 @@
 
 void installFieldTools(CompositionArea *field)
 {
+    // A screen reader would otherwise announce just "text".
+    field->setAccessibleName(QStringLiteral("Composed text"));
+    field->setAccessibleDescription(QStringLiteral("The text being composed; keys add to its end"));
     new FieldZoom(field);
     new FieldMenu(field, new InvisibleOverlay(field));
 }

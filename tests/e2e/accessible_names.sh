@@ -1,0 +1,24 @@
+# Reads the window through AT-SPI as a screen reader would: keys are announced
+# by their character names ("ARABIC LETTER BEH", not "button"), web buttons by
+# what they open, and a key pressed through its accessible action composes.
+# Runs on a private session bus with its own accessibility bus.
+if [ -z "${ZARNAB_A11Y_SESSION:-}" ]; then
+    ZARNAB_A11Y_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+BUS_PID=$!
+stop_bus() {
+    kill "$BUS_PID" 2>/dev/null || true
+    wait "$BUS_PID" 2>/dev/null || true
+    e2e_cleanup
+}
+trap stop_bus EXIT
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_app
+
+# The system python: it has pyatspi, whatever python comes first on PATH.
+/usr/bin/python3 "$(dirname "$0")/atspi_check.py" "$@" || fail "AT-SPI check"
+echo "PASS"
