@@ -42,7 +42,7 @@ constexpr std::array<WebButtonRow, 14> kWebButtons = {{
 
 // Faces in the tool tip: big, in a face that has every Arabic and Persian glyph.
 const QString kFaceStyle = QStringLiteral(
-    "font-size:44px; font-family:'Noto Naskh Arabic','Noto Sans Arabic','DejaVu Sans'");
+    "font-size:56px; font-family:'Noto Naskh Arabic','Noto Sans Arabic','DejaVu Sans'");
 
 constexpr char16_t kDottedCircle = u'\u25CC';
 
