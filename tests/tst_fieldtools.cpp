@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <limits>
+
 // The field's "Copy as" entries, the invisible-character markers and zoom,
 // on a real CompositionArea.
 class TestFieldTools : public QObject
@@ -240,6 +242,12 @@ private Q_SLOTS:
         QCOMPARE(pixelSize(), 63);
         for (int i = 0; i < 30; ++i)
             QTest::keyClick(area, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(pixelSize(), 11);
+
+        // Wild wheel deltas stop at the ends.
+        ctrlWheel(std::numeric_limits<int>::max());
+        QCOMPARE(pixelSize(), 63);
+        ctrlWheel(std::numeric_limits<int>::min());
         QCOMPARE(pixelSize(), 11);
 
         // Zoom never edits, and the plain keys still type.

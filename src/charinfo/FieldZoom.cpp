@@ -67,10 +67,10 @@ bool FieldZoom::eventFilter(QObject *watched, QEvent *event)
         auto *wheel = static_cast<QWheelEvent *>(event);
         if (!(wheel->modifiers() & Qt::ControlModifier))
             return false;
-        m_wheelRemainder += wheel->angleDelta().y();
-        const int notches = m_wheelRemainder / kWheelNotch;
-        m_wheelRemainder -= notches * kWheelNotch;
-        setLevel(m_level + notches);
+        const qint64 total = qint64(m_wheelRemainder) + wheel->angleDelta().y();
+        const qint64 notches = total / kWheelNotch;
+        m_wheelRemainder = int(total - notches * kWheelNotch);
+        setLevel(int(qBound(qint64(-zoomLevelCount()), m_level + notches, qint64(zoomLevelCount()))));
         return true;
     }
     if (event->type() == QEvent::KeyPress && watched == m_field) {
