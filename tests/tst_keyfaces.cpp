@@ -83,8 +83,8 @@ private Q_SLOTS:
         for (qreal dpr : {1.0, 2.0}) {
             const FaceText::Shaped shaped = FaceText::fitted(sign.text, sign.font, sign.area, sign.mark);
             QVERIFY2(shaped.complete, "a glyph of the face is missing from every font");
-            QVERIFY2(shaped.pixelSize >= 10, "the face would be too small to read");
-            const QRectF ink = shaped.ink.translated(FaceText::placement(shaped, sign.area, dpr));
+            QVERIFY2(shaped.drawnSize() >= 10, "the face would be too small to read");
+            const QRectF ink = shaped.drawnInk().translated(FaceText::placement(shaped, sign.area, dpr));
             // Snapping to device pixels may move the ink by half a pixel.
             QVERIFY2(sign.area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink),
                      qPrintable(QStringLiteral("ink %1,%2 %3x%4")

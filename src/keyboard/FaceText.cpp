@@ -15,6 +15,8 @@ namespace {
 // The circle is drawn smaller than the mark so that the mark stands out.
 constexpr qreal kCircleScale = 0.5;
 
+constexpr int kReferenceSize = 24;
+
 bool isCircleGlyph(const QGlyphRun &run, quint32 glyph)
 {
     const QList<quint32> circle = run.rawFont().glyphIndexesForString(QString(QChar(kDottedCircle)));
@@ -124,28 +126,41 @@ Shaped fitted(const QString &text, const QFont &font, const QRectF &area, bool m
     if (found != fitCache().constEnd())
         return *found;
 
-    auto shaper = markOnCircle ? shapeMark : shape;
-    QFont f = font;
-    Shaped s = shaper(text, f);
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const qreal scale = qMin(area.width() / qMax<qreal>(s.ink.width(), 1),
-                                 area.height() / qMax<qreal>(s.ink.height(), 1));
-        if (scale >= 1 || f.pixelSize() <= 6)
-            break;
-        const int next = qMax(6, qMin(f.pixelSize() - 1, int(std::floor(f.pixelSize() * scale))));
-        f.setPixelSize(next);
-        s = shaper(text, f);
-    }
+    // Every face is shaped at one size and drawn at its own by scaling: few
+    // font sizes to load, whatever the faces ask for.
+    QFont reference = font;
+    reference.setPixelSize(kReferenceSize);
+    Shaped s = markOnCircle ? shapeMark(text, reference) : shape(text, reference);
+    const qreal wanted = qreal(font.pixelSize()) / kReferenceSize;
+    s.scale = qMin(wanted, qMin(area.width() / qMax<qreal>(s.ink.width(), 1),
+                                area.height() / qMax<qreal>(s.ink.height(), 1)));
     fitCache().insert(key, s);
     return s;
 }
 
 QPointF placement(const Shaped &shaped, const QRectF &area, qreal dpr)
 {
-    const QPointF offset = area.center() - shaped.ink.center();
+    const QPointF offset = area.center() - shaped.drawnInk().center();
     const qreal r = dpr > 0 ? dpr : 1;
     return QPointF(std::round(offset.x() * r) / r, std::round(offset.y() * r) / r);
 }
+
+namespace {
+
+void drawRun(QPainter &p, QPointF at, qreal scale, const QGlyphRun &run)
+{
+    if (scale == 1) {
+        p.drawGlyphRun(at, run);
+        return;
+    }
+    p.save();
+    p.translate(at);
+    p.scale(scale, scale);
+    p.drawGlyphRun(QPointF(0, 0), run);
+    p.restore();
+}
+
+} // namespace
 
 void paintFitted(QPainter &p, const QString &text, const QFont &font, const QRectF &area, const QColor &ink)
 {
@@ -153,7 +168,7 @@ void paintFitted(QPainter &p, const QString &text, const QFont &font, const QRec
     const QPointF at = placement(s, area, p.device() ? p.device()->devicePixelRatioF() : 1);
     p.setPen(ink);
     for (const QGlyphRun &run : s.runs)
-        p.drawGlyphRun(at, run);
+        drawRun(p, at, s.scale, run);
 }
 
 void paintMark(QPainter &p, const QString &mark, const QFont &font, const QRectF &area, const QColor &ink,
@@ -163,9 +178,9 @@ void paintMark(QPainter &p, const QString &mark, const QFont &font, const QRectF
     const QPointF at = placement(s, area, p.device() ? p.device()->devicePixelRatioF() : 1);
     for (const QGlyphRun &run : s.runs) {
         p.setPen(circleInk);
-        p.drawGlyphRun(at, subRun(run, true));
+        drawRun(p, at, s.scale, subRun(run, true));
         p.setPen(ink);
-        p.drawGlyphRun(at, subRun(run, false));
+        drawRun(p, at, s.scale, subRun(run, false));
     }
 }
 

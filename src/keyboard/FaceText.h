@@ -16,9 +16,16 @@ namespace FaceText {
 
 struct Shaped {
     QList<QGlyphRun> runs; // glyphs at their positions, left-to-right paragraph
-    QRectF ink;            // union of the glyphs' ink, centred on the key
+    QRectF ink;            // union of the glyphs' ink
     qreal pixelSize = 0;
     bool complete = true;  // no glyph is missing from every font
+    // Drawn at this scale. Scaling shaped glyphs, rather than shaping again
+    // at every size, keeps to a few font sizes and so starts quickly; the
+    // glyphs are still rendered at the size they are drawn, not stretched.
+    qreal scale = 1;
+
+    QRectF drawnInk() const { return QRectF(ink.topLeft() * scale, ink.size() * scale); }
+    qreal drawnSize() const { return pixelSize * scale; }
 };
 
 // The dotted circle that carries a vowel mark shown alone.
@@ -26,7 +33,7 @@ inline constexpr char16_t kDottedCircle = u'\u25CC';
 
 Shaped shape(const QString &text, const QFont &font);
 
-// The text at the font's size or smaller, so that its ink fits `area`; with
+// The text at the font's size, or smaller so that its ink fits `area`; with
 // `markOnCircle`, the text is a vowel mark shown on a dotted circle.
 Shaped fitted(const QString &text, const QFont &font, const QRectF &area, bool markOnCircle = false);
 
