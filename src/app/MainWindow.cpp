@@ -1,13 +1,18 @@
 #include "MainWindow.h"
 
+#include "About.h"
+#include "AboutButton.h"
+#include "BottomBar.h"
 #include "BuildSettings.h"
 #include "CloseTime.h"
 #include "CompositionArea.h"
 #include "ButtonText.h"
 #include "FieldTools.h"
+#include "FlatButton.h"
 #include "KeyboardPanel.h"
 #include "OpenAddress.h"
 #include "QueryText.h"
+#include "TranslationColumn.h"
 #include "WebAddress.h"
 
 #include <QCloseEvent>
@@ -94,6 +99,11 @@ TfrmMain::TfrmMain(QWidget *parent)
 
     outer->rest = new KeyboardPanel(m_memo, outer);
 
+    buildTranslationColumn(outer->left, *m_memo);
+    FlatButton *about = createAboutButton(outer->bottom);
+    connect(about, &FlatButton::clicked, this, &TfrmMain::SpeedButton102Click);
+    buildBottomBar(outer->bottom, *m_memo, about);
+
     // Names, descriptions and key tool tips, once every button exists.
     describeButtons(this);
 
@@ -120,6 +130,12 @@ void TfrmMain::FormCloseQuery(bool &CanClose)
     if (opensPageOnClose(QDate::currentDate()))
         openAddress(buildAddress(WebEntry::PersianKeyboardPage));
     CanClose = true;
+}
+
+void TfrmMain::SpeedButton102Click()
+{
+    if (m_aboutBox)
+        m_aboutBox->exec();
 }
 
 void TfrmMain::showEvent(QShowEvent *event)

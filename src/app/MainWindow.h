@@ -4,6 +4,7 @@
 
 class CompositionArea;
 class QFrame;
+class TAboutBox;
 
 // The main window ("frmMain"): the composition region on top, the bottom bar,
 // the translation column on the left and the keyboard region beside it, all
@@ -23,6 +24,11 @@ public:
     void FormShow();
     void FormCloseQuery(bool &CanClose);
 
+    // The About dialog is created after the main window; the About button
+    // shows it once it is known.
+    void setAboutBox(TAboutBox *box) { m_aboutBox = box; }
+    void SpeedButton102Click();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -31,4 +37,5 @@ protected:
 private:
     QFrame *m_outer = nullptr;
     CompositionArea *m_memo = nullptr;
+    TAboutBox *m_aboutBox = nullptr;
 };

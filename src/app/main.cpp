@@ -1,3 +1,4 @@
+#include "About.h"
 #include "MainWindow.h"
 
 #include "BuildSettings.h"
@@ -19,6 +20,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zarnab.svg")));
 
     TfrmMain frmMain;
+    TAboutBox AboutBox(&frmMain);
+    frmMain.setAboutBox(&AboutBox);
     frmMain.show();
     return app.exec();
 }

@@ -1,0 +1,42 @@
+#include "AboutButton.h"
+
+#include "AboutArt.h"
+#include "FlatButton.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <memory>
+
+namespace {
+constexpr int kBadgeSize = 48;
+constexpr int kSpacing = 4; // between the badge and the caption
+} // namespace
+
+FlatButton *createAboutButton(QWidget *bar)
+{
+    loadAboutArt();
+    auto *button = new FlatButton(bar);
+    button->setObjectName(QStringLiteral("SpeedButton102"));
+    button->setGeometry(9, 6, 91, 87);
+    button->setText(QStringLiteral("About"));
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(13);
+    f.setBold(true);
+    button->setFont(f);
+
+    // Badge and caption are centred together, the badge on top.
+    auto badge = std::make_shared<QSvgRenderer>(QStringLiteral(":/about/about-badge.svg"));
+    button->setFacePainter([badge, button](QPainter &p, const QRect &r) {
+        const QFontMetrics fm(button->font());
+        const int blockHeight = kBadgeSize + kSpacing + fm.height();
+        const int top = r.top() + (r.height() - blockHeight) / 2;
+        badge->render(&p, QRectF(r.left() + (r.width() - kBadgeSize) / 2.0, top, kBadgeSize, kBadgeSize));
+        p.setFont(button->font());
+        p.setPen(button->palette().color(QPalette::ButtonText));
+        p.drawText(QRect(r.left(), top + kBadgeSize + kSpacing, r.width(), fm.height()), Qt::AlignCenter,
+                   button->text());
+    });
+    return button;
+}

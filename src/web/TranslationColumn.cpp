@@ -1,0 +1,44 @@
+#include "TranslationColumn.h"
+
+#include "FlatButton.h"
+#include "OpenAddress.h"
+#include "QueryText.h"
+#include "SvgPicture.h"
+#include "WebAddress.h"
+#include "WebArt.h"
+
+#include <QVBoxLayout>
+
+const std::array<TranslationButton, 9> kTranslationButtons = {{
+    {"SpeedButton95", QRect(2, 80, 96, 24), "fr"},
+    {"SpeedButton96", QRect(2, 103, 96, 29), "en"},
+    {"SpeedButton97", QRect(2, 135, 96, 29), "es"},
+    {"SpeedButton98", QRect(2, 166, 96, 26), "it"},
+    {"SpeedButton99", QRect(2, 192, 96, 25), "de"},
+    {"SpeedButton100", QRect(2, 218, 96, 23), "tr"},
+    {"SpeedButton101", QRect(2, 245, 96, 26), "ru"},
+    {"SpeedButton115", QRect(5, 55, 96, 26), "ar"},
+    {"SpeedButton116", QRect(6, 26, 96, 26), "fa"},
+}};
+
+void buildTranslationColumn(QWidget *column, const CompositionArea &area)
+{
+    loadWebArt();
+
+    // The picture follows the column's size (it grows with the window); the
+    // buttons keep their places over it.
+    auto *picture = new SvgPicture(QStringLiteral(":/web/translation-column.svg"), SvgPicture::Fit::Stretch, column);
+    picture->setObjectName(QStringLiteral("Image2"));
+    auto *fill = new QVBoxLayout(column);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(picture);
+
+    for (const TranslationButton &row : kTranslationButtons) {
+        auto *button = new FlatButton(column);
+        button->setObjectName(QLatin1StringView(row.name));
+        button->setGeometry(row.rect);
+        const QString code = QLatin1StringView(row.code);
+        QObject::connect(button, &FlatButton::clicked, button,
+                         [code, &area] { openAddress(buildTranslationAddress(code, docline(area))); });
+    }
+}

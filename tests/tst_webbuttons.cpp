@@ -1,0 +1,310 @@
+// The translation column and the bottom bar, clicked through the window as a
+// user would, with the browser replaced by a recorder.
+#include "About.h"
+#include "BuildSettings.h"
+#include "CloseTime.h"
+#include "CompositionArea.h"
+#include "MainWindow.h"
+#include "OpenAddress.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDate>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSvgRenderer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString kSalam = QStringLiteral("\u0633\u0644\u0627\u0645");
+const QString kSalamEncoded = QStringLiteral("%D8%B3%D9%84%D8%A7%D9%85");
+
+QString translation(const QString &code)
+{
+    return QLatin1StringView("https://") + QLatin1StringView(BuildSettings::translationHost)
+           + QLatin1StringView("/#auto/") + code + QLatin1Char('/');
+}
+
+const QString kPersianKeyboardPage = QLatin1StringView("http://") + QLatin1StringView(BuildSettings::makerHost)
+                                     + QLatin1StringView("/farsi-persian/index.php?clavier=persan");
+
+} // namespace
+
+class TestWebButtons : public QObject
+{
+    Q_OBJECT
+
+private:
+    TfrmMain *window = nullptr;
+    QStringList opened;
+
+    CompositionArea *memo() const { return window->compositionArea(); }
+    QWidget *region(const char *name) const { return window->findChild<QWidget *>(QLatin1StringView(name)); }
+
+    // A real click: press and release at a point of `parent`, delivered
+    // through the window so the upper widget there gets it.
+    void clickAt(QWidget *parent, QPoint pos)
+    {
+        const QPoint inWindow = parent->mapTo(window, pos);
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, inWindow);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        opened.clear();
+        setAddressSink([this](const QString &a) { opened << a; });
+        window = new TfrmMain;
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+        setAddressSink({});
+    }
+
+    void translationEntries_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QPoint>("click"); // in the column
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Persian") << "SpeedButton116" << QRect(6, 26, 96, 26) << QPoint(50, 38) << "fa";
+        QTest::newRow("Arabic") << "SpeedButton115" << QRect(5, 55, 96, 26) << QPoint(50, 66) << "ar";
+        QTest::newRow("French") << "SpeedButton95" << QRect(2, 80, 96, 24) << QPoint(50, 92) << "fr";
+        QTest::newRow("English") << "SpeedButton96" << QRect(2, 103, 96, 29) << QPoint(50, 117) << "en";
+        QTest::newRow("Spanish") << "SpeedButton97" << QRect(2, 135, 96, 29) << QPoint(50, 149) << "es";
+        QTest::newRow("Italian") << "SpeedButton98" << QRect(2, 166, 96, 26) << QPoint(50, 179) << "it";
+        QTest::newRow("German") << "SpeedButton99" << QRect(2, 192, 96, 25) << QPoint(50, 204) << "de";
+        QTest::newRow("Turkish") << "SpeedButton100" << QRect(2, 218, 96, 23) << QPoint(50, 229) << "tr";
+        QTest::newRow("Russian") << "SpeedButton101" << QRect(2, 245, 96, 26) << QPoint(50, 258) << "ru";
+    }
+    void translationEntries()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        QFETCH(QPoint, click);
+        QFETCH(QString, code);
+        QWidget *column = region("Panel4");
+        auto *button = column->findChild<QAbstractButton *>(name);
+        QVERIFY(button);
+        QCOMPARE(button->parentWidget(), column);
+        QCOMPARE(button->geometry(), rect);
+
+        memo()->setText(kSalam);
+        clickAt(column, click);
+        memo()->setText(QStringLiteral("a\r\nb"));
+        clickAt(column, click);
+        memo()->setText(QString());
+        clickAt(column, click);
+        QCOMPARE(opened, (QStringList{translation(code) + kSalamEncoded, translation(code) + "a%0Ab",
+                                      translation(code)}));
+    }
+
+    // Where two rectangles share rows, the later button takes the click.
+    void translationStacking_data()
+    {
+        QTest::addColumn<QPoint>("click");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Arabic over French") << QPoint(50, 80) << "ar";
+        QTest::newRow("English over French") << QPoint(50, 103) << "en";
+        QTest::newRow("French below them") << QPoint(50, 81) << "fr";
+        QTest::newRow("Arabic's right edge") << QPoint(100, 70) << "ar";
+        QTest::newRow("Persian's right edge") << QPoint(101, 30) << "fa";
+        QTest::newRow("left of Arabic") << QPoint(3, 60) << "";
+        QTest::newRow("heading") << QPoint(50, 10) << "";
+    }
+    void translationStacking()
+    {
+        QFETCH(QPoint, click);
+        QFETCH(QString, code);
+        memo()->setText(QStringLiteral("x"));
+        clickAt(region("Panel4"), click);
+        QCOMPARE(opened, code.isEmpty() ? QStringList() : QStringList{translation(code) + "x"});
+    }
+
+    void columnPictureUnderTheEntries()
+    {
+        // The stretched picture shows a field (not the black ground) under the
+        // middle of every entry, and black above the first one's heading gap.
+        QWidget *column = region("Panel4");
+        auto *picture = column->findChild<QWidget *>(QStringLiteral("Image2"));
+        QVERIFY(picture);
+        QCOMPARE(picture->geometry(), column->rect());
+        const QImage shot = column->grab().toImage();
+        for (auto *button : column->findChildren<QAbstractButton *>()) {
+            const QRect r = button->geometry();
+            const QColor c = shot.pixelColor(r.left() + 8, r.center().y());
+            QVERIFY2(c.lightness() > 60, qPrintable(button->objectName()));
+        }
+        QCOMPARE(shot.pixelColor(1, 1), QColor(Qt::black));
+
+        // It follows the column when the window grows.
+        window->resize(window->width(), window->height() + 100);
+        QTRY_COMPARE(picture->height(), 377);
+    }
+
+    void searchButtons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("address");
+        const QString social = QStringLiteral("https://%1/search.php?q=").arg(BuildSettings::socialSearchHost);
+        const QString web = QStringLiteral("http://%1/#hl=fr&q=").arg(BuildSettings::webSearchHost);
+        const QString video =
+            QStringLiteral("http://%1/results?search_type=&search_query=").arg(BuildSettings::videoSearchHost);
+        const QRect fb(555, 6, 95, 89), g(740, 6, 91, 87), yt(649, 5, 91, 87), banner(106, 4, 426, 91);
+        QTest::newRow("Facebook") << "SpeedButton92" << fb << kSalam << social + kSalamEncoded;
+        QTest::newRow("Facebook two lines") << "SpeedButton92" << fb << "a\r\nb" << social + "a%0D%0Ab";
+        QTest::newRow("Google") << "SpeedButton93" << g << "x&y" << web + "x%26y";
+        QTest::newRow("Google two lines") << "SpeedButton93" << g << "a\r\nb" << web + "a%0D%0Ab";
+        QTest::newRow("YouTube") << "SpeedButton94" << yt << kSalam << video + kSalamEncoded;
+        QTest::newRow("YouTube empty") << "SpeedButton94" << yt << "" << video;
+        QTest::newRow("banner") << "SpeedButton103" << banner << kSalam << kPersianKeyboardPage;
+        QTest::newRow("banner empty") << "SpeedButton103" << banner << "" << kPersianKeyboardPage;
+    }
+    void searchButtons()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        QFETCH(QString, text);
+        QFETCH(QString, address);
+        QWidget *bar = region("Panel3");
+        auto *button = bar->findChild<QAbstractButton *>(name);
+        QVERIFY(button);
+        QCOMPARE(button->geometry(), rect);
+        memo()->setText(text);
+        clickAt(bar, rect.center());
+        QCOMPARE(opened, QStringList{address});
+    }
+
+    void bottomBarLook()
+    {
+        QWidget *bar = region("Panel3");
+        QCOMPARE(bar->palette().color(QPalette::Window), QColor(Qt::white));
+        QStringList stacking;
+        for (QObject *child : bar->children()) {
+            if (qobject_cast<QAbstractButton *>(child))
+                stacking << child->objectName();
+        }
+        QCOMPARE(stacking, (QStringList{"SpeedButton92", "SpeedButton93", "SpeedButton94", "SpeedButton102",
+                                        "SpeedButton103"}));
+        for (const QString &name : stacking) {
+            auto *button = bar->findChild<QAbstractButton *>(name);
+            const bool banner = name == QLatin1StringView("SpeedButton103");
+            QCOMPARE(button->toolTip(), banner ? QStringLiteral("تعريب الحروف اللاتينية ") : QString());
+            QCOMPARE(button->cursor().shape(), banner ? Qt::PointingHandCursor : Qt::ArrowCursor);
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        }
+
+        // Faces are drawn over the white bar: the middle of each button shows
+        // some of its picture.
+        const QImage shot = bar->grab().toImage();
+        for (const QString &name : stacking) {
+            const QRect r = bar->findChild<QWidget *>(name)->geometry();
+            int coloured = 0;
+            for (int y = r.top(); y <= r.bottom(); y += 3) {
+                for (int x = r.left(); x <= r.right(); x += 3)
+                    coloured += shot.pixelColor(x, y) != QColor(Qt::white);
+            }
+            QVERIFY2(coloured > 40, qPrintable(name));
+        }
+    }
+
+    void aboutButton()
+    {
+        auto *button = region("Panel3")->findChild<QAbstractButton *>(QStringLiteral("SpeedButton102"));
+        QVERIFY(button);
+        QCOMPARE(button->geometry(), QRect(9, 6, 91, 87));
+        QCOMPARE(button->text(), QStringLiteral("About"));
+        QCOMPARE(button->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(button->font().pixelSize(), 13);
+        QVERIFY(button->font().bold());
+    }
+
+    // None of the web buttons touches the text, the caret, the selection or
+    // the focus.
+    void clicksLeaveTheTextAlone()
+    {
+        memo()->setText(QStringLiteral("ab\r\ncd"));
+        memo()->setSelection(1, 4);
+        memo()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), memo());
+        const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+        int webButtons = 0;
+        for (QAbstractButton *button : buttons) {
+            if (button->objectName() == QLatin1StringView("SpeedButton102")
+                || !button->parentWidget()->objectName().contains(QRegularExpression("^Panel[34]$")))
+                continue;
+            ++webButtons;
+            clickAt(button, QPoint(button->width() / 2, button->height() / 2));
+            QCOMPARE(memo()->text(), QStringLiteral("ab\r\ncd"));
+            QCOMPARE(memo()->selStart(), 1);
+            QCOMPARE(memo()->selLength(), 4);
+            QCOMPARE(QApplication::focusWidget(), memo());
+        }
+        QCOMPARE(webButtons, 13);
+        QCOMPARE(opened.size(), 13);
+    }
+
+    void aboutIsModal()
+    {
+        TAboutBox box(window);
+        window->setAboutBox(&box);
+        bool checked = false;
+        QTimer::singleShot(0, this, [&] {
+            // Whatever fails below, the dialog must not stay open.
+            const auto closeAnyway = qScopeGuard([&] {
+                if (box.isVisible())
+                    box.reject();
+            });
+            QTRY_VERIFY(box.isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), &box);
+            // The main window takes no clicks while the dialog is up.
+            memo()->setText(QStringLiteral("x"));
+            clickAt(region("Panel4"), QPoint(50, 117));
+            clickAt(region("Panel3"), QPoint(780, 50));
+            QVERIFY(opened.isEmpty());
+            QTest::keyClick(&box, Qt::Key_Return);
+            checked = true;
+        });
+        clickAt(region("Panel3"), QPoint(50, 50));
+        QVERIFY(checked);
+        QVERIFY(!box.isVisible());
+        QCOMPARE(box.result(), int(QDialog::Accepted));
+
+        // The main window works again afterwards.
+        clickAt(region("Panel4"), QPoint(50, 117));
+        QCOMPARE(opened, QStringList{translation("en") + "x"});
+    }
+
+    void closingOpensThePage()
+    {
+        window->close();
+        QCOMPARE(opened, opensPageOnClose(QDate::currentDate()) ? QStringList{kPersianKeyboardPage} : QStringList());
+        QVERIFY(!window->isVisible());
+    }
+
+    void artworkLoads()
+    {
+        QStringList files;
+        for (const char *dir : {":/web", ":/about"}) {
+            QDirIterator it(QLatin1StringView(dir), QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << it.next();
+        }
+        QVERIFY(files.size() >= 8);
+        for (const QString &file : files)
+            QVERIFY2(QSvgRenderer(file).isValid(), qPrintable(file));
+    }
+};
+
+QTEST_MAIN(TestWebButtons)
+#include "tst_webbuttons.moc"
