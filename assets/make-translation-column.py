@@ -69,9 +69,9 @@ defs = ['<defs>']
 body = []
 FONT = 'font-family="Noto Naskh Arabic" font-weight="bold"'
 # heading
-body.append(f'<text transform="translate(54 {22*K:.2f}) scale(1 {K:.4f})" {FONT} font-size="17" '
+body.append(f'<text transform="translate(54 {19.5*K:.2f}) scale(1 {K:.4f})" {FONT} font-size="17" '
             f'text-anchor="middle" fill="#F5C542">ترجمه</text>')
-body.append(f'<rect x="14" y="{24.5*K:.2f}" width="80" height="1" fill="#F5C542"/>')
+body.append(f'<rect x="14" y="{24*K:.2f}" width="80" height="1" fill="#F5C542"/>')
 for i, (name, l, t, w, h, fc) in enumerate(rows):
     # field inside the button's rectangle, in svg units
     X = l / SX + 1

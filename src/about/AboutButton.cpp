@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgRenderer>
 
 #include <memory>
@@ -25,6 +26,9 @@ FlatButton *createAboutButton(QWidget *bar)
     f.setPixelSize(13);
     f.setBold(true);
     button->setFont(f);
+    QPainterPath look;
+    look.addRoundedRect(QRectF(button->rect()).adjusted(1, 1, -1, -1), 8, 8);
+    button->setLookShape(look);
 
     // Badge and caption are centred together, the badge on top.
     auto badge = std::make_shared<QSvgRenderer>(QStringLiteral(":/about/about-badge.svg"));

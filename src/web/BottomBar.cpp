@@ -6,6 +6,8 @@
 #include "SvgPicture.h"
 #include "WebArt.h"
 
+#include <QPainterPath>
+
 const std::array<BottomBarButton, 4> kBottomBarButtons = {{
     {"SpeedButton92", QRect(555, 6, 95, 89), ":/web/social-search.svg", WebEntry::SocialSearch, true, nullptr},
     {"SpeedButton93", QRect(740, 6, 91, 87), ":/web/web-search.svg", WebEntry::WebSearch, true, nullptr},
@@ -25,6 +27,9 @@ void buildBottomBar(QWidget *bar, const CompositionArea &area, QWidget *aboutBut
         button->setObjectName(QLatin1StringView(row.name));
         button->setGeometry(row.rect);
         button->setFacePainter(centredSvgFace(QLatin1StringView(row.face)));
+        QPainterPath look;
+        look.addRoundedRect(QRectF(button->rect()).adjusted(1, 1, -1, -1), 8, 8);
+        button->setLookShape(look);
         if (row.toolTip) {
             button->setToolTip(QString::fromUtf8(row.toolTip));
             button->setCursor(Qt::PointingHandCursor);

@@ -7,6 +7,7 @@
 #include "WebAddress.h"
 #include "WebArt.h"
 
+#include <QPainterPath>
 #include <QVBoxLayout>
 
 const std::array<TranslationButton, 9> kTranslationButtons = {{
@@ -37,6 +38,10 @@ void buildTranslationColumn(QWidget *column, const CompositionArea &area)
         auto *button = new FlatButton(column);
         button->setObjectName(QLatin1StringView(row.name));
         button->setGeometry(row.rect);
+        // Hover and press follow the entry's field in the picture.
+        QPainterPath field;
+        field.addRoundedRect(QRectF(button->rect()).adjusted(1, 1.5, -1, -1.5), 3, 3);
+        button->setLookShape(field);
         const QString code = QLatin1StringView(row.code);
         QObject::connect(button, &FlatButton::clicked, button,
                          [code, &area] { openAddress(buildTranslationAddress(code, docline(area))); });
