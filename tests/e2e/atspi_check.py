@@ -1,7 +1,8 @@
 """Reads the running program through AT-SPI, as a screen reader does.
 
 Every key and web button must be announced by its own name, with a
-description; pressing a key through its accessible action must compose.
+description; pressing keys through their accessible action must compose, and
+the English translation entry is pressed last.
 Exits non-zero with a message on the first fault.
 """
 import sys
@@ -17,9 +18,17 @@ EXPECTED = [
     ("DIGIT ONE", "Appends U+0031 DIGIT ONE; the key shows ARABIC-INDIC DIGIT ONE"),
     ("Delete back", "Deletes the character before the caret, or the selection"),
     ("Select all", "Selects the whole text, ready to copy"),
+    ("Translate into English", "Opens a translation of the text into English in the web browser"),
+    ("Translate into Persian", "Opens a translation of the text into Persian in the web browser"),
+    ("Search the web", "Searches the web with Google for the text"),
+    ("Search YouTube", "Searches YouTube for the text"),
+    ("Search Facebook", "Searches Facebook for the text"),
+    ("About", "Shows the About dialog"),
+    ("Persian keyboard page", "Opens the maker's Persian keyboard page"),
 ] + [tuple(arg.split("|", 1)) for arg in sys.argv[1:]]
 
-KEY_COUNT = 96
+# The 96 keys, nine translation entries, three search buttons, About, banner.
+BUTTON_COUNT = 96 + 9 + 3 + 2
 
 
 def fail(message):
@@ -54,8 +63,8 @@ def main():
     app = find_app()
     nodes = list(descendants(app))
     buttons = [n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
-    if len(buttons) < KEY_COUNT:
-        fail("expected at least %d buttons, found %d" % (KEY_COUNT, len(buttons)))
+    if len(buttons) < BUTTON_COUNT:
+        fail("expected at least %d buttons, found %d" % (BUTTON_COUNT, len(buttons)))
 
     unnamed = [b for b in buttons if not b.name or not b.description]
     if unnamed:
@@ -91,6 +100,8 @@ def main():
         time.sleep(0.1)
     if text_of(field) != want:
         fail("the field holds %r after pressing beh and fatha, expected %r" % (text_of(field), want))
+    # And sends it to the translator the same way; the caller reads the address.
+    by_name["Translate into English"].queryAction().doAction(0)
     print("PASS: %d buttons announced by name" % len(buttons))
 
 
