@@ -179,7 +179,7 @@ private Q_SLOTS:
             << QStringList({QStringLiteral("\u25CC\u064E"), "U+064E ARABIC FATHA"});
         QTest::newRow("digit: face differs") << "SpeedButton16" << "DIGIT ONE"
             << "Appends U+0031 DIGIT ONE; the key shows ARABIC-INDIC DIGIT ONE"
-            << QStringList({QStringLiteral("\u0661"), "U+0031 DIGIT ONE"});
+            << QStringList({QStringLiteral("\u0661"), "U+0031 DIGIT ONE", "(the key shows U+0661 ARABIC-INDIC DIGIT ONE)"});
         QTest::newRow("mirrored parenthesis") << "SpeedButton86" << "RIGHT PARENTHESIS"
             << "Appends U+0029 RIGHT PARENTHESIS" << QStringList({"(", "U+0029 RIGHT PARENTHESIS"});
         QTest::newRow("two letters") << "SpeedButton44" << "ARABIC LETTER LAM, ARABIC LETTER ALEF"

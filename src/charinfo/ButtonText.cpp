@@ -65,6 +65,13 @@ QString plainLines(const QStringList &lines)
     return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(escaped.join(QStringLiteral("<br>")));
 }
 
+// A right-to-left word inside an English line, kept apart so the closing
+// parenthesis after it stays where it belongs.
+QString isolated(const QString &text)
+{
+    return QChar(u'\u2068') + text + QChar(u'\u2069');
+}
+
 // What the key's face shows, as text: a mark stands on a dotted circle.
 QString faceOf(const KeyRow &row)
 {
@@ -111,12 +118,16 @@ ButtonText textKeyText(const KeyRow &row)
     const QString text = row.appendText();
     const QStringList labels = codePointLabels(text);
     QString description = QStringLiteral("Appends ") + labels.join(QStringLiteral(", "));
+    QString toolTip = bigFace(faceOf(row)) + plainLines(labels);
     // A one-character face is named; a word (the space bar's) is given as it is.
     if (faceNeedsMention(row)) {
         const QString face = row.faceText();
-        description += QStringLiteral("; the key shows ") + (face.toUcs4().size() == 1 ? charNames(face) : face);
+        const bool single = face.toUcs4().size() == 1;
+        description += QStringLiteral("; the key shows ") + (single ? charNames(face) : face);
+        toolTip += QStringLiteral("<p style=\"color:#555555\">(the key shows %1)</p>")
+                       .arg((single ? codePointLabel(face.toUcs4().front()) : isolated(face)).toHtmlEscaped());
     }
-    return {charNames(text), description, bigFace(faceOf(row)) + plainLines(labels)};
+    return {charNames(text), description, toolTip};
 }
 
 } // namespace
