@@ -197,6 +197,27 @@ private Q_SLOTS:
         QCOMPARE(overlay->markerAt(area->cursorRect(c).center()), -1);
     }
 
+    void overlayFollowsTheViewport()
+    {
+        // Others may give the field margins (a strip under the text); the
+        // markers must stay over the text and nowhere else.
+        struct MarginArea : CompositionArea {
+            using CompositionArea::setViewportMargins;
+        };
+        MarginArea field;
+        field.resize(400, 200);
+        installFieldTools(&field);
+        field.show();
+        auto *overlay = field.findChild<InvisibleOverlay *>();
+        overlay->setShown(true);
+        QCOMPARE(overlay->geometry(), field.viewport()->geometry());
+        field.setViewportMargins(0, 0, 0, 30);
+        field.resize(500, 260);
+        QCoreApplication::processEvents();
+        QVERIFY(field.viewport()->height() < 260 - 30);
+        QCOMPARE(overlay->geometry(), field.viewport()->geometry());
+    }
+
     void zoomLevels()
     {
         QCOMPARE(zoomedPixelSize(21, defaultZoomLevel()), 21);
