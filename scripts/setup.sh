@@ -8,6 +8,7 @@ ZARNAB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ZARNAB_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev libx11-dev
+    libxkbcommon-dev xkb-data
     fonts-noto-core fonts-noto-ui-core fonts-dejavu-core
     xvfb xauth xdotool xclip x11-utils
     desktop-file-utils appstream dpkg-dev weston qt6-wayland

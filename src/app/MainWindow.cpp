@@ -11,6 +11,7 @@
 #include "FlatButton.h"
 #include "KeyboardPanel.h"
 #include "OpenAddress.h"
+#include "PhysicalTyping.h"
 #include "QueryText.h"
 #include "TranslationColumn.h"
 #include "WebAddress.h"
@@ -98,6 +99,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     fill->addWidget(m_memo);
 
     outer->rest = new KeyboardPanel(m_memo, outer);
+    new PhysicalTyping(m_memo, outer->rest);
 
     buildTranslationColumn(outer->left, *m_memo);
     FlatButton *about = createAboutButton(outer->bottom);

@@ -48,6 +48,9 @@ public:
     int toDocPosition(qsizetype crlfPos) const;
     qsizetype fromDocPosition(int docPos) const;
 
+    // Lets a helper reserve a strip of the field for itself.
+    using QAbstractScrollArea::setViewportMargins;
+
 Q_SIGNALS:
     // Lets other parts of the program add their entries to the field's menu.
     void contextMenuAboutToShow(QMenu *menu);

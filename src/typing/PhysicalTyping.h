@@ -1,0 +1,70 @@
+#pragma once
+
+#include "HeldKeys.h"
+#include "KeyLayout.h"
+#include "TypingMode.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+class CompositionArea;
+class ModeStrip;
+class QKeyEvent;
+class QMenu;
+
+// Lets the physical keyboard type Arabic or Persian into the composition area
+// whatever the system's own layout, by remapping each physical key to the
+// text it has in the chosen layout. Keys with Ctrl, Alt or Meta, and keys
+// that type no printable text, are never touched, so every shortcut and edit
+// key behaves as always. The mode lasts for the run only.
+class PhysicalTyping : public QObject
+{
+    Q_OBJECT
+
+public:
+    using LayoutLoader = std::function<std::optional<KeyLayout>(const TypingModeRow &)>;
+
+    // `keyPanel` holds the on-screen keys lit while a physical key is held.
+    // Layouts come from the system's keyboard data unless `loader` is given.
+    PhysicalTyping(CompositionArea *area, QWidget *keyPanel, LayoutLoader loader = {});
+    ~PhysicalTyping() override;
+
+    TypingMode mode() const { return m_mode; }
+    // False, and the mode unchanged, when the mode's layout cannot be loaded.
+    bool setMode(TypingMode mode);
+    void switchToNext();
+    // Loads the mode's layout on first use: most runs never need one.
+    bool isUsable(TypingMode mode);
+
+    // The text a key typing `typed` writes in the current mode.
+    QString textFor(quint32 scanCode, bool shift, const QString &typed);
+
+Q_SIGNALS:
+    void modeChanged(TypingMode mode);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool keyPress(QKeyEvent *event);
+    void addMenuEntries(QMenu *menu);
+    void placeStrip();
+
+    QPointer<CompositionArea> m_area;
+    QPointer<ModeStrip> m_strip;
+    HeldKeys m_held;
+    LayoutLoader m_loader;
+    std::map<TypingMode, std::optional<KeyLayout>> m_layouts; // tried so far
+    TypingMode m_mode = TypingMode::Latin;
+    bool m_resending = false;
+};
+
+// Whether a key event is one the modes may remap: it types printable text and
+// carries no Ctrl, Alt or Meta.
+bool isRemappable(const QKeyEvent &event);
+// Ctrl+Shift+Space.
+bool isSwitchKey(const QKeyEvent &event);

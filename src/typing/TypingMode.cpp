@@ -1,0 +1,50 @@
+#include "TypingMode.h"
+
+#include "KeyTable.h"
+
+namespace {
+
+// "ir" with no variant is ISIRI 9147 in xkeyboard-config, Shift+Space
+// giving the zero-width non-joiner; "ara" is the common Arabic (101) layout.
+constexpr TypingModeRow kRows[] = {
+    {TypingMode::Latin, "Latin", u"", nullptr, nullptr},
+    {TypingMode::Arabic, "Arabic", u"\u0639\u0631\u0628\u064A", "ara", ""},
+    {TypingMode::Persian, "Persian", u"\u0641\u0627\u0631\u0633\u06CC", "ir", ""},
+};
+
+} // namespace
+
+namespace TypingModes {
+
+std::span<const TypingModeRow> rows()
+{
+    return kRows;
+}
+
+const TypingModeRow &row(TypingMode mode)
+{
+    for (const TypingModeRow &r : kRows) {
+        if (r.mode == mode)
+            return r;
+    }
+    return kRows[0];
+}
+
+QString switchShortcutText()
+{
+    return QStringLiteral("Ctrl+Shift+Space");
+}
+
+QStringList keysAppending(const QString &text)
+{
+    QStringList names;
+    if (text.isEmpty())
+        return names;
+    for (const KeyRow &r : KeyTable::rows()) {
+        if (r.action == KeyAction::Append && r.appendText() == text)
+            names.append(r.keyName());
+    }
+    return names;
+}
+
+} // namespace TypingModes

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+// How the physical keyboard types into the composition area.
+enum class TypingMode : char { Latin, Arabic, Persian };
+
+struct TypingModeRow {
+    TypingMode mode;
+    const char *name;        // English name, shown in the menu and the strip
+    const char16_t *native;  // the name in its own script, or empty
+    const char *xkbLayout;   // nullptr: keys type what the system layout gives
+    const char *xkbVariant;
+};
+
+namespace TypingModes {
+
+// In switching order.
+std::span<const TypingModeRow> rows();
+const TypingModeRow &row(TypingMode mode);
+
+// The key sequence that cycles the modes, as the menu and the README show it.
+QString switchShortcutText();
+
+// The mode after `current` in switching order, skipping those `usable` rejects.
+template <typename Usable>
+TypingMode next(TypingMode current, Usable usable)
+{
+    const auto all = rows();
+    std::size_t at = 0;
+    while (at < all.size() && all[at].mode != current)
+        ++at;
+    for (std::size_t step = 1; step <= all.size(); ++step) {
+        const TypingMode candidate = all[(at + step) % all.size()].mode;
+        if (usable(candidate))
+            return candidate;
+    }
+    return current;
+}
+
+// Names of the on-screen keys that append exactly `text`, in table order.
+QStringList keysAppending(const QString &text);
+
+} // namespace TypingModes

@@ -1,0 +1,22 @@
+# In Persian mode a US keyboard writes Persian, with the zero-width
+# non-joiner on Shift+Space; the text read back through the clipboard.
+source "$(dirname "$0")/lib.sh"
+
+start_app
+# Latin -> Arabic -> Persian. Keys by US keysym, so the server sends the
+# keycodes of a US keyboard.
+xdotool key --window "$WIN" ctrl+shift+space ctrl+shift+space 2>/dev/null
+# m, y (farsi yeh), ZWNJ, r, v, m: "می‌روم"; space; s, l, a, m: "سلام".
+xdotool key --window "$WIN" l d shift+space v comma l space s g h l 2>/dev/null
+sleep 0.2
+
+expected=$(printf 'م\xdb\x8c\xe2\x80\x8cروم سلام')
+got=$(read_text_via_clipboard)
+[ "$got" = "$expected" ] || fail "typed '$got', expected '$expected'"
+
+# Back to Latin: keys type as the system layout says.
+xdotool key --window "$WIN" ctrl+shift+space ctrl+a BackSpace d 2>/dev/null
+sleep 0.2
+got=$(read_text_via_clipboard)
+[ "$got" = "d" ] || fail "Latin typed '$got', expected 'd'"
+echo "PASS"
