@@ -13,6 +13,7 @@ ZARNAB_PACKAGES=(
     xvfb xauth xdotool xclip x11-utils
     desktop-file-utils appstream dpkg-dev weston qt6-wayland
     libicu-dev at-spi2-core python3-pyatspi dbus-daemon
+    libbenchmark-dev libxdamage-dev
 )
 
 zarnab_install_missing() {
@@ -43,11 +44,12 @@ zarnab_build() {
     cmake --build --preset "$preset"
 }
 
-# zarnab_start_xvfb: an X server for the end-to-end tests; sets DISPLAY.
+# zarnab_start_xvfb [XVFB_ARGS...]: an X server for the end-to-end tests;
+# sets DISPLAY.
 zarnab_start_xvfb() {
     local fdfile
     fdfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" 3>"$fdfile" 2>/dev/null &
     ZARNAB_XVFB_PID=$!
     for _ in $(seq 1 100); do
         [ -s "$fdfile" ] && break

@@ -1,13 +1,71 @@
 #include "CompositionArea.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 const QString beh = QStringLiteral("\u0628");   // ARABIC LETTER BEH
 const QString teh = QStringLiteral("\u062A");   // ARABIC LETTER TEH
 const QString fatha = QStringLiteral("\u064E"); // ARABIC FATHA
 const QString salam = QStringLiteral("\u0633\u0644\u0627\u0645"); // "salam"
+
+// Paragraphs that wrap over several rows at the design width.
+QString wrappingText(int paragraphs)
+{
+    QStringList words;
+    for (int i = 0; i < 45; ++i)
+        words << (i % 3 ? salam : beh + fatha + teh);
+    QStringList lines;
+    for (int p = 0; p < paragraphs; ++p)
+        lines << words.mid(p % 5).join(QLatin1Char(' '));
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void paste(CompositionArea *area, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    area->paste();
+}
+
+// Edits made to a field whose display lines were already counted.
+struct Edit {
+    const char *name;
+    std::function<void(CompositionArea *)> apply;
+};
+const Edit kEdits[] = {
+    {"typing at the end", [](CompositionArea *a) { for (int i = 0; i < 150; ++i) a->AddLetter(i % 6 ? beh : " "); }},
+    {"typing in the middle", [](CompositionArea *a) {
+         a->setSelStart(200);
+         QTest::keyClicks(a->viewport(), QStringLiteral("abc def ghi jkl mno pqr stu vwx yz abc def ghi"));
+     }},
+    {"delete-back joins paragraphs", [](CompositionArea *a) {
+         a->setSelStart(int(a->text().indexOf(QLatin1Char('\n'))) + 1);
+         a->deleteBack();
+     }},
+    {"new line in the middle", [](CompositionArea *a) { a->setSelStart(100); a->newLine(); }},
+    {"new line at the end", [](CompositionArea *a) { a->setSelStart(int(a->textLength())); a->newLine(); }},
+    {"paste in the middle", [](CompositionArea *a) { a->setSelStart(300); paste(a, wrappingText(3)); }},
+    {"paste then undo", [](CompositionArea *a) { a->setSelStart(300); paste(a, wrappingText(3)); a->undo(); }},
+    {"undo of typing at the end", [](CompositionArea *a) { a->AddLetter(wrappingText(2)); a->undo(); }},
+    {"select all and type", [](CompositionArea *a) { a->selectWholeText(); QTest::keyClicks(a->viewport(), "xy"); }},
+    {"clear then type", [](CompositionArea *a) { a->clearText(); a->AddLetter(salam); }},
+    {"narrower", [](CompositionArea *a) { a->resize(300, 202); }},
+    {"narrower, then typing, then wider", [](CompositionArea *a) {
+         a->resize(300, 202);
+         a->AddLetter(wrappingText(1));
+         a->resize(847, 202);
+     }},
+    {"bigger font", [](CompositionArea *a) { QFont f = a->font(); f.setPixelSize(30); a->setFont(f); }},
+    {"text option wraps anywhere", [](CompositionArea *a) {
+         QTextOption o = a->document()->defaultTextOption();
+         o.setWrapMode(QTextOption::WrapAnywhere);
+         a->document()->setDefaultTextOption(o);
+     }},
+};
 } // namespace
 
 class TestComposition : public QObject
@@ -258,6 +316,40 @@ private Q_SLOTS:
         const int before = area->lineCount();
         area->resize(300, 202);
         QTRY_VERIFY(area->lineCount() > before);
+    }
+
+    // Display lines are kept from one call to the next; after any edit they
+    // must be what a field showing the same text afresh would count.
+    void displayLinesFollowEdits_data()
+    {
+        QTest::addColumn<int>("edit");
+        for (int i = 0; i < int(std::size(kEdits)); ++i)
+            QTest::newRow(kEdits[i].name) << i;
+    }
+    void displayLinesFollowEdits()
+    {
+        QFETCH(int, edit);
+        area->setText(wrappingText(8));
+        QVERIFY(area->lineCount() > 8); // counted once before the edit
+        QCOMPARE(area->line(3), area->displayLines().at(3));
+
+        kEdits[edit].apply(area);
+
+        CompositionArea fresh;
+        fresh.setFont(area->font());
+        fresh.document()->setDefaultTextOption(area->document()->defaultTextOption());
+        fresh.resize(area->size());
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        fresh.setText(area->text());
+        QCOMPARE(fresh.viewport()->width(), area->viewport()->width());
+
+        const QStringList expected = fresh.displayLines();
+        QCOMPARE(area->displayLines(), expected);
+        QCOMPARE(area->lineCount(), expected.size());
+        for (const int i : {0, int(expected.size()) / 2, int(expected.size()) - 1})
+            QCOMPARE(area->line(i), expected.value(i));
+        QCOMPARE(area->line(int(expected.size())), QString());
     }
 };
 

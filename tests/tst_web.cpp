@@ -13,6 +13,12 @@ QString prefix(WebEntry e)
     const WebEntryRow &row = webEntryRow(e);
     return QLatin1StringView(row.scheme) + QLatin1StringView("://") + hostOf(e) + QLatin1StringView(row.fixedPart);
 }
+
+// Code units as given, lone surrogate halves included.
+QString units(std::initializer_list<char16_t> codes)
+{
+    return QString(reinterpret_cast<const QChar *>(codes.begin()), qsizetype(codes.size()));
+}
 } // namespace
 
 class TestWeb : public QObject
@@ -49,6 +55,11 @@ private Q_SLOTS:
         QTest::newRow("astral") << QStringLiteral("\U0001F600") << "%F0%9F%98%80";
         QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << "%EF%BF%BD";
         QTest::newRow("NUL") << QString(QChar(0)) << "%00";
+        QTest::newRow("UTF-8 length edges") << units({0x7F, 0x80, 0x7FF, 0x800, 0xFFFF})
+                                            << "%7F%C2%80%DF%BF%E0%A0%80%EF%BF%BF";
+        QTest::newRow("halves in the wrong order") << units({0xDC00, 0xD800, 'a'})
+                                                   << "%EF%BF%BD%EF%BF%BDa";
+        QTest::newRow("high half at the end") << units({'a', 0xD83D}) << "a%EF%BF%BD";
     }
     void percentEncoding()
     {
@@ -68,6 +79,7 @@ private Q_SLOTS:
         QTest::newRow("empty middle line") << "a\r\n\r\nb" << "a%0A%0Ab" << "a%0D%0A%0D%0Ab";
         QTest::newRow("final break adds nothing") << "a\r\n" << "a" << "a%0D%0A";
         QTest::newRow("spaces kept") << " a " << "%20a%20" << "%20a%20";
+        QTest::newRow("blank lines before text") << " \r\n\r\nx" << "%20%0A%0Ax" << "%20%0D%0A%0D%0Ax";
         QTest::newRow("ampersand") << "x&y" << "x%26y" << "x%26y";
     }
     void queries()

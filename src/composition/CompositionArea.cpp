@@ -41,6 +41,15 @@ CompositionArea::CompositionArea(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(false);
     setFocusPolicy(Qt::StrongFocus);
+
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int from, int, int) { markChangedFrom(from); });
+    // A relayout (new width, font or text option) clears every block's
+    // layout, the first one's included, and says so through update().
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this, [this] {
+        if (document()->firstBlock().layout()->lineCount() == 0)
+            m_firstUnsureBlock = 0;
+    });
 }
 
 QString CompositionArea::text() const
@@ -169,58 +178,74 @@ void CompositionArea::scrollToEnd()
     bar->setValue(bar->maximum());
 }
 
+void CompositionArea::markChangedFrom(int docPos)
+{
+    // Blocks before the change keep their layout; the changed ones and any
+    // that a paste or a break added may have none yet.
+    const QTextBlock block = document()->findBlock(docPos);
+    m_firstUnsureBlock = qMin(m_firstUnsureBlock, block.isValid() ? block.blockNumber() : 0);
+}
+
 void CompositionArea::layoutAllBlocks() const
 {
-    // QPlainTextEdit lays out only what it shows; display lines need every block.
-    QAbstractTextDocumentLayout *layout = document()->documentLayout();
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-        if (b.layout()->lineCount() == 0)
-            layout->blockBoundingRect(b);
+    // QPlainTextEdit lays out only what it shows; display lines need every
+    // block. Only blocks changed since the last call are looked at.
+    if (viewport()->width() != m_laidOutWidth) {
+        m_laidOutWidth = viewport()->width();
+        m_firstUnsureBlock = 0;
     }
+    const auto *layout = qobject_cast<QPlainTextDocumentLayout *>(document()->documentLayout());
+    for (QTextBlock b = document()->findBlockByNumber(m_firstUnsureBlock); b.isValid(); b = b.next()) {
+        if (b.layout()->lineCount() == 0)
+            layout->ensureBlockLayout(b);
+    }
+    m_firstUnsureBlock = document()->blockCount();
 }
 
 int CompositionArea::lineCount() const
 {
+    // With every block laid out, the document's own running total is exact.
     layoutAllBlocks();
-    int count = 0;
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
-        count += b.layout()->lineCount();
+    int count = document()->lineCount();
     if (document()->lastBlock().length() <= 1)
         --count; // the empty line after a final break is not counted
     return qMax(0, count);
 }
 
-QStringList CompositionArea::displayLines() const
+void CompositionArea::forEachDisplayLine(const std::function<bool(QStringView)> &visit) const
 {
     layoutAllBlocks();
-    QStringList lines;
+    const QTextBlock last = document()->lastBlock();
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
         const QString blockText = b.text();
+        if (b == last && blockText.isEmpty())
+            return; // the empty line after a final break is not counted
         const QTextLayout *layout = b.layout();
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine l = layout->lineAt(i);
-            lines.append(blockText.mid(l.textStart(), l.textLength()));
+            if (!visit(QStringView(blockText).mid(l.textStart(), l.textLength())))
+                return;
         }
     }
-    if (document()->lastBlock().length() <= 1 && !lines.isEmpty())
-        lines.removeLast();
+}
+
+QStringList CompositionArea::displayLines() const
+{
+    QStringList lines;
+    forEachDisplayLine([&lines](QStringView l) {
+        lines.append(l.toString());
+        return true;
+    });
     return lines;
 }
 
 QString CompositionArea::line(int i) const
 {
-    if (i < 0)
+    if (i < 0 || i >= lineCount())
         return {};
-    layoutAllBlocks();
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-        const QTextLayout *layout = b.layout();
-        if (i < layout->lineCount()) {
-            const QTextLine l = layout->lineAt(i);
-            return b.text().mid(l.textStart(), l.textLength());
-        }
-        i -= layout->lineCount();
-    }
-    return {};
+    const QTextBlock b = document()->findBlockByLineNumber(i);
+    const QTextLine l = b.layout()->lineAt(i - b.firstLineNumber());
+    return b.text().mid(l.textStart(), l.textLength());
 }
 
 void CompositionArea::contextMenuEvent(QContextMenuEvent *event)

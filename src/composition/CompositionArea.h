@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+#include <functional>
+
 class QMenu;
 
 // The text field in which the user composes ("Memo1").
@@ -40,10 +42,14 @@ public:
     void selectWholeText();
 
     // Display lines: the field's own word wrap at its current width, a last
-    // empty line not counted.
+    // empty line not counted. Counts are kept as the text changes, so after the
+    // first call only the paragraphs edited since are laid out again.
     int lineCount() const;
     QString line(int i) const;
     QStringList displayLines() const;
+    // Calls `visit` with each display line in order until it returns false,
+    // without gathering them; a line is valid only during its call.
+    void forEachDisplayLine(const std::function<bool(QStringView)> &visit) const;
 
     int toDocPosition(qsizetype crlfPos) const;
     qsizetype fromDocPosition(int docPos) const;
@@ -60,5 +66,11 @@ protected:
 
 private:
     void layoutAllBlocks() const;
+    void markChangedFrom(int docPos);
     void scrollToEnd();
+
+    // Blocks before this one are laid out at m_laidOutWidth; from it on they
+    // may not be. A change or a new width moves it back.
+    mutable int m_firstUnsureBlock = 0;
+    mutable int m_laidOutWidth = -1;
 };

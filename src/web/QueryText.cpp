@@ -28,10 +28,25 @@ QString doclineFromLines(const QString &wholeText, const QStringList &lines)
 
 QString docline(const CompositionArea &area)
 {
-    const QString text = area.text();
-    if (isBlankText(text))
+    // Straight from the field's lines into one string: no copy of the whole
+    // text, no list of lines. The blank test stops at the first line with text.
+    bool blank = true;
+    area.forEachDisplayLine([&blank](QStringView line) {
+        blank = isBlankText(line);
+        return blank;
+    });
+    if (blank)
         return QString();
-    return doclineFromLines(text, area.displayLines());
+    QString result;
+    bool first = true;
+    area.forEachDisplayLine([&](QStringView line) {
+        if (!first)
+            result += QLatin1StringView("%0A");
+        first = false;
+        appendPercentEncoded(result, line);
+        return true;
+    });
+    return result;
 }
 
 QString wholeTextQuery(const CompositionArea &area)

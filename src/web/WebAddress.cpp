@@ -19,21 +19,6 @@ QString prefixOf(const WebEntryRow &row)
            + QLatin1StringView(row.fixedPart);
 }
 
-// Qt would write a lone surrogate as "?", which reads like a typed question
-// mark; U+FFFD says plainly that something could not be carried.
-QString withoutLoneSurrogates(QStringView text)
-{
-    QString out = text.toString();
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        const QChar c = out.at(i);
-        if (c.isHighSurrogate() && i + 1 < out.size() && out.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (c.isSurrogate())
-            out[i] = QChar::ReplacementCharacter;
-    }
-    return out;
-}
-
 } // namespace
 
 const std::array<TranslationTarget, 9> kTranslationTargets = {{
@@ -60,24 +45,58 @@ QString hostOf(WebEntry entry)
 
 QString percentEncode(QStringView text)
 {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    const QByteArray utf8 = withoutLoneSurrogates(text).toUtf8();
     QString out;
-    out.reserve(utf8.size() * 3);
-    for (const char ch : utf8) {
-        const auto b = static_cast<unsigned char>(ch);
-        const bool unreserved = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z')
-                                || (b >= '0' && b <= '9') || b == '-' || b == '.' || b == '_'
-                                || b == '~';
-        if (unreserved) {
-            out.append(QChar(b));
+    appendPercentEncoded(out, text);
+    return out;
+}
+
+void appendPercentEncoded(QString &out, QStringView text)
+{
+    // Written straight from UTF-16: a web click on a long text encodes
+    // megabytes, and a detour through toUtf8 and per-character appends
+    // costs several times more.
+    static constexpr char hex[] = "0123456789ABCDEF";
+    const qsizetype start = out.size();
+    const qsizetype needed = start + 9 * text.size(); // 3 bytes a unit at most, 3 chars a byte
+    if (out.capacity() < needed)
+        out.reserve(qMax(needed, 2 * out.capacity()));
+    out.resize(needed);
+    QChar *dst = out.data() + start;
+    const auto putByte = [&dst](char32_t b) {
+        *dst++ = QLatin1Char('%');
+        *dst++ = QLatin1Char(hex[b >> 4]);
+        *dst++ = QLatin1Char(hex[b & 0xF]);
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t u = text[i].unicode();
+        if (u < 0x80) {
+            const bool unreserved = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')
+                                    || (u >= '0' && u <= '9') || u == '-' || u == '.' || u == '_'
+                                    || u == '~';
+            if (unreserved)
+                *dst++ = QChar(u);
+            else
+                putByte(u);
+        } else if (u < 0x800) {
+            putByte(0xC0 | (u >> 6));
+            putByte(0x80 | (u & 0x3F));
+        } else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(char16_t(u), text[++i].unicode());
+            putByte(0xF0 | (u >> 18));
+            putByte(0x80 | ((u >> 12) & 0x3F));
+            putByte(0x80 | ((u >> 6) & 0x3F));
+            putByte(0x80 | (u & 0x3F));
         } else {
-            out.append(QChar('%'));
-            out.append(QChar(hex[b >> 4]));
-            out.append(QChar(hex[b & 0xF]));
+            // Qt would write a lone surrogate as "?", which reads like a typed
+            // question mark; U+FFFD says plainly that something was lost.
+            if (QChar::isSurrogate(u))
+                u = QChar::ReplacementCharacter;
+            putByte(0xE0 | (u >> 12));
+            putByte(0x80 | ((u >> 6) & 0x3F));
+            putByte(0x80 | (u & 0x3F));
         }
     }
-    return out;
+    out.resize(dst - out.constData());
 }
 
 QString buildAddress(WebEntry entry, const QString &encodedQuery)

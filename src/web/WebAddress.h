@@ -26,8 +26,10 @@ extern const std::array<TranslationTarget, 9> kTranslationTargets;
 const WebEntryRow &webEntryRow(WebEntry entry);
 QString hostOf(WebEntry entry);
 
-// UTF-8, every byte outside A-Z a-z 0-9 - . _ ~ written as %XX.
+// UTF-8, every byte outside A-Z a-z 0-9 - . _ ~ written as %XX; a lone
+// surrogate goes as U+FFFD.
 QString percentEncode(QStringView text);
+void appendPercentEncoded(QString &out, QStringView text);
 
 // `query` must already be encoded (see percentEncode and docline).
 QString buildAddress(WebEntry entry, const QString &encodedQuery = QString());
