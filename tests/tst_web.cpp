@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <functional>
+
 namespace {
 QString prefix(WebEntry e)
 {
@@ -108,6 +110,33 @@ private Q_SLOTS:
         QCOMPARE(q.count(QStringLiteral("%0A")), 2);
         // Joined back without the separators, the rows are the paragraph.
         QCOMPARE(QUrl::fromPercentEncoding(q.split(QStringLiteral("%0A")).join(QString()).toLatin1()), paragraph);
+    }
+
+    // The field keeps encoded lines between calls: after each edit the query
+    // must still be the one made from its lines afresh.
+    void doclineFollowsEdits()
+    {
+        QString paragraph;
+        for (int i = 0; i < 40; ++i)
+            paragraph += QStringLiteral("\u0633\u0644\u0627\u0645 ");
+        const QList<std::function<void()>> steps = {
+            [&] { area->setText(paragraph + "\r\n" + paragraph + "\r\n" + paragraph); },
+            [&] { area->AddLetter(QStringLiteral("\u0628 x&y")); },
+            [&] { area->setSelStart(10); QTest::keyClicks(area->viewport(), "abc def"); },
+            [&] { area->setSelStart(int(area->textLength())); area->newLine(); },
+            [&] { area->AddLetter(paragraph); },
+            [&] { area->setSelStart(int(area->text().indexOf('\n')) + 1); area->deleteBack(); },
+            [&] { area->undo(); },
+            [&] { area->resize(300, 202); },
+            [&] { area->setSelStart(0); area->newLine(); },
+            [&] { area->selectWholeText(); area->deleteBack(); },
+            [&] { area->AddLetter(" \r\n"); },
+            [&] { area->AddLetter("a"); },
+        };
+        for (int i = 0; i < steps.size(); ++i) {
+            steps[i]();
+            QCOMPARE(::docline(*area), doclineFromLines(area->text(), area->displayLines()));
+        }
     }
 
     void addresses_data()

@@ -10,7 +10,19 @@
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
+
+// Qt drops a block's shaped text once it is laid out, so every repaint shapes
+// the whole paragraph again: for one long paragraph most of a click. The
+// block being typed into keeps it instead; past this length the memory is
+// not worth it, the layout itself costing far more than the repaint.
+constexpr int kShapedTextKeptUpTo = 100000;
+
+void keepShapedText(const QTextBlock &block)
+{
+    if (block.isValid() && block.length() <= kShapedTextKeptUpTo)
+        block.layout()->setCacheEnabled(true);
 }
+} // namespace
 
 CompositionArea::CompositionArea(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -48,7 +60,7 @@ CompositionArea::CompositionArea(QWidget *parent)
     // layout, the first one's included, and says so through update().
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this, [this] {
         if (document()->firstBlock().layout()->lineCount() == 0)
-            m_firstUnsureBlock = 0;
+            markStaleFrom(0);
     });
 }
 
@@ -131,6 +143,7 @@ void CompositionArea::AddLetter(const QString &varchar)
     // length and keeps undo, where re-setting the whole text would not.
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
+    keepShapedText(c.block());
     c.insertText(varchar);
     setTextCursor(c);
     scrollToEnd();
@@ -141,6 +154,7 @@ void CompositionArea::deleteBack()
     // Removes a selection, else one code unit (a mark alone, not its letter);
     // a block separator is the whole CR LF.
     QTextCursor c = textCursor();
+    keepShapedText(c.block());
     c.deletePreviousChar();
     setTextCursor(c);
 }
@@ -183,7 +197,13 @@ void CompositionArea::markChangedFrom(int docPos)
     // Blocks before the change keep their layout; the changed ones and any
     // that a paste or a break added may have none yet.
     const QTextBlock block = document()->findBlock(docPos);
-    m_firstUnsureBlock = qMin(m_firstUnsureBlock, block.isValid() ? block.blockNumber() : 0);
+    markStaleFrom(block.isValid() ? block.blockNumber() : 0);
+}
+
+void CompositionArea::markStaleFrom(int blockNumber) const
+{
+    m_firstUnsureBlock = qMin(m_firstUnsureBlock, blockNumber);
+    m_joined.firstStaleBlock = qMin(m_joined.firstStaleBlock, blockNumber);
 }
 
 void CompositionArea::layoutAllBlocks() const
@@ -192,7 +212,7 @@ void CompositionArea::layoutAllBlocks() const
     // block. Only blocks changed since the last call are looked at.
     if (viewport()->width() != m_laidOutWidth) {
         m_laidOutWidth = viewport()->width();
-        m_firstUnsureBlock = 0;
+        markStaleFrom(0);
     }
     const auto *layout = qobject_cast<QPlainTextDocumentLayout *>(document()->documentLayout());
     for (QTextBlock b = document()->findBlockByNumber(m_firstUnsureBlock); b.isValid(); b = b.next()) {
@@ -227,6 +247,38 @@ void CompositionArea::forEachDisplayLine(const std::function<bool(QStringView)> 
                 return;
         }
     }
+}
+
+QString CompositionArea::joinedDisplayLines(LineEncoder encode, QLatin1StringView separator) const
+{
+    layoutAllBlocks();
+    JoinedLines &j = m_joined;
+    if (j.encode != encode || j.separator != separator) {
+        j.encode = encode;
+        j.separator = separator;
+        j.firstStaleBlock = 0;
+    }
+    // Keep the part written for the blocks before the first changed one.
+    const int first = qMin<qsizetype>(j.firstStaleBlock, qsizetype(j.blockEnds.size()));
+    j.blockEnds.resize(first);
+    j.text.truncate(first > 0 ? j.blockEnds.back() : 0);
+
+    const QTextBlock last = document()->lastBlock();
+    for (QTextBlock b = document()->findBlockByNumber(first); b.isValid(); b = b.next()) {
+        const QString blockText = b.text();
+        if (!(b == last && blockText.isEmpty())) { // the empty line after a final break
+            const QTextLayout *layout = b.layout();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                if (b.blockNumber() > 0 || i > 0)
+                    j.text += j.separator;
+                const QTextLine l = layout->lineAt(i);
+                encode(j.text, QStringView(blockText).mid(l.textStart(), l.textLength()));
+            }
+        }
+        j.blockEnds.push_back(j.text.size());
+    }
+    j.firstStaleBlock = document()->blockCount();
+    return j.text;
 }
 
 QStringList CompositionArea::displayLines() const

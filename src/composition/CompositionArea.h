@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class QMenu;
 
@@ -51,6 +52,12 @@ public:
     // without gathering them; a line is valid only during its call.
     void forEachDisplayLine(const std::function<bool(QStringView)> &visit) const;
 
+    // Every display line written by `encode`, a `separator` between two, in
+    // one string. Kept for the last encoder and separator asked for, so that
+    // only the paragraphs changed since the last call are written again.
+    using LineEncoder = void (*)(QString &out, QStringView line);
+    QString joinedDisplayLines(LineEncoder encode, QLatin1StringView separator) const;
+
     int toDocPosition(qsizetype crlfPos) const;
     qsizetype fromDocPosition(int docPos) const;
 
@@ -67,10 +74,20 @@ protected:
 private:
     void layoutAllBlocks() const;
     void markChangedFrom(int docPos);
+    void markStaleFrom(int blockNumber) const;
     void scrollToEnd();
 
     // Blocks before this one are laid out at m_laidOutWidth; from it on they
     // may not be. A change or a new width moves it back.
     mutable int m_firstUnsureBlock = 0;
     mutable int m_laidOutWidth = -1;
+
+    struct JoinedLines {
+        LineEncoder encode = nullptr;
+        QString separator;
+        QString text;
+        std::vector<qsizetype> blockEnds; // end of each block's part in text
+        int firstStaleBlock = 0;
+    };
+    mutable JoinedLines m_joined;
 };

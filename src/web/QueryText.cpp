@@ -28,8 +28,8 @@ QString doclineFromLines(const QString &wholeText, const QStringList &lines)
 
 QString docline(const CompositionArea &area)
 {
-    // Straight from the field's lines into one string: no copy of the whole
-    // text, no list of lines. The blank test stops at the first line with text.
+    // The blank test stops at the first line with text in it; the field keeps
+    // the encoded lines, so a click re-encodes only the paragraph it changed.
     bool blank = true;
     area.forEachDisplayLine([&blank](QStringView line) {
         blank = isBlankText(line);
@@ -37,16 +37,7 @@ QString docline(const CompositionArea &area)
     });
     if (blank)
         return QString();
-    QString result;
-    bool first = true;
-    area.forEachDisplayLine([&](QStringView line) {
-        if (!first)
-            result += QLatin1StringView("%0A");
-        first = false;
-        appendPercentEncoded(result, line);
-        return true;
-    });
-    return result;
+    return area.joinedDisplayLines(&appendPercentEncoded, QLatin1StringView("%0A"));
 }
 
 QString wholeTextQuery(const CompositionArea &area)
