@@ -11,17 +11,12 @@
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
-// Qt drops a block's shaped text once it is laid out, so every repaint shapes
-// the whole paragraph again: for one long paragraph most of a click. The
-// block being typed into keeps it instead; past this length the memory is
-// not worth it, the layout itself costing far more than the repaint.
-constexpr int kShapedTextKeptUpTo = 100000;
-
-void keepShapedText(const QTextBlock &block)
-{
-    if (block.isValid() && block.length() <= kShapedTextKeptUpTo)
-        block.layout()->setCacheEnabled(true);
-}
+// Qt drops a paragraph's shaped text once it is laid out, so every repaint
+// shapes each paragraph on screen again: half of a click's cost, and most of
+// it in one long paragraph. Paragraphs that have been on screen keep it
+// instead; past this length the memory is not worth it, their layout costing
+// far more than the repaint.
+constexpr int kShapedTextKeptUpTo = 200000;
 } // namespace
 
 CompositionArea::CompositionArea(QWidget *parent)
@@ -143,7 +138,6 @@ void CompositionArea::AddLetter(const QString &varchar)
     // length and keeps undo, where re-setting the whole text would not.
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
-    keepShapedText(c.block());
     c.insertText(varchar);
     setTextCursor(c);
     scrollToEnd();
@@ -154,7 +148,6 @@ void CompositionArea::deleteBack()
     // Removes a selection, else one code unit (a mark alone, not its letter);
     // a block separator is the whole CR LF.
     QTextCursor c = textCursor();
-    keepShapedText(c.block());
     c.deletePreviousChar();
     setTextCursor(c);
 }
@@ -298,6 +291,23 @@ QString CompositionArea::line(int i) const
     const QTextBlock b = document()->findBlockByLineNumber(i);
     const QTextLine l = b.layout()->lineAt(i - b.firstLineNumber());
     return b.text().mid(l.textStart(), l.textLength());
+}
+
+void CompositionArea::paintEvent(QPaintEvent *event)
+{
+    // A paragraph newly on screen is laid out once more, keeping its shaped
+    // text from then on; its display lines stay the same.
+    const qreal bottom = viewport()->height();
+    for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+        QTextLayout *layout = b.layout();
+        if (!layout->cacheEnabled() && b.length() <= kShapedTextKeptUpTo) {
+            layout->setCacheEnabled(true);
+            layout->clearLayout();
+        }
+        if (blockBoundingGeometry(b).translated(contentOffset()).bottom() >= bottom)
+            break;
+    }
+    QPlainTextEdit::paintEvent(event);
 }
 
 void CompositionArea::contextMenuEvent(QContextMenuEvent *event)

@@ -69,6 +69,7 @@ Q_SIGNALS:
     void contextMenuAboutToShow(QMenu *menu);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
