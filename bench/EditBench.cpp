@@ -63,43 +63,47 @@ void literalAddLetter(CompositionArea &area, const QString &letter)
     area.setSelStart(int(whole.size()));
 }
 
+// How many iterations a case runs: Google Benchmark's own choice, or a fixed
+// count where untimed work (a paste, a click to undo) may cost more than the
+// timed part, or where one iteration lays out the whole text.
+enum class Count { Auto, Bounded, FullLayout };
+
 struct Case {
     const char *name;
-    bool paste;           // the text arrives by paste rather than setText
-    bool pausedWork;      // each iteration does untimed work: bound its count
+    bool paste; // the text arrives by paste rather than setText
+    Count count;
     std::function<void(benchmark::State &, CompositionArea &)> body;
 };
 
-// Iterations for cases whose untimed part may cost more than the timed one.
-benchmark::IterationCount boundedIterations(qsizetype size, TextShape shape)
+benchmark::IterationCount fixedIterations(Count count, qsizetype size, TextShape shape)
 {
-    if (shape == TextShape::Paragraphs)
-        return size >= 1000000 ? 20 : 50;
-    return size >= 1000000 ? 2 : size >= 100000 ? 5 : size >= 10000 ? 20 : 50;
+    if (count == Count::FullLayout || shape == TextShape::SingleParagraph)
+        return size >= 1000000 ? 2 : size >= 100000 ? 5 : 20;
+    return size >= 1000000 ? 20 : 50;
 }
 
 const Case kCases[] = {
     // The floor of every click: painting the field with nothing changed.
-    {"repaint_only", false, false,
+    {"repaint_only", false, Count::Auto,
      [](benchmark::State &state, CompositionArea &area) {
          for (auto _ : state)
              paintNow(area);
      }},
-    {"click", false, false,
+    {"click", false, Count::Auto,
      [](benchmark::State &state, CompositionArea &area) {
          for (auto _ : state) {
              area.AddLetter(kBeh);
              paintNow(area);
          }
      }},
-    {"click_literal", false, false,
+    {"click_literal", false, Count::Auto,
      [](benchmark::State &state, CompositionArea &area) {
          for (auto _ : state) {
              literalAddLetter(area, kBeh);
              paintNow(area);
          }
      }},
-    {"delete_back", false, true,
+    {"delete_back", false, Count::Bounded,
      [](benchmark::State &state, CompositionArea &area) {
          for (auto _ : state) {
              area.deleteBack();
@@ -110,7 +114,7 @@ const Case kCases[] = {
              state.ResumeTiming();
          }
      }},
-    {"new_line", false, true,
+    {"new_line", false, Count::Bounded,
      [](benchmark::State &state, CompositionArea &area) {
          for (auto _ : state) {
              area.newLine();
@@ -121,7 +125,7 @@ const Case kCases[] = {
              state.ResumeTiming();
          }
      }},
-    {"docline_first", true, true,
+    {"docline_first", true, Count::FullLayout,
      [](benchmark::State &state, CompositionArea &area) {
          const QString text = area.text();
          for (auto _ : state) {
@@ -134,7 +138,7 @@ const Case kCases[] = {
              state.ResumeTiming();
          }
      }},
-    {"docline_after_click", true, true,
+    {"docline_after_click", true, Count::Bounded,
      [](benchmark::State &state, CompositionArea &area) {
          benchmark::DoNotOptimize(docline(area));
          for (auto _ : state) {
@@ -145,7 +149,7 @@ const Case kCases[] = {
              benchmark::DoNotOptimize(docline(area));
          }
      }},
-    {"lines_first", true, true,
+    {"lines_first", true, Count::FullLayout,
      [](benchmark::State &state, CompositionArea &area) {
          const QString text = area.text();
          for (auto _ : state) {
@@ -158,7 +162,7 @@ const Case kCases[] = {
              state.ResumeTiming();
          }
      }},
-    {"lines_after_click", true, true,
+    {"lines_after_click", true, Count::Bounded,
      [](benchmark::State &state, CompositionArea &area) {
          benchmark::DoNotOptimize(area.lineCount());
          for (auto _ : state) {
@@ -184,10 +188,10 @@ void registerEditCases()
                         c.body(state, *area);
                     });
                 b->Unit(benchmark::kMillisecond);
-                if (c.pausedWork)
-                    b->Iterations(boundedIterations(size, shape));
-                else
+                if (c.count == Count::Auto)
                     b->MinTime(0.2);
+                else
+                    b->Iterations(fixedIterations(c.count, size, shape));
             }
         }
     }
