@@ -14,6 +14,7 @@ ZARNAB_PACKAGES=(
     desktop-file-utils appstream dpkg-dev weston qt6-wayland
     libicu-dev at-spi2-core python3-pyatspi dbus-daemon
     libbenchmark-dev libxdamage-dev
+    clang-14 libclang-rt-14-dev
 )
 
 zarnab_install_missing() {
@@ -65,4 +66,25 @@ zarnab_stop_xvfb() {
         kill "$ZARNAB_XVFB_PID" 2>/dev/null || true
         wait "$ZARNAB_XVFB_PID" 2>/dev/null || true
     fi
+}
+
+# zarnab_fuzz TARGET SECONDS [libFuzzer options...]: runs fuzz/fuzz_TARGET on
+# its corpus for SECONDS. New finds go to build/fuzz/found-TARGET, not into
+# the repository's corpus; a failing input is written to build/fuzz/.
+# Leak checks are off here: Qt fills its font and layout caches during the
+# first inputs, and libFuzzer would scan the whole heap after each of them;
+# leaks are the sanitizer suite's and the soak's job.
+zarnab_fuzz() {
+    local target=$1 seconds=$2
+    shift 2
+    local dir="$ZARNAB_ROOT/build/fuzz"
+    mkdir -p "$dir/found-$target"
+    echo "Fuzzing $target for ${seconds}s"
+    ( cd "$dir" && \
+      ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:quarantine_size_mb=64:malloc_context_size=10" \
+      UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+      LSAN_OPTIONS="suppressions=$ZARNAB_ROOT/tests/sanitizers/lsan.supp" \
+      "$dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=3072 -detect_leaks=0 \
+          -print_final_stats=1 -artifact_prefix="$dir/" "$@" \
+          "$dir/found-$target" "$ZARNAB_ROOT/fuzz/corpus/$target" )
 }

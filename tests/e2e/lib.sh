@@ -50,7 +50,14 @@ start_app() {
 # Waits for the program to end by itself.
 wait_app_exit() {
     for _ in $(seq 1 50); do
-        kill -0 "$APP_PID" 2>/dev/null || { wait "$APP_PID" || true; APP_PID=""; return 0; }
+        if ! kill -0 "$APP_PID" 2>/dev/null; then
+            # A sanitizer report ends the program with a failing status.
+            local status=0
+            wait "$APP_PID" || status=$?
+            APP_PID=""
+            [ "$status" -eq 0 ] || fail "the program ended with status $status"
+            return 0
+        fi
         sleep 0.1
     done
     fail "the program did not end"
