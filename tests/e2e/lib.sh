@@ -37,7 +37,8 @@ fail() {
 start_app() {
     "$ZARNAB_BIN" "$@" &
     APP_PID=$!
-    for _ in $(seq 1 100); do
+    # Generous: a sanitizer build on a busy machine takes many seconds to start.
+    for _ in $(seq 1 600); do
         WIN=$(xdotool search --onlyvisible --name '^Vozirod gratuit' 2>/dev/null | head -n 1 || true)
         [ -n "$WIN" ] && break
         sleep 0.1
@@ -49,7 +50,7 @@ start_app() {
 
 # Waits for the program to end by itself.
 wait_app_exit() {
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 300); do
         if ! kill -0 "$APP_PID" 2>/dev/null; then
             # A sanitizer report ends the program with a failing status.
             local status=0
@@ -66,7 +67,7 @@ wait_app_exit() {
 # Waits until the fake browser has been called N times in all.
 wait_opened() {
     local n=$1
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 300); do
         [ -f "$OPENED" ] && [ "$(opened_count)" -ge "$n" ] && return 0
         sleep 0.1
     done
