@@ -38,6 +38,7 @@ struct InvisibleOverlay::Marker {
 InvisibleOverlay::InvisibleOverlay(QPlainTextEdit *field)
     : QWidget(field)
     , m_field(field)
+    , m_viewport(field->viewport())
 {
     setObjectName(QStringLiteral("invisibleCharsOverlay"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -59,12 +60,12 @@ void InvisibleOverlay::setShown(bool shown)
 
 bool InvisibleOverlay::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_field->viewport())
+    if (watched != m_viewport)
         return false;
     switch (event->type()) {
     case QEvent::Resize:
     case QEvent::Move:
-        setGeometry(m_field->viewport()->geometry());
+        setGeometry(m_viewport->geometry());
         break;
     case QEvent::ToolTip:
         if (m_shown) {

@@ -33,5 +33,8 @@ private:
     QList<Marker> visibleMarkers() const;
 
     QPlainTextEdit *m_field;
+    // Kept apart from the field: the viewport's last events arrive while the
+    // field is being destroyed and may no longer be asked for it.
+    QWidget *m_viewport;
     bool m_shown = false;
 };
