@@ -18,14 +18,17 @@ void setAddressSink(AddressSink s)
 
 void openAddress(const QString &address)
 {
+    // Our addresses are fully encoded already; strict parsing guards against
+    // handing the browser anything else. The length is checked first so a
+    // huge text costs no parse.
+    if (address.size() > kMaxAddressLength)
+        return;
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.toEncoded().size() > kMaxAddressLength)
+        return;
     if (sink()) {
         sink()(address);
         return;
     }
-    // Our addresses are fully encoded already; strict parsing guards against
-    // handing the browser anything else.
-    const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid())
-        return;
     QDesktopServices::openUrl(url);
 }

@@ -4,8 +4,15 @@
 
 #include <functional>
 
+// The longest address handed on, in bytes as encoded. Linux passes the
+// browser one argument of at most 131072 bytes with its closing NUL
+// (MAX_ARG_STRLEN); a longer one fails to start it. We stop there ourselves,
+// in the same silent way, on every system.
+inline constexpr qsizetype kMaxAddressLength = 131072 - 1;
+
 // The one door to the user's browser. A failure to open is silent and
-// changes nothing.
+// changes nothing; so is an address that does not parse strictly or is
+// longer than kMaxAddressLength.
 void openAddress(const QString &address);
 
 // Tests swap the browser for a recorder; an empty sink restores the browser.

@@ -1,0 +1,18 @@
+# Whatever the text holds, the browser gets each address as one argument that
+# reads as exactly that address; an address too long to pass opens nothing.
+source "$(dirname "$0")/lib.sh"
+: "${ZARNAB_OPEN_ADDRESS:?}"
+
+mapfile -t expected < <("$ZARNAB_OPEN_ADDRESS" open)
+[ "${#expected[@]}" -gt 1 ] || fail "the helper printed no addresses"
+wait_opened "${#expected[@]}"
+sleep 0.5
+[ "$(opened_count)" = "${#expected[@]}" ] || fail "expected ${#expected[@]} calls, got $(opened_count)"
+for k in $(seq 1 "${#expected[@]}"); do
+    [ "$(opened_argc "$k")" = 1 ] || fail "call $k had $(opened_argc "$k") arguments"
+    got=$(opened_args "$k")
+    "$ZARNAB_OPEN_ADDRESS" same "${expected[$((k - 1))]}" "$got" \
+        || fail "call $k: got '${got:0:200}', expected '${expected[$((k - 1))]:0:200}'"
+done
+[ ! -e /tmp/zarnab-pwned ] || fail "a text ran a command"
+echo "PASS"
