@@ -1,7 +1,8 @@
 // Helper for open_address.sh. "open": hands hostile addresses to the real
 // openAddress (QDesktopServices, so xdg-open from PATH) and prints, one a
-// line, those that must reach the browser. "same ADDRESS ARG": succeeds when
-// the browser's argument ARG reads as exactly ADDRESS.
+// line, those that must reach the browser. "which ARG ADDRESS...": prints the
+// index of the address that the browser's argument ARG reads as exactly, or
+// fails.
 #include "OpenAddress.h"
 #include "QueryText.h"
 #include "WebAddress.h"
@@ -15,8 +16,14 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 4 && args[1] == QLatin1String("same"))
-        return QUrl(args[3]).toString(QUrl::FullyEncoded) == args[2] ? 0 : 1;
+    if (args.size() >= 4 && args[1] == QLatin1String("which")) {
+        const QString got = QUrl(args[2]).toString(QUrl::FullyEncoded);
+        const qsizetype at = args.indexOf(got, 3);
+        if (at < 0)
+            return 1;
+        std::printf("%lld\n", (long long)(at - 3));
+        return 0;
+    }
     if (args.size() != 2 || args[1] != QLatin1String("open"))
         return 2;
 

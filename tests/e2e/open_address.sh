@@ -8,11 +8,16 @@ mapfile -t expected < <("$ZARNAB_OPEN_ADDRESS" open)
 wait_opened "${#expected[@]}"
 sleep 0.5
 [ "$(opened_count)" = "${#expected[@]}" ] || fail "expected ${#expected[@]} calls, got $(opened_count)"
+# The browser starts run side by side, so the calls may come in any order:
+# each must match one address, and no address twice.
+declare -A matched=()
 for k in $(seq 1 "${#expected[@]}"); do
     [ "$(opened_argc "$k")" = 1 ] || fail "call $k had $(opened_argc "$k") arguments"
     got=$(opened_args "$k")
-    "$ZARNAB_OPEN_ADDRESS" same "${expected[$((k - 1))]}" "$got" \
-        || fail "call $k: got '${got:0:200}', expected '${expected[$((k - 1))]:0:200}'"
+    index=$("$ZARNAB_OPEN_ADDRESS" which "$got" "${expected[@]}") \
+        || fail "call $k: got '${got:0:200}', which is none of the addresses"
+    [ -z "${matched[$index]:-}" ] || fail "call $k: address $index opened twice"
+    matched[$index]=1
 done
 [ ! -e /tmp/zarnab-pwned ] || fail "a text ran a command"
 echo "PASS"
