@@ -36,6 +36,7 @@ bool isSwitchKey(const QKeyEvent &event)
 PhysicalTyping::PhysicalTyping(CompositionArea *area, QWidget *keyPanel, LayoutLoader loader)
     : QObject(area)
     , m_area(area)
+    , m_watched(area)
     , m_held(keyPanel)
     , m_loader(loader ? std::move(loader) : LayoutLoader(loadFromSystem))
 {
@@ -101,7 +102,7 @@ QString PhysicalTyping::textFor(quint32 scanCode, bool shift, const QString &typ
 
 bool PhysicalTyping::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_area)
+    if (watched != m_watched)
         return false;
     switch (event->type()) {
     case QEvent::ShortcutOverride:

@@ -55,6 +55,9 @@ private:
     void placeStrip();
 
     QPointer<CompositionArea> m_area;
+    // Compared as a plain object: the filter still sees events (Hide) while
+    // the field is being destroyed, when it is no longer a CompositionArea.
+    QObject *m_watched = nullptr;
     QPointer<ModeStrip> m_strip;
     HeldKeys m_held;
     LayoutLoader m_loader;
