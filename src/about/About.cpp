@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <utility>
+
 namespace {
 
 constexpr QSize kClientSize(390, 253);
@@ -106,8 +108,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setGeometry(8, 8, 374, 190);
 
-    fitLabel(addLabel(panel, "ProductName", QRect(11, 89, 188, 13), QStringLiteral("Product Name : Zarnab"), Qt::black));
-    fitLabel(addLabel(panel, "Version", QRect(11, 113, 59, 13), QStringLiteral("Version : 1.0"), Qt::black));
+    m_toFit.append(addLabel(panel, "ProductName", QRect(11, 89, 188, 13), QStringLiteral("Product Name : Zarnab"), Qt::black));
+    m_toFit.append(addLabel(panel, "Version", QRect(11, 113, 59, 13), QStringLiteral("Version : 1.0"), Qt::black));
     // The notice stays empty; its place is kept.
     addLabel(panel, nullptr, QRect(11, 132, 239, 13), QString(), kMaroon);
 
@@ -116,7 +118,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     m_comments->setFont(dialogFont(16));
     m_comments->setWordWrap(true);
     m_comments->setCursor(Qt::PointingHandCursor);
-    fitLabel(m_comments);
+    m_toFit.append(m_comments);
     m_comments->installEventFilter(this);
 
     addPicture(panel, "Image1", QRect(272, 97, 81, 80), ":/about/about-keyboard.svg", SvgPicture::Fit::Proportional);
@@ -141,6 +143,11 @@ void TAboutBox::OKButtonClick()
 
 void TAboutBox::showEvent(QShowEvent *event)
 {
+    // Measuring the texts loads the dialog's fonts: not worth doing at
+    // start-up for a box that may never open.
+    for (QLabel *label : std::exchange(m_toFit, {}))
+        fitLabel(label);
+
     // Centred on the screen every time, wherever the main window is.
     const QScreen *s = parentWidget() ? parentWidget()->screen() : screen();
     const QSize frame = frameGeometry().size();

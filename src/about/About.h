@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 
 class QLabel;
 class QPushButton;
@@ -23,4 +24,6 @@ protected:
 
 private:
     QLabel *m_comments = nullptr;
+    QList<QLabel *> m_toFit; // sized to their text when the box first shows
+
 };

@@ -73,9 +73,6 @@ TfrmMain::TfrmMain(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmMain"));
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(11);
-    setFont(f);
 
     auto *outer = new RegionPanel(this);
     outer->setObjectName(QStringLiteral("Panelkeyb"));
@@ -108,6 +105,12 @@ TfrmMain::TfrmMain(QWidget *parent)
 
     // Names, descriptions and key tool tips, once every button exists.
     describeButtons(this);
+
+    // Set last: the field takes its own font, and setting the window's first
+    // would have the field load this one too while it is being made.
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    setFont(f);
 
     resize(kClientWidth, kClientHeight);
     // Centred on the area spanning all monitors. QRect::center() rounds down

@@ -10,24 +10,33 @@ KeyboardPicture::KeyboardPicture(QWidget *parent)
     setObjectName(QStringLiteral("Image1"));
 }
 
+ArtPiece KeyboardPicture::drawPicture(qreal dpr)
+{
+    // The painter antialiases what needs it itself; the picture starts as the region.
+    return Artwork::draw(KeyFacePainter::pictureSize(), dpr,
+                         [](QPainter &p, const QRect &) {
+                             p.setRenderHint(QPainter::Antialiasing, false);
+                             KeyFacePainter::paintPicture(p);
+                         },
+                         KeyFacePainter::regionColour());
+}
+
 QPixmap KeyboardPicture::render(qreal dpr)
 {
-    const QSize size = KeyFacePainter::pictureSize();
-    QPixmap picture(QSize(qCeil(size.width() * dpr), qCeil(size.height() * dpr)));
-    picture.setDevicePixelRatio(dpr);
-    picture.fill(KeyFacePainter::regionColour());
-    QPainter p(&picture);
-    KeyFacePainter::paintPicture(p);
-    return picture;
+    return drawPicture(dpr).sheet;
 }
 
 void KeyboardPicture::paintEvent(QPaintEvent *)
 {
     const qreal dpr = devicePixelRatioF();
-    if (m_picture.isNull() || !qFuzzyCompare(m_picture.devicePixelRatio(), dpr))
-        m_picture = render(dpr);
+    const QSize size = KeyFacePainter::pictureSize();
+    if (!m_picture.fits(size, dpr)) {
+        m_picture = Artwork::shipped(Artwork::nameOf(this), size, dpr);
+        if (m_picture.isNull())
+            m_picture = drawPicture(dpr);
+    }
     // Anchored top-left, not stretched: the picture's last row falls outside
     // the widget and is cut off.
     QPainter p(this);
-    p.drawPixmap(QPoint(0, 0), m_picture);
+    m_picture.paint(p, size);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QPixmap>
+#include "Artwork.h"
+
 #include <QWidget>
 
 // The keyboard picture ("Image1"): every key's face drawn once, shown at its
 // natural size from the top-left corner. It shows through the see-through
-// keys above it. Redrawn only when the device-pixel ratio changes.
+// keys above it. Drawn again only when the device-pixel ratio changes; the
+// shipped drawing serves the usual ratios.
 class KeyboardPicture : public QWidget
 {
     Q_OBJECT
@@ -15,10 +17,12 @@ public:
 
     // The picture as it is drawn at `devicePixelRatio`.
     static QPixmap render(qreal devicePixelRatio);
+    // The same, as a drawing to keep (never the shipped one).
+    static ArtPiece drawPicture(qreal devicePixelRatio);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_picture;
+    ArtPiece m_picture;
 };

@@ -20,7 +20,7 @@ ModeStrip::ModeStrip(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setLayoutDirection(Qt::LeftToRight);
     setCursor(Qt::PointingHandCursor);
-    QFont f = font();
+    QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(12);
     setFont(f);
     setToolTip(QStringLiteral("Typing on the physical keyboard: %1 switches")

@@ -1,5 +1,6 @@
 #include "FlatButton.h"
 
+#include <QEvent>
 #include <QPainter>
 
 FlatButton::FlatButton(QWidget *parent)
@@ -12,6 +13,7 @@ FlatButton::FlatButton(QWidget *parent)
 void FlatButton::setFacePainter(FacePainter painter)
 {
     m_face = std::move(painter);
+    m_faceArt = {};
     update();
 }
 
@@ -40,13 +42,40 @@ void FlatButton::leaveEvent(QEvent *event)
     QAbstractButton::leaveEvent(event);
 }
 
+void FlatButton::changeEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+        m_faceArt = {};
+        update();
+        break;
+    default:
+        break;
+    }
+    QAbstractButton::changeEvent(event);
+}
+
+ArtPiece FlatButton::drawFace(qreal dpr) const
+{
+    return m_face ? Artwork::draw(size(), dpr, m_face) : ArtPiece{};
+}
+
 void FlatButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const QRect r = rect();
-    if (m_face)
-        m_face(p, r);
+    if (m_face) {
+        const qreal dpr = devicePixelRatioF();
+        if (!m_faceArt.fits(size(), dpr)) {
+            m_faceArt = Artwork::shipped(Artwork::nameOf(this), size(), dpr);
+            if (m_faceArt.isNull())
+                m_faceArt = drawFace(dpr);
+        }
+        m_faceArt.paint(p, size());
+    }
+    p.setRenderHint(QPainter::Antialiasing);
 
     // The flat tool-button states: nothing at rest, lit with a warm outline
     // when hot (seen on light and dark faces alike), darker while held down.

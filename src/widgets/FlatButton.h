@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Artwork.h"
+
 #include <QAbstractButton>
 #include <QPainterPath>
 
@@ -11,6 +13,11 @@
 //
 // A click is press and release on the same button: QAbstractButton already
 // cancels a press released elsewhere.
+//
+// The face is drawn once per size and device-pixel ratio (or taken from the
+// shipped drawings) and copied on every repaint, so hovering costs no drawing.
+// A face that reads the button's font or palette is drawn again when they
+// change; one that reads its text is set again after setText.
 class FlatButton : public QAbstractButton
 {
     Q_OBJECT
@@ -23,6 +30,8 @@ public:
 
     void setFacePainter(FacePainter painter);
     bool hasFace() const { return bool(m_face); }
+    // The face drawn now at `dpr`, never the shipped one.
+    ArtPiece drawFace(qreal dpr) const;
 
     // The outline that the hover and pressed looks fill and trace, in the
     // button's coordinates (a rounded key cap); the whole rectangle if empty.
@@ -34,9 +43,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     FacePainter m_face;
+    ArtPiece m_faceArt;
     QPainterPath m_lookShape;
     bool m_hovered = false;
 };

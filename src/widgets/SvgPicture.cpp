@@ -5,32 +5,53 @@
 
 SvgPicture::SvgPicture(const QString &resource, Fit fit, QWidget *parent)
     : QWidget(parent)
-    , m_renderer(std::make_shared<QSvgRenderer>(resource))
+    , m_resource(resource)
     , m_fit(fit)
 {
 }
 
+SvgPicture::~SvgPicture() = default;
+
+QSvgRenderer &SvgPicture::renderer() const
+{
+    if (!m_renderer)
+        m_renderer = std::make_unique<QSvgRenderer>(m_resource);
+    return *m_renderer;
+}
+
 bool SvgPicture::isValid() const
 {
-    return m_renderer->isValid();
+    return renderer().isValid();
 }
 
 QSize SvgPicture::designSize() const
 {
-    return m_renderer->defaultSize();
+    return renderer().defaultSize();
+}
+
+ArtPiece SvgPicture::drawPicture(qreal dpr) const
+{
+    return Artwork::draw(size(), dpr, [this](QPainter &p, const QRect &r) {
+        QRectF target = r;
+        if (m_fit == Fit::Proportional) {
+            QSizeF size = designSize();
+            size.scale(target.size(), Qt::KeepAspectRatio);
+            target = centredIn(target, size);
+        }
+        renderer().render(&p, target);
+    });
 }
 
 void SvgPicture::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QRectF target = rect();
-    if (m_fit == Fit::Proportional) {
-        QSizeF size = designSize();
-        size.scale(target.size(), Qt::KeepAspectRatio);
-        target = centredIn(target, size);
+    const qreal dpr = devicePixelRatioF();
+    if (!m_art.fits(size(), dpr)) {
+        m_art = Artwork::shipped(Artwork::nameOf(this), size(), dpr);
+        if (m_art.isNull())
+            m_art = drawPicture(dpr);
     }
-    m_renderer->render(&p, target);
+    QPainter p(this);
+    m_art.paint(p, size());
 }
 
 QRectF centredIn(const QRectF &area, const QSizeF &size)
@@ -40,11 +61,13 @@ QRectF centredIn(const QRectF &area, const QSizeF &size)
 
 FlatButton::FacePainter centredSvgFace(const QString &resource)
 {
-    auto renderer = std::make_shared<QSvgRenderer>(resource);
-    return [renderer](QPainter &painter, const QRect &rect) {
+    auto renderer = std::make_shared<std::unique_ptr<QSvgRenderer>>();
+    return [renderer, resource](QPainter &painter, const QRect &rect) {
+        if (!*renderer)
+            *renderer = std::make_unique<QSvgRenderer>(resource);
         painter.save();
         painter.setClipRect(rect);
-        renderer->render(&painter, centredIn(rect, renderer->defaultSize()));
+        (*renderer)->render(&painter, centredIn(rect, (*renderer)->defaultSize()));
         painter.restore();
     };
 }

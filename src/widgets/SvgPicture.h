@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Artwork.h"
 #include "FlatButton.h"
 
 #include <QWidget>
@@ -8,8 +9,10 @@
 
 class QSvgRenderer;
 
-// A picture drawn from an SVG resource at the widget's size: vector drawing
-// straight onto the widget, so it is crisp at any device-pixel ratio.
+// A picture drawn from an SVG resource at the widget's size: vector drawing,
+// crisp at any device-pixel ratio, made once per size and ratio and then
+// copied to the screen. The SVG is read only when a drawing has to be made
+// (the shipped drawing usually serves the first paint).
 class SvgPicture : public QWidget
 {
     Q_OBJECT
@@ -21,20 +24,29 @@ public:
     };
 
     SvgPicture(const QString &resource, Fit fit, QWidget *parent = nullptr);
+    ~SvgPicture() override;
 
     bool isValid() const;
     QSize designSize() const;
+
+    // The picture drawn now at the widget's size and `dpr`, never the shipped one.
+    ArtPiece drawPicture(qreal dpr) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    std::shared_ptr<QSvgRenderer> m_renderer;
+    QSvgRenderer &renderer() const;
+
+    QString m_resource;
+    mutable std::unique_ptr<QSvgRenderer> m_renderer;
     Fit m_fit;
+    ArtPiece m_art;
 };
 
 // A face for FlatButton: the SVG at its own design size, centred on the
-// button; whatever overhangs the button is cut off.
+// button; whatever overhangs the button is cut off. The SVG is read the first
+// time the face is drawn.
 FlatButton::FacePainter centredSvgFace(const QString &resource);
 
 // The rectangle of `size` centred in `area` (may overhang it).
