@@ -1,15 +1,13 @@
-// Draws, at build time, what the windows show when they open (the keyboard
-// picture, the key faces with their own drawing, the web pictures), so the
-// program ships them ready and only copies them to the screen at start.
+// Draws, at build time, what the main window shows when it opens (the
+// keyboard picture, the key faces with their own drawing, the web pictures,
+// the typing strip's labels), so the program ships them ready and only
+// copies them to the screen at start.
 // Usage: zarnab_render_art OUTDIR
 // writes OUTDIR/art@1x.argb, OUTDIR/art@2x.argb and OUTDIR/art.index.
-#include "About.h"
 #include "Artwork.h"
-#include "FlatButton.h"
-#include "KeyFacePainter.h"
 #include "KeyboardPicture.h"
 #include "MainWindow.h"
-#include "SvgPicture.h"
+#include "OpeningArt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,11 +21,7 @@
 
 namespace {
 
-struct Piece {
-    QString name;
-    QSize size;
-    std::function<ArtPiece(qreal)> draw;
-    QWidget *widget;
+struct Piece : Artwork::Item {
     QPoint place;
     QString sameAs; // drawn already as part of that piece, at `place` in it
 };
@@ -35,29 +29,6 @@ struct Piece {
 QImage image(const ArtPiece &art)
 {
     return art.sheet.copy(art.source).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-// What the window shows when it opens; the About box's pictures wait for it to open.
-QList<Piece> collect(QWidget *window)
-{
-    QList<Piece> pieces;
-    const auto mine = [window](QWidget *w) { return w->window() == window; };
-    for (auto *picture : window->findChildren<KeyboardPicture *>()) {
-        if (mine(picture))
-            pieces.append({Artwork::nameOf(picture), KeyFacePainter::pictureSize(), &KeyboardPicture::drawPicture,
-                           picture, {}, {}});
-    }
-    for (auto *picture : window->findChildren<SvgPicture *>()) {
-        if (mine(picture))
-            pieces.append({Artwork::nameOf(picture), picture->size(),
-                           [picture](qreal dpr) { return picture->drawPicture(dpr); }, picture, {}, {}});
-    }
-    for (auto *button : window->findChildren<FlatButton *>()) {
-        if (mine(button) && button->hasFace())
-            pieces.append({Artwork::nameOf(button), button->size(),
-                           [button](qreal dpr) { return button->drawFace(dpr); }, button, {}, {}});
-    }
-    return pieces;
 }
 
 // Drawn alone or within the picture, a face can differ by a rounding step in
@@ -83,14 +54,14 @@ bool nearlySame(const QImage &a, const QImage &b)
 void shareWithPicture(QList<Piece> &pieces)
 {
     const auto pic = std::find_if(pieces.begin(), pieces.end(),
-                                  [](const Piece &p) { return qobject_cast<KeyboardPicture *>(p.widget); });
+                                  [](const Piece &p) { return qobject_cast<const KeyboardPicture *>(p.widget); });
     if (pic == pieces.end())
         return;
     QList<QImage> pictures;
     for (int ratio : Artwork::kShippedRatios)
         pictures.append(image(pic->draw(ratio)));
     for (Piece &p : pieces) {
-        if (p.widget == pic->widget || p.widget->parentWidget() != pic->widget->parentWidget())
+        if (!p.widget || p.widget == pic->widget || p.widget->parentWidget() != pic->widget->parentWidget())
             continue;
         const QPoint at = p.widget->pos() - pic->widget->pos();
         if (!QRect(QPoint(), pic->size).contains(QRect(at, p.size)))
@@ -145,14 +116,14 @@ int main(int argc, char *argv[])
     const QString out = app.arguments().at(1);
     Artwork::setShippedEnabled(false);
 
-    // The windows at the size they open with, laid out as on screen.
+    // The window at the size it opens with, laid out as on screen.
     TfrmMain main;
-    TAboutBox about(&main);
     main.show();
-    about.ensurePolished();
     QApplication::processEvents();
 
-    QList<Piece> pieces = collect(&main);
+    QList<Piece> pieces;
+    for (const Artwork::Item &item : openingArt(&main))
+        pieces.append({item, {}, {}});
     QSet<QString> names;
     for (const Piece &p : pieces) {
         if (p.size.isEmpty() || names.contains(p.name)) {

@@ -1,7 +1,10 @@
 #include "ModeStrip.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 const QColor kBackground(241, 243, 251);
@@ -46,15 +49,81 @@ QString ModeStrip::label(const TypingModeRow &row) const
     return native.isEmpty() ? name : name + u' ' + native;
 }
 
+QString ModeStrip::hint() const
+{
+    return QStringLiteral("Typing (%1):").arg(TypingModes::switchShortcutText());
+}
+
+QString ModeStrip::artName(std::size_t row, int look) const
+{
+    static const char *const looks[] = {"lit", "usable", "unusable"};
+    return Artwork::nameOf(this) + u'.' + QLatin1StringView(TypingModes::rows()[row].name) + u'.'
+        + QLatin1StringView(looks[look]);
+}
+
+QList<Artwork::Item> ModeStrip::artItems() const
+{
+    const QColor ink[kLooks] = {Qt::white, kText, kHint.lighter(140)};
+    const auto text = [this](const QString &s, const QColor &colour, QSize size, int align) {
+        return [this, s, colour, size, align](qreal dpr) {
+            return Artwork::draw(size, dpr, [this, s, colour, align](QPainter &p, const QRect &r) {
+                p.setFont(font());
+                p.setPen(colour);
+                p.drawText(r, align, s);
+            });
+        };
+    };
+    QList<Artwork::Item> items;
+    const auto rows = TypingModes::rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QString s = label(rows[i]);
+        const QSize size(fontMetrics().horizontalAdvance(s) + 2 * kPad, kHeight - 4);
+        for (int look = 0; look < kLooks; ++look)
+            items.append({artName(i, look), size, text(s, ink[look], size, Qt::AlignCenter)});
+    }
+    const QSize hintSize(fontMetrics().horizontalAdvance(hint()), kHeight);
+    items.append({Artwork::nameOf(this) + QStringLiteral(".hint"), hintSize,
+                  text(hint(), kHint, hintSize, Qt::AlignVCenter | Qt::AlignRight)});
+    return items;
+}
+
+void ModeStrip::ensureArt() const
+{
+    const qreal dpr = devicePixelRatioF();
+    if (qFuzzyCompare(m_artDpr, dpr))
+        return;
+    m_artDpr = dpr;
+    m_labelArt.clear();
+    const auto rows = TypingModes::rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (int look = 0; look < kLooks; ++look)
+            m_labelArt.append(Artwork::shipped(artName(i, look), dpr));
+    }
+    m_hintArt = Artwork::shipped(Artwork::nameOf(this) + QStringLiteral(".hint"), dpr);
+    const bool allShipped =
+        !m_hintArt.isNull() && m_hintArt.size.height() == kHeight
+        && std::all_of(m_labelArt.cbegin(), m_labelArt.cend(),
+                       [](const ArtPiece &a) { return !a.isNull() && a.size.height() == kHeight - 4; });
+    if (allShipped)
+        return;
+    // Drawn here, from the fonts of this machine.
+    const QList<Artwork::Item> items = artItems();
+    m_labelArt.clear();
+    for (const Artwork::Item &item : items)
+        m_labelArt.append(item.draw(dpr));
+    m_hintArt = m_labelArt.takeLast();
+}
+
 QList<QRect> ModeStrip::segments() const
 {
+    ensureArt();
     const auto rows = TypingModes::rows();
-    QList<QRect> rects;
+    QList<QRect> rects(qsizetype(rows.size()));
     int right = width() - kGap;
     // Laid out from the right edge, then read back in switching order.
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        const int w = fontMetrics().horizontalAdvance(label(*it)) + 2 * kPad;
-        rects.prepend(QRect(right - w, 2, w, height() - 4));
+    for (qsizetype i = qsizetype(rows.size()) - 1; i >= 0; --i) {
+        const int w = m_labelArt[i * kLooks].size.width();
+        rects[i] = QRect(right - w, 2, w, height() - 4);
         right -= w + kGap;
     }
     return rects;
@@ -72,7 +141,7 @@ void ModeStrip::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TypingModeRow &row = rows[i];
-        const QRect r = rects[int(i)];
+        const QRect r = rects[qsizetype(i)];
         const bool lit = row.mode == m_mode;
         const bool usable = !m_usable || m_usable(row.mode);
         if (lit) {
@@ -80,14 +149,27 @@ void ModeStrip::paintEvent(QPaintEvent *)
             p.setBrush(kLit);
             p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
         }
-        p.setPen(lit ? QColor(Qt::white) : usable ? kText : kHint.lighter(140));
-        p.drawText(r, Qt::AlignCenter, label(row));
+        const ArtPiece &art = m_labelArt[qsizetype(i) * kLooks + (lit ? Lit : usable ? Usable : Unusable)];
+        p.save();
+        p.translate(r.topLeft());
+        art.paint(p, art.size);
+        p.restore();
     }
 
+    // Right-aligned before the labels, cut off on the left if the strip is short.
     const int hintRight = rects.isEmpty() ? width() : rects.first().left() - kGap;
-    p.setPen(kHint);
-    p.drawText(QRect(kPad, 0, qMax(0, hintRight - kPad), height()), Qt::AlignVCenter | Qt::AlignRight,
-               QStringLiteral("Typing (%1):").arg(TypingModes::switchShortcutText()));
+    p.setClipRect(QRect(kPad, 0, qMax(0, hintRight - kPad), height()));
+    p.translate(hintRight - m_hintArt.size.width(), 0);
+    m_hintArt.paint(p, m_hintArt.size);
+}
+
+void ModeStrip::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        m_artDpr = 0; // drawn again in the new font
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 void ModeStrip::mousePressEvent(QMouseEvent *event)

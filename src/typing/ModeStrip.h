@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Artwork.h"
 #include "TypingMode.h"
 
 #include <QWidget>
@@ -9,6 +10,10 @@
 // A thin strip along the bottom of the composition area, in room the field
 // gives up for it, showing the typing modes with the current one lit and the
 // switching shortcut. A click on a mode chooses it.
+//
+// Its texts are drawn once, each label in each of its looks, and copied to
+// the screen after; the program ships them drawn (see Artwork.h), so the
+// strip shows without loading its fonts at start.
 class ModeStrip : public QWidget
 {
     Q_OBJECT
@@ -22,17 +27,31 @@ public:
     // Modes known to be unusable (their layout is missing) are shown greyed.
     void setUsable(std::function<bool(TypingMode)> usable);
 
+    // Every drawing of a label and of the hint, for the tool that ships them.
+    QList<Artwork::Item> artItems() const;
+
 Q_SIGNALS:
     void chosen(TypingMode mode);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    enum Look { Lit, Usable, Unusable, kLooks };
+
     // Where each mode's label sits, right-aligned, in switching order.
     QList<QRect> segments() const;
     QString label(const TypingModeRow &row) const;
+    QString hint() const;
+    QString artName(std::size_t row, int look) const;
+    // The drawings at the widget's device-pixel ratio: shipped if all are.
+    void ensureArt() const;
+
+    mutable qreal m_artDpr = 0;
+    mutable QList<ArtPiece> m_labelArt; // row by row, a piece per look
+    mutable ArtPiece m_hintArt;
 
     TypingMode m_mode = TypingMode::Latin;
     std::function<bool(TypingMode)> m_usable;

@@ -96,13 +96,19 @@ QString nameOf(const QWidget *widget)
 
 ArtPiece shipped(const QString &name, QSize size, qreal dpr)
 {
+    ArtPiece piece = shipped(name, dpr);
+    return piece.size == size ? piece : ArtPiece{};
+}
+
+ArtPiece shipped(const QString &name, qreal dpr)
+{
     const int ratio = qRound(dpr);
     if (!g_shippedEnabled || !qFuzzyCompare(dpr, qreal(ratio)) || (ratio != 1 && ratio != 2))
         return {};
     const auto place = shippedIndex().places.constFind(name);
-    if (place == shippedIndex().places.constEnd() || place->size() != size)
+    if (place == shippedIndex().places.constEnd())
         return {};
-    ArtPiece piece{shippedSheet(ratio), QRect(place->topLeft() * ratio, place->size() * ratio), size};
+    ArtPiece piece{shippedSheet(ratio), QRect(place->topLeft() * ratio, place->size() * ratio), place->size()};
     if (piece.isNull() || !piece.sheet.rect().contains(piece.source))
         return {};
     return piece;

@@ -39,6 +39,17 @@ QString nameOf(const QWidget *widget);
 
 // The shipped drawing of `name` if one was made for `size` at `dpr`, else null.
 ArtPiece shipped(const QString &name, QSize size, qreal dpr);
+// The same at whatever size it was made (for drawings sized by their text,
+// whose size is not known before measuring it).
+ArtPiece shipped(const QString &name, qreal dpr);
+
+// One drawing a widget can make, as the tool that ships them asks for it.
+struct Item {
+    QString name;
+    QSize size;
+    std::function<ArtPiece(qreal dpr)> draw;
+    const QWidget *widget = nullptr; // the widget showing it whole, if any
+};
 
 // Draws `paint` (antialiased) into a pixmap of `size` at `dpr` filled with
 // `background` first.
