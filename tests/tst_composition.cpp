@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <functional>
 
@@ -350,6 +352,38 @@ private Q_SLOTS:
         for (const int i : {0, int(expected.size()) / 2, int(expected.size()) - 1})
             QCOMPARE(area->line(i), expected.value(i));
         QCOMPARE(area->line(int(expected.size())), QString());
+    }
+
+    // Paragraphs seen on screen keep their shaped text for quick repaints,
+    // but scrolling through a long text must not keep all of it (about 40
+    // bytes a unit); those giving it up keep their display lines.
+    void shapedTextKeptIsBounded()
+    {
+        const QString paragraph = wrappingText(1).left(300);
+        QStringList paragraphs;
+        for (int i = 0; i < 2000; ++i)
+            paragraphs << paragraph;
+        area->setText(paragraphs.join(QStringLiteral("\r\n"))); // 600 000 units
+        const QStringList before = area->displayLines();
+
+        QScrollBar *bar = area->verticalScrollBar();
+        for (int v = bar->minimum(); v <= bar->maximum(); v += qMax(1, bar->pageStep())) {
+            bar->setValue(v);
+            area->viewport()->repaint();
+        }
+        qint64 kept = 0;
+        for (QTextBlock b = area->document()->firstBlock(); b.isValid(); b = b.next())
+            kept += b.layout()->cacheEnabled() ? b.length() : 0;
+        QVERIFY2(kept > 0 && kept <= 260000, qPrintable(QString::number(kept)));
+        // The last screenful is among those kept.
+        QVERIFY(area->document()->lastBlock().layout()->cacheEnabled());
+
+        QCOMPARE(area->displayLines(), before);
+        bar->setValue(bar->minimum());
+        area->viewport()->repaint();
+        QCOMPARE(area->displayLines(), before);
+        area->clearText();
+        QCOMPARE(area->lineCount(), 0);
     }
 };
 

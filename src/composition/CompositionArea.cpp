@@ -17,6 +17,11 @@ const QString kCrLf = QStringLiteral("\r\n");
 // instead; past this length the memory is not worth it, their layout costing
 // far more than the repaint.
 constexpr int kShapedTextKeptUpTo = 200000;
+// Shaped text takes about 40 bytes a unit: the paragraphs seen longest ago
+// give theirs up beyond this many units (or paragraphs), so scrolling
+// through a long text does not keep all of it.
+constexpr qint64 kShapedUnitsKept = 250000;
+constexpr std::size_t kShapedParagraphsKept = 2000;
 } // namespace
 
 CompositionArea::CompositionArea(QWidget *parent)
@@ -49,8 +54,13 @@ CompositionArea::CompositionArea(QWidget *parent)
     setTabChangesFocus(false);
     setFocusPolicy(Qt::StrongFocus);
 
-    connect(document(), &QTextDocument::contentsChange, this,
-            [this](int from, int, int) { markChangedFrom(from); });
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int) {
+        markChangedFrom(from);
+        if (document()->characterCount() <= 1) { // emptied: nothing keeps shaped text
+            m_shaped.clear();
+            m_shapedUnits = 0;
+        }
+    });
     // A relayout (new width, font or text option) clears every block's
     // layout, the first one's included, and says so through update().
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this, [this] {
@@ -295,19 +305,52 @@ QString CompositionArea::line(int i) const
 
 void CompositionArea::paintEvent(QPaintEvent *event)
 {
-    // A paragraph newly on screen is laid out once more, keeping its shaped
-    // text from then on; its display lines stay the same.
+    QList<QTextBlock> onScreen;
     const qreal bottom = viewport()->height();
     for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+        onScreen.append(b);
+        if (blockBoundingGeometry(b).translated(contentOffset()).bottom() >= bottom)
+            break;
+    }
+    keepShapedText(onScreen);
+    QPlainTextEdit::paintEvent(event);
+}
+
+void CompositionArea::keepShapedText(const QList<QTextBlock> &onScreen)
+{
+    // A paragraph newly on screen is laid out once more, keeping its shaped
+    // text from then on; its display lines stay the same.
+    for (const QTextBlock &b : onScreen) {
         QTextLayout *layout = b.layout();
         if (!layout->cacheEnabled() && b.length() <= kShapedTextKeptUpTo) {
             layout->setCacheEnabled(true);
             layout->clearLayout();
+            QTextCursor start(document());
+            start.setPosition(b.position());
+            m_shaped.push_back({start, b.length()});
+            m_shapedUnits += b.length();
         }
-        if (blockBoundingGeometry(b).translated(contentOffset()).bottom() >= bottom)
-            break;
     }
-    QPlainTextEdit::paintEvent(event);
+    // The oldest give it up, laid out again without it; those on screen stay.
+    for (std::size_t looked = 0, n = m_shaped.size();
+         looked < n && (m_shapedUnits > kShapedUnitsKept || m_shaped.size() > kShapedParagraphsKept); ++looked) {
+        Shaped oldest = m_shaped.front();
+        m_shaped.pop_front();
+        // The paragraph may have changed or gone since: whichever now
+        // starts there gives its shaped text up (or keeps it, on screen).
+        const QTextBlock b = oldest.start.block();
+        if (onScreen.contains(b)) {
+            m_shaped.push_back(oldest);
+            continue;
+        }
+        m_shapedUnits -= oldest.length;
+        QTextLayout *layout = b.layout();
+        if (layout && layout->cacheEnabled()) {
+            layout->setCacheEnabled(false);
+            layout->clearLayout();
+            document()->documentLayout()->blockBoundingRect(b);
+        }
+    }
 }
 
 void CompositionArea::contextMenuEvent(QContextMenuEvent *event)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <deque>
 #include <QStringList>
 
 #include <functional>
@@ -77,6 +80,7 @@ private:
     void markChangedFrom(int docPos);
     void markStaleFrom(int blockNumber) const;
     void scrollToEnd();
+    void keepShapedText(const QList<QTextBlock> &onScreen);
 
     // Blocks before this one are laid out at m_laidOutWidth; from it on they
     // may not be. A change or a new width moves it back.
@@ -91,4 +95,13 @@ private:
         int firstStaleBlock = 0;
     };
     mutable JoinedLines m_joined;
+
+    // Paragraphs keeping their shaped text, oldest first: a cursor at the
+    // start of each (it follows edits) and its length when it began.
+    struct Shaped {
+        QTextCursor start;
+        int length;
+    };
+    std::deque<Shaped> m_shaped;
+    qint64 m_shapedUnits = 0;
 };
