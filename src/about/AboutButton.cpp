@@ -31,12 +31,15 @@ FlatButton *createAboutButton(QWidget *bar)
     button->setLookShape(look);
 
     // Badge and caption are centred together, the badge on top.
-    auto badge = std::make_shared<QSvgRenderer>(QStringLiteral(":/about/about-badge.svg"));
+    // Read when the face is first drawn; the shipped drawing usually serves.
+    auto badge = std::make_shared<std::unique_ptr<QSvgRenderer>>();
     button->setFacePainter([badge, button](QPainter &p, const QRect &r) {
+        if (!*badge)
+            *badge = std::make_unique<QSvgRenderer>(QStringLiteral(":/about/about-badge.svg"));
         const QFontMetrics fm(button->font());
         const int blockHeight = kBadgeSize + kSpacing + fm.height();
         const int top = r.top() + (r.height() - blockHeight) / 2;
-        badge->render(&p, QRectF(r.left() + (r.width() - kBadgeSize) / 2.0, top, kBadgeSize, kBadgeSize));
+        (*badge)->render(&p, QRectF(r.left() + (r.width() - kBadgeSize) / 2.0, top, kBadgeSize, kBadgeSize));
         p.setFont(button->font());
         p.setPen(button->palette().color(QPalette::ButtonText));
         p.drawText(QRect(r.left(), top + kBadgeSize + kSpacing, r.width(), fm.height()), Qt::AlignCenter,

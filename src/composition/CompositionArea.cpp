@@ -8,6 +8,8 @@
 #include <QTextCursor>
 #include <QTextLayout>
 
+#include <utility>
+
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -56,10 +58,11 @@ CompositionArea::CompositionArea(QWidget *parent)
 
     connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int) {
         markChangedFrom(from);
-        if (document()->characterCount() <= 1) { // emptied: nothing keeps shaped text
-            m_shaped.clear();
-            m_shapedUnits = 0;
-        }
+        // Emptied: nothing keeps shaped text any more. The list is dropped at
+        // the next paint: the document may be clearing itself right now, and
+        // cursors must not go away under it.
+        if (document()->characterCount() <= 1)
+            m_shapedStale = true;
     });
     // A relayout (new width, font or text option) clears every block's
     // layout, the first one's included, and says so through update().
@@ -170,6 +173,14 @@ void CompositionArea::newLine()
     c.insertBlock();
     c.endEditBlock();
     setTextCursor(c);
+}
+
+CompositionArea::~CompositionArea()
+{
+    // The document is one of our children and outlives our members; what it
+    // says while it is being destroyed must not reach them.
+    disconnect(document(), nullptr, this, nullptr);
+    disconnect(document()->documentLayout(), nullptr, this, nullptr);
 }
 
 void CompositionArea::clearText()
@@ -318,6 +329,10 @@ void CompositionArea::paintEvent(QPaintEvent *event)
 
 void CompositionArea::keepShapedText(const QList<QTextBlock> &onScreen)
 {
+    if (std::exchange(m_shapedStale, false)) {
+        m_shaped.clear();
+        m_shapedUnits = 0;
+    }
     // A paragraph newly on screen is laid out once more, keeping its shaped
     // text from then on; its display lines stay the same.
     for (const QTextBlock &b : onScreen) {

@@ -22,6 +22,7 @@ class CompositionArea : public QPlainTextEdit
 
 public:
     explicit CompositionArea(QWidget *parent = nullptr);
+    ~CompositionArea() override;
 
     // Whole text, hard breaks as CR LF.
     QString text() const;
@@ -104,4 +105,5 @@ private:
     };
     std::deque<Shaped> m_shaped;
     qint64 m_shapedUnits = 0;
+    bool m_shapedStale = false;
 };
