@@ -107,6 +107,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzedDataProvider in(data, size);
+    // No event loop runs here: deliver what the last input posted (scroll
+    // bar ranges, repaints), or the queue grows with every input.
+    QCoreApplication::sendPostedEvents();
     area->setText(QString());
     PlainText model;
     while (in.remaining_bytes() > 0) {
