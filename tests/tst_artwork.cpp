@@ -14,26 +14,10 @@
 
 namespace {
 
-QImage pixels(const ArtPiece &art)
-{
-    return art.sheet.copy(art.source).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-// The largest difference in any channel of any pixel; -1 when sizes differ.
 int difference(const QImage &a, const QImage &b)
 {
-    if (a.size() != b.size())
-        return -1;
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto *u = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const auto *v = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            most = std::max({most, std::abs(qRed(u[x]) - qRed(v[x])), std::abs(qGreen(u[x]) - qGreen(v[x])),
-                             std::abs(qBlue(u[x]) - qBlue(v[x])), std::abs(qAlpha(u[x]) - qAlpha(v[x]))});
-        }
-    }
-    return most;
+    return Artwork::largestDifference(a.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                                      b.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 } // namespace
@@ -72,7 +56,7 @@ private Q_SLOTS:
                 const ArtPiece shipped = Artwork::shipped(item.name, item.size, ratio);
                 QVERIFY2(!shipped.isNull(), qPrintable(QStringLiteral("%1 at %2x").arg(item.name).arg(ratio)));
                 QVERIFY(shipped.fits(item.size, ratio));
-                const int diff = difference(pixels(shipped), pixels(item.draw(ratio)));
+                const int diff = difference(shipped.image(), item.draw(ratio).image());
                 // Faces that point into the picture may differ by a rounding step.
                 QVERIFY2(diff >= 0 && diff <= 2,
                          qPrintable(QStringLiteral("%1 at %2x differs by %3").arg(item.name).arg(ratio).arg(diff)));
@@ -108,7 +92,7 @@ private Q_SLOTS:
         QTRY_COMPARE(column->height(), 277 + 120);
         QVERIFY(Artwork::shipped(name, column->size(), 1).isNull());
         QCOMPARE(difference(column->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                            pixels(column->drawPicture(1))),
+                            column->drawPicture(1).image()),
                  0);
     }
 

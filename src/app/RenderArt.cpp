@@ -26,27 +26,12 @@ struct Piece : Artwork::Item {
     QString sameAs; // drawn already as part of that piece, at `place` in it
 };
 
-QImage image(const ArtPiece &art)
-{
-    return art.sheet.copy(art.source).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
 // Drawn alone or within the picture, a face can differ by a rounding step in
 // its edges' blending; more than that is a different drawing.
 bool nearlySame(const QImage &a, const QImage &b)
 {
-    if (a.size() != b.size())
-        return false;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto *u = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const auto *v = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            if (std::abs(qRed(u[x]) - qRed(v[x])) > 2 || std::abs(qGreen(u[x]) - qGreen(v[x])) > 2
-                || std::abs(qBlue(u[x]) - qBlue(v[x])) > 2 || std::abs(qAlpha(u[x]) - qAlpha(v[x])) > 2)
-                return false;
-        }
-    }
-    return true;
+    const int d = Artwork::largestDifference(a, b);
+    return d >= 0 && d <= 2;
 }
 
 // Most key faces with a drawing of their own look exactly like the picture
@@ -59,7 +44,7 @@ void shareWithPicture(QList<Piece> &pieces)
         return;
     QList<QImage> pictures;
     for (int ratio : Artwork::kShippedRatios)
-        pictures.append(image(pic->draw(ratio)));
+        pictures.append(pic->draw(ratio).image());
     for (Piece &p : pieces) {
         if (!p.widget || p.widget == pic->widget || p.widget->parentWidget() != pic->widget->parentWidget())
             continue;
@@ -69,7 +54,7 @@ void shareWithPicture(QList<Piece> &pieces)
         bool same = true;
         for (int i = 0; same && i < int(std::size(Artwork::kShippedRatios)); ++i) {
             const int ratio = Artwork::kShippedRatios[i];
-            same = nearlySame(image(p.draw(ratio)), pictures[i].copy(QRect(at * ratio, p.size * ratio)));
+            same = nearlySame(p.draw(ratio).image(), pictures[i].copy(QRect(at * ratio, p.size * ratio)));
         }
         if (same) {
             p.sameAs = pic->name;

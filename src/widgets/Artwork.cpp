@@ -8,6 +8,9 @@
 #include <QWidget>
 #include <QtMath>
 
+#include <algorithm>
+#include <cstdlib>
+
 
 bool ArtPiece::fits(QSize size, qreal dpr) const
 {
@@ -17,6 +20,11 @@ bool ArtPiece::fits(QSize size, qreal dpr) const
 void ArtPiece::paint(QPainter &painter, QSize size) const
 {
     painter.drawPixmap(QRectF(QPointF(0, 0), QSizeF(size)), sheet, QRectF(source));
+}
+
+QImage ArtPiece::image() const
+{
+    return sheet.copy(source).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 namespace {
@@ -125,6 +133,22 @@ ArtPiece draw(QSize size, qreal dpr, const Painter &paint, const QColor &backgro
         paint(p, QRect(QPoint(0, 0), size));
     }
     return ArtPiece{pixmap, pixmap.rect(), size};
+}
+
+int largestDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *u = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *v = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            most = std::max({most, std::abs(qRed(u[x]) - qRed(v[x])), std::abs(qGreen(u[x]) - qGreen(v[x])),
+                             std::abs(qBlue(u[x]) - qBlue(v[x])), std::abs(qAlpha(u[x]) - qAlpha(v[x]))});
+        }
+    }
+    return most;
 }
 
 void setShippedEnabled(bool enabled)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -21,6 +22,8 @@ struct ArtPiece {
     bool fits(QSize size, qreal dpr) const;
     // Draws it over the rectangle (0, 0, size).
     void paint(QPainter &painter, QSize size) const;
+    // Its pixels, premultiplied ARGB.
+    QImage image() const;
 };
 
 // Pictures and key faces are drawn once and then only copied to the screen.
@@ -54,6 +57,10 @@ struct Item {
 // Draws `paint` (antialiased) into a pixmap of `size` at `dpr` filled with
 // `background` first.
 ArtPiece draw(QSize size, qreal dpr, const Painter &paint, const QColor &background = Qt::transparent);
+
+// The largest difference in any channel of any pixel of two images of the
+// same format; -1 when their sizes differ.
+int largestDifference(const QImage &a, const QImage &b);
 
 // Tests and the tool that makes the shipped drawings switch them off, to see
 // what run-time drawing gives.
