@@ -4,17 +4,21 @@ set -euo pipefail
 
 ZARNAB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Debian 12 / Ubuntu packages the program, its build and its tests need.
+# Debian 12 / Ubuntu packages that building and running the program need.
 ZARNAB_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev libx11-dev
-    libxkbcommon-dev xkb-data
+    libxkbcommon-dev xkb-data libicu-dev
     fonts-noto-core fonts-noto-ui-core fonts-dejavu-core
+)
+# What the tests, benchmarks and fuzz targets need on top (scripts/test,
+# scripts/bench and scripts/fuzz add these).
+ZARNAB_TEST_PACKAGES=(
     xvfb xauth xdotool xclip x11-utils
-    desktop-file-utils appstream dpkg-dev weston qt6-wayland
-    libicu-dev at-spi2-core python3-pyatspi dbus-daemon
+    desktop-file-utils appstream dpkg-dev lintian weston qt6-wayland
+    at-spi2-core python3-pyatspi dbus-daemon
     libbenchmark-dev libxdamage-dev
-    clang-14 libclang-rt-14-dev
+    clang libclang-rt-dev
 )
 
 zarnab_install_missing() {
@@ -35,14 +39,24 @@ zarnab_install_missing() {
     fi
 }
 
-# zarnab_build [PRESET]: configure once, then build incrementally.
+# zarnab_build [PRESET] [TARGET...]: configure when the build folder is new
+# or the presets changed since it was configured, then build incrementally.
 zarnab_build() {
     local preset=${1:-default}
+    shift || true
     cd "$ZARNAB_ROOT"
-    if [ ! -f "build/$preset/CMakeCache.txt" ]; then
-        cmake --preset "$preset"
+    local stamp="build/$preset/.presets-configured" sum
+    sum=$(sha256sum CMakePresets.json | cut -d' ' -f1)
+    if [ ! -f "build/$preset/CMakeCache.txt" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$sum" ]; then
+        # --fresh: a changed compiler or option must not meet an old cache.
+        cmake --preset "$preset" --fresh
+        echo "$sum" >"$stamp"
     fi
-    cmake --build --preset "$preset"
+    if [ $# -gt 0 ]; then
+        cmake --build --preset "$preset" --target "$@"
+    else
+        cmake --build --preset "$preset"
+    fi
 }
 
 # zarnab_start_xvfb [XVFB_ARGS...]: an X server for the end-to-end tests;
@@ -68,9 +82,33 @@ zarnab_stop_xvfb() {
     fi
 }
 
-# zarnab_fuzz TARGET SECONDS [libFuzzer options...]: runs fuzz/fuzz_TARGET on
-# its corpus for SECONDS. New finds go to build/fuzz/found-TARGET, not into
-# the repository's corpus; a failing input is written to build/fuzz/.
+zarnab_fuzz_env() {
+    export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:quarantine_size_mb=64:malloc_context_size=10"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    export LSAN_OPTIONS="suppressions=$ZARNAB_ROOT/tests/sanitizers/lsan.supp"
+}
+
+# zarnab_fuzz_replay TARGET: runs fuzz/fuzz_TARGET once on every input of its
+# corpus and of its regression folder; the same result every time.
+zarnab_fuzz_replay() {
+    local target=$1 dir="$ZARNAB_ROOT/build/fuzz" inputs=()
+    mapfile -t inputs < <(find "$ZARNAB_ROOT/fuzz/corpus/$target" "$ZARNAB_ROOT/fuzz/regressions/$target" \
+                              -type f 2>/dev/null | sort)
+    echo "Replaying ${#inputs[@]} inputs of fuzz_$target"
+    ( cd "$dir" && zarnab_fuzz_env && \
+      "$dir/fuzz/fuzz_$target" -detect_leaks=0 -rss_limit_mb=3072 -timeout=60 "${inputs[@]}" \
+          >"$dir/replay-$target.log" 2>&1 ) || {
+        tail -n 40 "$dir/replay-$target.log"
+        echo "fuzz_$target: replay FAILED (log: $dir/replay-$target.log)"
+        return 1
+    }
+    echo "fuzz_$target: all ${#inputs[@]} inputs passed"
+}
+
+# zarnab_fuzz TARGET SECONDS [libFuzzer options...]: explores for new inputs
+# from the corpus and regressions for SECONDS. New finds go to
+# build/fuzz/found-TARGET, not into the repository; a failing input is
+# written to build/fuzz/crash-*.
 # Leak checks are off here: Qt fills its font and layout caches during the
 # first inputs, and libFuzzer would scan the whole heap after each of them;
 # leaks are the sanitizer suite's and the soak's job.
@@ -80,11 +118,8 @@ zarnab_fuzz() {
     local dir="$ZARNAB_ROOT/build/fuzz"
     mkdir -p "$dir/found-$target"
     echo "Fuzzing $target for ${seconds}s"
-    ( cd "$dir" && \
-      ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:quarantine_size_mb=64:malloc_context_size=10" \
-      UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-      LSAN_OPTIONS="suppressions=$ZARNAB_ROOT/tests/sanitizers/lsan.supp" \
+    ( cd "$dir" && zarnab_fuzz_env && \
       "$dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=3072 -detect_leaks=0 \
           -print_final_stats=1 -artifact_prefix="$dir/" "$@" \
-          "$dir/found-$target" "$ZARNAB_ROOT/fuzz/corpus/$target" )
+          "$dir/found-$target" "$ZARNAB_ROOT/fuzz/corpus/$target" "$ZARNAB_ROOT/fuzz/regressions/$target" )
 }

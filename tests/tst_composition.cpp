@@ -180,6 +180,43 @@ private Q_SLOTS:
         QCOMPARE(area->selLength(), 0);
     }
 
+    // A surrogate pair goes whole, even when its halves came in separate
+    // edits (Qt then keeps them in separate fragments of its document).
+    void deleteBackSurrogatePair_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("Delete-back key") << false;
+        QTest::newRow("Backspace typed") << true;
+    }
+    void deleteBackSurrogatePair()
+    {
+        QFETCH(bool, typed);
+        const auto del = [&] {
+            if (typed)
+                QTest::keyClick(area, Qt::Key_Backspace);
+            else
+                area->deleteBack();
+        };
+        area->setText(QString());
+        area->AddLetter(beh + QStringLiteral("\U0001F600"));
+        del();
+        QCOMPARE(area->text(), beh);
+
+        area->AddLetter(QStringLiteral("\xD83D"));
+        area->AddLetter(QStringLiteral("x"));
+        area->deleteBack();
+        area->AddLetter(QStringLiteral("\xDE00"));
+        QCOMPARE(area->text(), beh + QStringLiteral("\U0001F600"));
+        del();
+        QCOMPARE(area->text(), beh);
+        QCOMPARE(area->selStart(), 1);
+
+        // A lone half is one unit like any other.
+        area->AddLetter(QStringLiteral("\xDE00"));
+        del();
+        QCOMPARE(area->text(), beh);
+    }
+
     void newLine_data()
     {
         QTest::addColumn<QString>("text");

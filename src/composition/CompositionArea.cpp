@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -159,10 +160,32 @@ void CompositionArea::AddLetter(const QString &varchar)
 void CompositionArea::deleteBack()
 {
     // Removes a selection, else one code unit (a mark alone, not its letter);
-    // a block separator is the whole CR LF.
+    // a block separator is the whole CR LF, and a surrogate pair goes whole.
     QTextCursor c = textCursor();
-    c.deletePreviousChar();
+    const int pos = c.position();
+    // Qt joins the two halves of a pair only when they lie in one fragment of
+    // its document; text put in piece by piece can split them, and half a
+    // pair left behind is corrupt text.
+    if (!c.hasSelection() && pos >= 2 && document()->characterAt(pos - 1).isLowSurrogate()
+        && document()->characterAt(pos - 2).isHighSurrogate()) {
+        c.setPosition(pos - 2, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    } else {
+        c.deletePreviousChar();
+    }
     setTextCursor(c);
+}
+
+void CompositionArea::keyPressEvent(QKeyEvent *event)
+{
+    // Backspace typed in the field deletes as the Delete-back key does.
+    if (event->key() == Qt::Key_Backspace && !isReadOnly()
+        && !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+        deleteBack();
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void CompositionArea::newLine()

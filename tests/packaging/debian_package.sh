@@ -42,5 +42,9 @@ dpkg-deb -x "$deb" "$out/root"
 if readelf -S "$out/root/usr/bin/zarnab" | grep -q '\.debug_info'; then
     fail "the packaged program is not stripped"
 fi
+# Debian's own checker has nothing to say about it.
+command -v lintian >/dev/null || fail "lintian is not installed"
+lintian "$deb" 2>&1 | grep -v 'running with root privileges' >"$out/lintian.log" || true
+[ ! -s "$out/lintian.log" ] || { cat "$out/lintian.log" >&2; fail "lintian has something to say"; }
 echo "ok: $deb"
 echo "Depends: $depends"

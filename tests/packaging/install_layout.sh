@@ -15,6 +15,9 @@ expected=(
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
+    usr/share/doc/zarnab/copyright
+    usr/share/doc/zarnab/changelog.gz
+    usr/share/man/man1/zarnab.1.gz
 )
 for s in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${s}x${s}/apps/$id.png")
