@@ -9,6 +9,7 @@ ZARNAB_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev libx11-dev
     libxkbcommon-dev xkb-data libicu-dev
+    libhunspell-dev hunspell-ar myspell-fa
     fonts-noto-core fonts-noto-ui-core fonts-dejavu-core
 )
 # What the tests, benchmarks and fuzz targets need on top (scripts/test,
