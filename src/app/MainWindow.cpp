@@ -15,6 +15,7 @@
 #include "QueryText.h"
 #include "TranslationColumn.h"
 #include "WebAddress.h"
+#include "WindowSize.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -113,10 +114,14 @@ TfrmMain::TfrmMain(QWidget *parent)
     setFont(f);
 
     resize(kClientWidth, kClientHeight);
-    // Centred on the area spanning all monitors. QRect::center() rounds down
-    // an odd-sized desktop, so place from the free space instead.
+    // Centred on the area spanning all monitors, with the title bar kept on
+    // the screen it opens on.
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    move(desktop.left() + (desktop.width() - kClientWidth) / 2, desktop.top() + (desktop.height() - kClientHeight) / 2);
+    const QSize client(kClientWidth, kClientHeight);
+    const QScreen *screen = QGuiApplication::screenAt(desktop.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    move(WindowSize::openingPosition(client, desktop, screen->availableGeometry()));
     m_memo->setFocus();
 }
 

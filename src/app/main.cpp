@@ -2,13 +2,46 @@
 #include "MainWindow.h"
 
 #include "BuildSettings.h"
+#include "Settings.h"
+#include "WindowSize.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    // Qt takes its own options out of argv; a second application object
+    // needs them again.
+    const std::vector<QByteArray> arguments(argv, argv + argc);
+
+    // The size the user chose is Qt's scale factor, read when the application
+    // object is made.
+    const std::optional<int> chosen = Settings().windowSize();
+    WindowSize::ScaleFactor scale(chosen.value_or(100));
+    auto app = std::make_unique<QApplication>(argc, argv);
+    scale.restore();
+    if (!chosen) {
+        // Until the user chooses, a screen too small for 100 % gets the
+        // largest size that fits it.
+        const int fitting = WindowSize::largestFitting(QGuiApplication::primaryScreen()->availableGeometry().size());
+        if (fitting < 100) {
+            app.reset();
+            static int againCount = int(arguments.size());
+            static std::vector<QByteArray> againStore = arguments;
+            static std::vector<char *> again;
+            for (QByteArray &a : againStore)
+                again.push_back(a.data());
+            again.push_back(nullptr);
+            WindowSize::ScaleFactor smaller(fitting);
+            app = std::make_unique<QApplication>(againCount, again.data());
+            smaller.restore();
+        }
+    }
     // The application name, not the display name: Qt would append a display
     // name to the window caption.
     QApplication::setApplicationName(QStringLiteral("Zarnab"));
@@ -23,5 +56,5 @@ int main(int argc, char *argv[])
     TAboutBox AboutBox(&frmMain);
     frmMain.setAboutBox(&AboutBox);
     frmMain.show();
-    return app.exec();
+    return app->exec();
 }

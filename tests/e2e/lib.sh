@@ -7,6 +7,8 @@ set -euo pipefail
 unset QT_QPA_PLATFORM
 
 E2E_DIR=$(mktemp -d)
+# Settings and user data of this test alone.
+export XDG_CONFIG_HOME="$E2E_DIR/config" XDG_DATA_HOME="$E2E_DIR/data" XDG_CACHE_HOME="$E2E_DIR/cache"
 OPENED="$E2E_DIR/opened"
 APP_PID=""
 WIN=""

@@ -1,0 +1,71 @@
+#include "WindowSize.h"
+
+#include "Settings.h"
+
+#include <QtGlobal>
+
+#include <iterator>
+
+namespace WindowSize {
+
+namespace {
+// The client area as designed.
+constexpr QSize kClientAt100(846, 581);
+} // namespace
+
+QSize framed(QSize client)
+{
+    return client + QSize(8, 40);
+}
+
+int largestFitting(QSize available)
+{
+    const QSize whole = framed(kClientAt100);
+    int best = Settings::kSizes[0];
+    for (int percent : Settings::kSizes) {
+        if (whole.width() * percent <= available.width() * 100
+            && whole.height() * percent <= available.height() * 100)
+            best = percent;
+    }
+    return best;
+}
+
+QPoint openingPosition(QSize client, const QRect &desktop, const QRect &available)
+{
+    // From the free space: QRect::center() rounds an odd-sized desktop down.
+    int x = desktop.left() + (desktop.width() - client.width()) / 2;
+    int y = desktop.top() + (desktop.height() - client.height()) / 2;
+    if (available.isValid()) {
+        const QSize framed = WindowSize::framed(client);
+        x = framed.width() > available.width()
+                ? available.left()
+                : qBound(available.left(), x, available.left() + available.width() - framed.width());
+        y = framed.height() > available.height()
+                ? available.top()
+                : qBound(available.top(), y, available.top() + available.height() - framed.height());
+    }
+    return {x, y};
+}
+
+ScaleFactor::ScaleFactor(int percent)
+    : m_saved(qgetenv("QT_SCALE_FACTOR"))
+    , m_hadValue(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+{
+    if (percent == 100)
+        return;
+    bool ok = false;
+    double base = m_saved.toDouble(&ok);
+    if (!ok || base <= 0)
+        base = 1;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(base * percent / 100.0));
+}
+
+void ScaleFactor::restore()
+{
+    if (m_hadValue)
+        qputenv("QT_SCALE_FACTOR", m_saved);
+    else
+        qunsetenv("QT_SCALE_FACTOR");
+}
+
+} // namespace WindowSize

@@ -1,0 +1,164 @@
+#include "Settings.h"
+#include "WindowSize.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<int>)
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString writeFile(const QByteArray &content)
+    {
+        static int n = 0;
+        const QString path = m_dir.filePath(QStringLiteral("s%1.conf").arg(++n));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        f.write(content);
+        return path;
+    }
+
+private Q_SLOTS:
+    void roundTrip()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("round.conf"));
+        {
+            Settings s(path);
+            QCOMPARE(s.windowSize(), std::nullopt);
+            QCOMPARE(s.zoom(), 100);
+            QCOMPARE(s.showInvisible(), false);
+            s.setWindowSize(150);
+            s.setZoom(220);
+            s.setShowInvisible(true);
+            QVERIFY(s.sync());
+        }
+        Settings again(path);
+        QCOMPARE(again.windowSize(), std::optional<int>(150));
+        QCOMPARE(again.zoom(), 220);
+        QCOMPARE(again.showInvisible(), true);
+        // Values outside what the program offers are not written.
+        again.setWindowSize(110);
+        again.setZoom(5000);
+        QCOMPARE(again.windowSize(), std::optional<int>(150));
+        QCOMPARE(again.zoom(), Settings::kZoomMax);
+    }
+
+    // Hand-edited, damaged or hostile files give the defaults, never a crash.
+    void damagedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<std::optional<int>>("size");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("invisible");
+
+        QTest::newRow("valid") << QByteArray("[window]\nsize=125\n[field]\nzoom=80\nshowInvisible=true\n")
+                               << std::optional<int>(125) << 80 << true;
+        QTest::newRow("wrong types") << QByteArray("[window]\nsize=big\n[field]\nzoom=@Variant(\\0\\0\\0\\x7f)\n"
+                                                   "showInvisible=maybe\n")
+                                     << std::optional<int>() << 100 << false;
+        QTest::newRow("out of range") << QByteArray("[window]\nsize=-100\n[field]\nzoom=99999999999\n")
+                                      << std::optional<int>() << 100 << false;
+        QTest::newRow("size not offered") << QByteArray("[window]\nsize=110\n[field]\nzoom=49\n")
+                                          << std::optional<int>() << 100 << false;
+        QTest::newRow("fractions") << QByteArray("[window]\nsize=150.5\n[field]\nzoom=1e2\n")
+                                   << std::optional<int>() << 100 << false;
+        QTest::newRow("a list") << QByteArray("[window]\nsize=100, 200\n[field]\nshowInvisible=true, false\n")
+                                << std::optional<int>() << 100 << false;
+        QTest::newRow("truncated") << QByteArray("[window]\nsize=2") << std::optional<int>() << 100 << false;
+        QTest::newRow("truncated in a section") << QByteArray("[field]\nzoom=150\n[wind")
+                                                << std::optional<int>() << 150 << false;
+        QByteArray garbage(4096, '\0');
+        for (int i = 0; i < garbage.size(); ++i)
+            garbage[i] = char((i * 131 + 7) % 256);
+        QTest::newRow("binary garbage") << garbage << std::optional<int>() << 100 << false;
+        QTest::newRow("not UTF-8") << QByteArray("[window]\nsize=\xff\xfe""1\xc3\n") << std::optional<int>() << 100
+                                   << false;
+    }
+    void damagedFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(std::optional<int>, size);
+        QFETCH(int, zoom);
+        QFETCH(bool, invisible);
+
+        Settings s(writeFile(content));
+        QCOMPARE(s.windowSize(), size);
+        QCOMPARE(s.zoom(), zoom);
+        QCOMPARE(s.showInvisible(), invisible);
+    }
+
+    void largestFitting_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<int>("percent");
+
+        QTest::newRow("1280x1024") << QSize(1280, 1024) << 125;
+        QTest::newRow("1920x1080 less a panel") << QSize(1920, 1050) << 150;
+        QTest::newRow("1366x768 at 150 %") << QSize(910, 480) << 75;
+        QTest::newRow("1366x768 less a panel") << QSize(1366, 740) << 100;
+        QTest::newRow("4K") << QSize(3840, 2100) << 200;
+        QTest::newRow("smaller than all") << QSize(400, 300) << 75;
+    }
+    void largestFitting()
+    {
+        QFETCH(QSize, available);
+        QFETCH(int, percent);
+        QCOMPARE(WindowSize::largestFitting(available), percent);
+    }
+
+    void openingPosition_data()
+    {
+        QTest::addColumn<QRect>("desktop");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("expected");
+
+        QTest::newRow("centred when it fits") << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 1024)
+                                              << QPoint(217, 221);
+        QTest::newRow("odd-sized desktop") << QRect(0, 0, 1281, 1025) << QRect(0, 0, 1281, 1025)
+                                           << QPoint(217, 222);
+        // 1366x768 at 150 %: taller than the screen, so its title bar goes
+        // to the top of the area the panels leave.
+        QTest::newRow("taller than the screen") << QRect(0, 0, 910, 512) << QRect(0, 24, 910, 488)
+                                                << QPoint(32, 24);
+        QTest::newRow("fits, but a panel is where the frame would be")
+            << QRect(0, 0, 900, 640) << QRect(0, 0, 900, 630) << QPoint(27, 9);
+        QTest::newRow("second monitor on the left") << QRect(-1920, 0, 3200, 1080) << QRect(-1920, 0, 1920, 1080)
+                                                    << QPoint(-1920 + 1920 - 854, 249);
+    }
+    void openingPosition()
+    {
+        QFETCH(QRect, desktop);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, expected);
+        QCOMPARE(WindowSize::openingPosition(QSize(846, 581), desktop, available), expected);
+    }
+
+    void scaleFactor()
+    {
+        qunsetenv("QT_SCALE_FACTOR");
+        {
+            WindowSize::ScaleFactor f(150);
+            QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("1.5"));
+            f.restore();
+            QVERIFY(!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+        }
+        // On top of what the user's environment asks for, and given back.
+        qputenv("QT_SCALE_FACTOR", "2");
+        WindowSize::ScaleFactor f(75);
+        QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("1.5"));
+        f.restore();
+        QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
+        qunsetenv("QT_SCALE_FACTOR");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
