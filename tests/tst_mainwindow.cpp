@@ -20,7 +20,6 @@ class TestMainWindow : public QObject
 private:
     ShownWindow window;
 
-    QWidget *region(const char *name) const { return window.child(QLatin1StringView(name)); }
 
 private Q_SLOTS:
     void init() { QVERIFY(window.open()); }
@@ -69,22 +68,22 @@ private Q_SLOTS:
         QFETCH(QSize, client);
         window->resize(client);
         QTRY_COMPARE(window->size(), client);
-        QTEST(region("Panelkeyb")->geometry(), "outer");
-        QTEST(region("Panel1")->geometry(), "composition");
-        QTEST(region("Panel3")->geometry(), "bottom");
-        QTEST(region("Panel4")->geometry(), "column");
-        QTEST(region("Panel2")->geometry(), "keyboard");
+        QTEST(window.child("Panelkeyb")->geometry(), "outer");
+        QTEST(window.child("Panel1")->geometry(), "composition");
+        QTEST(window.child("Panel3")->geometry(), "bottom");
+        QTEST(window.child("Panel4")->geometry(), "column");
+        QTEST(window.child("Panel2")->geometry(), "keyboard");
 
         // The composition area fills its region; the picture and the keys keep
         // their places whatever the height.
-        QCOMPARE(window->compositionArea()->geometry(), QRect(QPoint(0, 0), region("Panel1")->size()));
-        QCOMPARE(region("Image1")->geometry(), QRect(1, 1, 739, 275));
-        QCOMPARE(region("SpeedButton114")->geometry(), QRect(129, 260, 71, 17));
+        QCOMPARE(window->compositionArea()->geometry(), QRect(QPoint(0, 0), window.child("Panel1")->size()));
+        QCOMPARE(window.child("Image1")->geometry(), QRect(1, 1, 739, 275));
+        QCOMPARE(window.child("SpeedButton114")->geometry(), QRect(129, 260, 71, 17));
     }
 
     void bottomBarIsWhite()
     {
-        QWidget *bottom = region("Panel3");
+        QWidget *bottom = window.child("Panel3");
         QVERIFY(bottom->autoFillBackground());
         QCOMPARE(bottom->palette().color(QPalette::Window), QColor(Qt::white));
     }

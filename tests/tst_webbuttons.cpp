@@ -46,7 +46,6 @@ private:
     AddressRecorder recorder;
 
     CompositionArea *memo() const { return window.field(); }
-    QWidget *region(const char *name) const { return window.child(QLatin1StringView(name)); }
     const QStringList &opened() const { return recorder.opened(); }
 
 private Q_SLOTS:
@@ -79,7 +78,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QPoint, click);
         QFETCH(QString, code);
-        QWidget *column = region("Panel4");
+        QWidget *column = window.child("Panel4");
         auto *button = column->findChild<QAbstractButton *>(name);
         QVERIFY(button);
         QCOMPARE(button->parentWidget(), column);
@@ -117,7 +116,7 @@ private Q_SLOTS:
         QFETCH(QPoint, click);
         QFETCH(QString, code);
         memo()->setText(QStringLiteral("x"));
-        clickThrough(region("Panel4"), click);
+        clickThrough(window.child("Panel4"), click);
         QCOMPARE(opened(), code.isEmpty() ? QStringList() : QStringList{translation(code) + "x"});
     }
 
@@ -125,7 +124,7 @@ private Q_SLOTS:
     {
         // The stretched picture shows a field (not the black ground) under the
         // middle of every entry, and black above the first one's heading gap.
-        QWidget *column = region("Panel4");
+        QWidget *column = window.child("Panel4");
         auto *picture = column->findChild<QWidget *>(QStringLiteral("Image2"));
         QVERIFY(picture);
         QCOMPARE(picture->geometry(), column->rect());
@@ -168,7 +167,7 @@ private Q_SLOTS:
         QFETCH(QPoint, click);
         QFETCH(QString, text);
         QFETCH(QString, address);
-        QWidget *bar = region("Panel3");
+        QWidget *bar = window.child("Panel3");
         auto *button = bar->findChild<QAbstractButton *>(name);
         QVERIFY(button);
         const auto row = std::find_if(kBottomBarButtons.begin(), kBottomBarButtons.end(),
@@ -182,7 +181,7 @@ private Q_SLOTS:
 
     void bottomBarLook()
     {
-        QWidget *bar = region("Panel3");
+        QWidget *bar = window.child("Panel3");
         QCOMPARE(bar->palette().color(QPalette::Window), QColor(Qt::white));
         QStringList stacking;
         for (QObject *child : bar->children()) {
@@ -215,7 +214,7 @@ private Q_SLOTS:
 
     void aboutButton()
     {
-        auto *button = region("Panel3")->findChild<QAbstractButton *>(QStringLiteral("SpeedButton102"));
+        auto *button = window.child("Panel3")->findChild<QAbstractButton *>(QStringLiteral("SpeedButton102"));
         QVERIFY(button);
         QCOMPARE(button->geometry(), kBottomBarButtons[3].rect);
         QCOMPARE(button->text(), QStringLiteral("About"));
@@ -264,19 +263,19 @@ private Q_SLOTS:
             QCOMPARE(QApplication::activeModalWidget(), &box);
             // The main window takes no clicks while the dialog is up.
             memo()->setText(QStringLiteral("x"));
-            clickThrough(region("Panel4"), QPoint(50, 117));
-            clickThrough(region("Panel3"), QPoint(780, 50));
+            clickThrough(window.child("Panel4"), QPoint(50, 117));
+            clickThrough(window.child("Panel3"), QPoint(780, 50));
             QVERIFY(opened().isEmpty());
             QTest::keyClick(&box, Qt::Key_Return);
             checked = true;
         });
-        clickThrough(region("Panel3"), QPoint(50, 50));
+        clickThrough(window.child("Panel3"), QPoint(50, 50));
         QVERIFY(checked);
         QVERIFY(!box.isVisible());
         QCOMPARE(box.result(), int(QDialog::Accepted));
 
         // The main window works again afterwards.
-        clickThrough(region("Panel4"), QPoint(50, 117));
+        clickThrough(window.child("Panel4"), QPoint(50, 117));
         QCOMPARE(opened(), QStringList{translation("en") + "x"});
     }
 

@@ -25,7 +25,7 @@ CompositionArea *ShownWindow::field() const
     return m_window->compositionArea();
 }
 
-QWidget *ShownWindow::child(const QString &name) const
+QWidget *ShownWindow::child(const char *name) const
 {
-    return m_window->findChild<QWidget *>(name);
+    return m_window->findChild<QWidget *>(QLatin1StringView(name));
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include <memory>
 
 class CompositionArea;
@@ -24,7 +22,7 @@ public:
     TfrmMain *operator->() const { return m_window.get(); }
     CompositionArea *field() const;
     // A child by its objectName ("Panel3", "SpeedButton42"), or null.
-    QWidget *child(const QString &name) const;
+    QWidget *child(const char *name) const;
 
 private:
     std::unique_ptr<TfrmMain> m_window;
