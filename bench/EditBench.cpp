@@ -4,6 +4,7 @@
 #include "CompositionArea.h"
 #include "QueryText.h"
 #include "RatioTable.h"
+#include "TranslationColumn.h"
 #include "WebAddress.h"
 
 #include <QApplication>
@@ -206,7 +207,7 @@ void registerAddressCases()
         auto area = makeField(makeBenchText(size, TextShape::Paragraphs), true);
         benchmark::DoNotOptimize(docline(*area));
         for (auto _ : state) {
-            for (const TranslationTarget &t : kTranslationTargets)
+            for (const TranslationButton &t : kTranslationButtons)
                 benchmark::DoNotOptimize(
                     buildTranslationAddress(QString::fromLatin1(t.code), docline(*area)));
         }

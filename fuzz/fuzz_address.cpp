@@ -3,7 +3,9 @@
 // decodes back to the text (a lone surrogate as U+FFFD).
 #include "AddressCheck.h"
 #include "CompositionArea.h"
+#include "QueryModel.h"
 #include "QueryText.h"
+#include "TranslationColumn.h"
 #include "WebAddress.h"
 
 #include <QApplication>
@@ -46,7 +48,7 @@ void checkAll(const QString &text, const QString &doclineQuery, const QStringLis
                 doclineQuery);
     else
         require(encodingProblem(doclineQuery, lines.join(u'\n')), "docline", doclineQuery);
-    for (const TranslationTarget &t : kTranslationTargets) {
+    for (const TranslationButton &t : kTranslationButtons) {
         const QString code = QString::fromLatin1(t.code);
         const QString address = buildTranslationAddress(code, doclineQuery);
         require(addressProblem(address, buildTranslationAddress(code, QString()), doclineQuery),

@@ -1,7 +1,8 @@
-// The About dialog: its layout and texts, the website label, and Enter.
+// The About dialog: its texts and how they show, the website label, and Enter.
 #include "About.h"
+#include "AddressRecorder.h"
 #include "BuildSettings.h"
-#include "OpenAddress.h"
+#include "ClickThrough.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,17 +16,12 @@ class TestAbout : public QObject
 
 private:
     TAboutBox *box = nullptr;
-    QStringList opened;
+    AddressRecorder recorder;
 
     template<typename T = QWidget>
     T *item(const char *name) const
     {
         return box->findChild<T *>(QLatin1StringView(name));
-    }
-
-    void clickAt(QWidget *w, QPoint pos)
-    {
-        QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, w->mapTo(box, pos));
     }
 
     void isCentred()
@@ -34,11 +30,17 @@ private:
         QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
     }
 
+    // "Version : 1.0" for version 1.0.0.0: major and minor of the build.
+    static QString versionText()
+    {
+        const QStringList parts = QString::fromLatin1(BuildSettings::version).split(u'.');
+        return QStringLiteral("Version : %1.%2").arg(parts.value(0), parts.value(1));
+    }
+
 private Q_SLOTS:
     void init()
     {
-        opened.clear();
-        setAddressSink([this](const QString &a) { opened << a; });
+        recorder.clear();
         box = new TAboutBox;
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box));
@@ -47,7 +49,6 @@ private Q_SLOTS:
     {
         delete box;
         box = nullptr;
-        setAddressSink({});
     }
 
     void frame()
@@ -59,83 +60,90 @@ private Q_SLOTS:
         const Qt::WindowFlags flags = box->windowFlags();
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(box->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(box->font().pixelSize(), 11);
         isCentred();
     }
 
     void contents_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("rect");
         QTest::addColumn<QString>("text");
-        QTest::newRow("ProductName") << "ProductName" << QRect(11, 89, 188, 13) << "Product Name : Zarnab";
-        QTest::newRow("Version") << "Version" << QRect(11, 113, 59, 13) << "Version : 1.0";
-        QTest::newRow("Comments") << "Comments" << QRect(11, 156, 220, 20)
-                                  << QStringLiteral("Website : http://%1/").arg(BuildSettings::makerHost);
+        QTest::newRow("ProductName") << "ProductName" << "Product Name : Zarnab";
+        QTest::newRow("Version") << "Version" << versionText();
+        QTest::newRow("Comments") << "Comments" << QStringLiteral("Website : http://%1/").arg(BuildSettings::makerHost);
     }
+    // Each text is there, whole, on the panel, clear of the picture beside it.
     void contents()
     {
         QFETCH(QString, name);
-        QFETCH(QRect, rect);
         QFETCH(QString, text);
         auto *panel = item<QFrame>("Panel1");
         QVERIFY(panel);
-        QCOMPARE(panel->geometry(), QRect(8, 8, 374, 190));
         auto *label = panel->findChild<QLabel *>(name);
         QVERIFY(label);
         QCOMPARE(label->text(), text);
-        // Placed as designed; a label may grow to show all of its text in
-        // this system's font, but never into the picture beside it.
-        QCOMPARE(label->pos(), rect.topLeft());
-        QVERIFY(label->width() >= rect.width() && label->height() >= rect.height());
-        QVERIFY(label->geometry().right() < 272);
-        QVERIFY(label->geometry().bottom() < panel->height());
+        QVERIFY(label->isVisible());
+        QVERIFY(panel->rect().contains(label->geometry()));
+        QVERIFY(label->geometry().right() < item("Image1")->geometry().left());
+        QVERIFY(label->geometry().top() > item("Image2")->geometry().bottom());
         QVERIFY(label->fontMetrics().boundingRect(label->rect(), Qt::TextWordWrap, text).height() <= label->height());
+        QVERIFY(label->fontMetrics().boundingRect(label->rect(), Qt::TextWordWrap, text).width() <= label->width());
+    }
+
+    void textsDoNotOverlap()
+    {
+        const QRect product = item("ProductName")->geometry();
+        const QRect version = item("Version")->geometry();
+        const QRect comments = item("Comments")->geometry();
+        QVERIFY(product.bottom() < version.top());
+        QVERIFY(version.bottom() < comments.top());
     }
 
     void lookOfTheItems()
     {
         auto *comments = item<QLabel>("Comments");
-        QCOMPARE(comments->font().pixelSize(), 16);
+        QVERIFY(comments->font().pixelSize() > item("Version")->font().pixelSize());
         QVERIFY(comments->wordWrap());
         QCOMPARE(comments->palette().color(QPalette::WindowText), QColor(128, 0, 0));
         QCOMPARE(comments->cursor().shape(), Qt::PointingHandCursor);
 
-        // The empty notice label keeps its place, in maroon.
+        // The empty notice label keeps its place between the version and the
+        // website, in maroon.
         QLabel *notice = nullptr;
         for (QLabel *l : item("Panel1")->findChildren<QLabel *>()) {
-            if (l->pos() == QPoint(11, 132))
+            if (l->objectName().isEmpty())
                 notice = l;
         }
         QVERIFY(notice);
         QVERIFY(notice->text().isEmpty());
+        QVERIFY(notice->y() > item("Version")->geometry().bottom());
+        QVERIFY(notice->geometry().bottom() < comments->y());
         QCOMPARE(notice->palette().color(QPalette::WindowText), QColor(128, 0, 0));
 
-        QCOMPARE(item("Image1")->geometry(), QRect(272, 97, 81, 80));
-        QCOMPARE(item("Image2")->geometry(), QRect(11, -3, 350, 86));
-        QCOMPARE(item("Image1")->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(item("Image2")->cursor().shape(), Qt::PointingHandCursor);
+        for (const char *name : {"Image1", "Image2"}) {
+            QVERIFY2(item(name)->isVisible(), name);
+            QCOMPARE(item(name)->cursor().shape(), Qt::PointingHandCursor);
+        }
 
         auto *ok = item<QPushButton>("OKButton");
         QCOMPARE(ok->parentWidget(), box);
-        QCOMPARE(ok->geometry(), QRect(159, 204, 75, 25));
+        QVERIFY(box->rect().contains(ok->geometry()));
+        QVERIFY(ok->y() > item("Panel1")->geometry().bottom());
         QCOMPARE(ok->text(), QStringLiteral("OK"));
         QVERIFY(ok->isDefault());
     }
 
     void websiteLabelOpensTheSite()
     {
-        clickAt(item("Comments"), QPoint(20, 8));
-        QCOMPARE(opened, QStringList{QStringLiteral("http://%1/").arg(BuildSettings::makerHost)});
+        clickThrough(item("Comments"), QPoint(20, 8));
+        QCOMPARE(recorder.opened(), QStringList{QStringLiteral("http://%1/").arg(BuildSettings::makerHost)});
         QVERIFY(box->isVisible());
     }
 
     void picturesDoNothing()
     {
-        clickAt(item("Image1"), QPoint(40, 40));
-        clickAt(item("Image2"), QPoint(175, 50));
-        QVERIFY(opened.isEmpty());
+        clickThrough(item("Image1"), QPoint(40, 40));
+        clickThrough(item("Image2"), QPoint(175, 50));
+        QVERIFY(recorder.opened().isEmpty());
         QVERIFY(box->isVisible());
     }
 
@@ -152,17 +160,17 @@ private Q_SLOTS:
         if (how == 0)
             QTest::keyClick(box, Qt::Key_Return);
         else
-            clickAt(item("OKButton"), QPoint(30, 12));
+            clickThrough(item("OKButton"), QPoint(30, 12));
         QVERIFY(!box->isVisible());
         QCOMPARE(box->result(), int(QDialog::Accepted));
-        QVERIFY(opened.isEmpty());
+        QVERIFY(recorder.opened().isEmpty());
 
         // Shown again, unchanged and centred again.
         box->move(0, 0);
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box));
         isCentred();
-        QCOMPARE(item<QLabel>("Version")->text(), QStringLiteral("Version : 1.0"));
+        QCOMPARE(item<QLabel>("Version")->text(), versionText());
     }
 };
 

@@ -1,15 +1,14 @@
-#include "ButtonText.h"
 #include "CharName.h"
 #include "CopyAs.h"
 #include "InvisibleChars.h"
+#include "KeyDescription.h"
 #include "KeyTable.h"
 
-#include <QPushButton>
 #include <QSet>
 #include <QTest>
 
 // The pure parts: character names, the "Copy as" conversions, the table of
-// invisible characters and what keys and web buttons say about themselves.
+// invisible characters and what keys say about themselves.
 class TestCharInfo : public QObject
 {
     Q_OBJECT
@@ -215,7 +214,7 @@ private Q_SLOTS:
         QFETCH(QStringList, inToolTip);
         const KeyRow *row = KeyTable::lookup(key);
         QVERIFY(row);
-        const ButtonText text = keyDescription(*row);
+        const KeyText text = keyDescription(*row);
         QCOMPARE(text.name, name);
         QCOMPARE(text.description, description);
         for (const QString &part : inToolTip)
@@ -225,50 +224,11 @@ private Q_SLOTS:
     void everyKeyIsDescribed()
     {
         for (const KeyRow &row : KeyTable::rows()) {
-            const ButtonText text = keyDescription(row);
+            const KeyText text = keyDescription(row);
             QVERIFY2(!text.name.isEmpty() && !text.description.isEmpty() && !text.toolTip.isEmpty(), row.name);
             // A name with a bare code point means ICU had no name for it.
             QVERIFY2(!text.name.contains("U+"), qPrintable(text.name));
         }
-    }
-
-    // A stand-in for the main window: keys and web buttons under panels,
-    // found by objectName as in the real one.
-    void describeButtonsByName()
-    {
-        QWidget root;
-        auto *keys = new QWidget(&root);
-        auto *bar = new QWidget(&root);
-        for (const KeyRow &row : KeyTable::rows())
-            (new QPushButton(keys))->setObjectName(row.keyName());
-        for (const WebButtonRow &row : webButtonRows())
-            (new QPushButton(bar))->setObjectName(QString::fromLatin1(row.objectName));
-        auto *stranger = new QPushButton(bar);
-        stranger->setObjectName("SpeedButton999");
-        const QString bannerTip = QStringLiteral("\u062A\u0639\u0631\u064A\u0628 \u0627\u0644\u062D\u0631\u0648\u0641 \u0627\u0644\u0644\u0627\u062A\u064A\u0646\u064A\u0629 ");
-        root.findChild<QWidget *>("SpeedButton103")->setToolTip(bannerTip);
-
-        QCOMPARE(describeButtons(&root), 96 + 14);
-
-        const auto find = [&](const char *name) { return root.findChild<QWidget *>(QLatin1StringView(name)); };
-        QCOMPARE(find("SpeedButton42")->accessibleName(), QStringLiteral("ARABIC LETTER BEH"));
-        QVERIFY(find("SpeedButton42")->toolTip().contains("U+0628"));
-        QCOMPARE(find("SpeedButton96")->accessibleName(), QStringLiteral("Translate into English"));
-        QCOMPARE(find("SpeedButton116")->accessibleName(), QStringLiteral("Translate into Persian"));
-        QCOMPARE(find("SpeedButton93")->accessibleName(), QStringLiteral("Search the web"));
-        for (const WebButtonRow &row : webButtonRows()) {
-            QWidget *w = find(row.objectName);
-            QVERIFY2(!w->accessibleName().isEmpty() && !w->accessibleDescription().isEmpty(), row.objectName);
-        }
-        // The bottom bar keeps its design: the banner's tool tip, none elsewhere.
-        QCOMPARE(find("SpeedButton103")->toolTip(), bannerTip);
-        for (const char *name : {"SpeedButton92", "SpeedButton93", "SpeedButton94", "SpeedButton102", "SpeedButton95"})
-            QVERIFY2(find(name)->toolTip().isEmpty(), name);
-        QVERIFY(stranger->accessibleName().isEmpty());
-
-        // A window without the buttons yet is no error.
-        QWidget empty;
-        QCOMPARE(describeButtons(&empty), 0);
     }
 
     void findInvisibles()

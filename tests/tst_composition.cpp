@@ -1,4 +1,5 @@
 #include "CompositionArea.h"
+#include "FieldSize.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -59,7 +60,7 @@ const Edit kEdits[] = {
     {"narrower, then typing, then wider", [](CompositionArea *a) {
          a->resize(300, 202);
          a->AddLetter(wrappingText(1));
-         a->resize(847, 202);
+         a->resize(kFieldSize);
      }},
     {"bigger font", [](CompositionArea *a) { QFont f = a->font(); f.setPixelSize(30); a->setFont(f); }},
     {"text option wraps anywhere", [](CompositionArea *a) {
@@ -89,7 +90,7 @@ private Q_SLOTS:
     void init()
     {
         area = new CompositionArea;
-        area->resize(847, 202);
+        area->resize(kFieldSize);
         area->show();
         QVERIFY(QTest::qWaitForWindowExposed(area));
     }

@@ -1,9 +1,11 @@
 #include "AddressCheck.h"
 #include "CompositionArea.h"
-#include "KeyTable.h"
+#include "KeyPress.h"
 #include "MainWindow.h"
 #include "PlainText.h"
 #include "QueryText.h"
+#include "ShownWindow.h"
+#include "TranslationColumn.h"
 #include "WebAddress.h"
 
 #include <QApplication>
@@ -18,7 +20,7 @@ class TestHostile : public QObject
     Q_OBJECT
 
 private:
-    TfrmMain *window = nullptr;
+    ShownWindow window;
     CompositionArea *area = nullptr;
 
     void paste(const QString &text)
@@ -52,7 +54,7 @@ private:
             const QString problem = encodingProblem(query, lines.join(u'\n'));
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
-        for (const TranslationTarget &t : kTranslationTargets) {
+        for (const TranslationButton &t : kTranslationButtons) {
             const QString code = QString::fromLatin1(t.code);
             const QString problem = addressProblem(buildTranslationAddress(code, query),
                                                    buildTranslationAddress(code, QString()), query);
@@ -63,26 +65,23 @@ private:
     // A key appends after whatever is there; the arrow key takes it back.
     void checkKeysStillWork(const QString &text)
     {
-        QVERIFY(KeyTable::press(u"SpeedButton42", *area));
+        QVERIFY(pressKey(u"SpeedButton42", *area));
         QVERIFY(area->text() == text + QStringLiteral("\u0628"));
         QCOMPARE(area->selStart(), text.size() + 1);
-        QVERIFY(KeyTable::press(u"SpeedButton29", *area));
+        QVERIFY(pressKey(u"SpeedButton29", *area));
         QVERIFY(area->text() == text);
     }
 
 private Q_SLOTS:
     void init()
     {
-        window = new TfrmMain;
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        area = window->compositionArea();
+        QVERIFY(window.open());
+        area = window.field();
         area->setFocus();
     }
     void cleanup()
     {
-        delete window;
-        window = nullptr;
+        window.discard();
         area = nullptr;
     }
 
@@ -141,7 +140,7 @@ private Q_SLOTS:
         // Typing goes on at the caret, and the whole text can still be cleared.
         QTest::keyClicks(area, QStringLiteral("ok"));
         QVERIFY(area->text() == expected + QStringLiteral("ok"));
-        QVERIFY(KeyTable::press(u"SpeedButton30", *area));
+        QVERIFY(pressKey(u"SpeedButton30", *area));
         QVERIFY(area->text().isEmpty());
         QCOMPARE(area->lineCount(), 0);
     }
@@ -176,11 +175,11 @@ private Q_SLOTS:
         checkKeysStillWork(text);
 
         // Selected and cut away in one go: the field is empty and usable again.
-        QVERIFY(KeyTable::press(u"SpeedButton75", *area));
+        QVERIFY(pressKey(u"SpeedButton75", *area));
         QCOMPARE(area->selLength(), text.size());
         QTest::keyClick(area, Qt::Key_X, Qt::ControlModifier);
         QVERIFY(area->text().isEmpty());
-        QVERIFY(KeyTable::press(u"SpeedButton42", *area));
+        QVERIFY(pressKey(u"SpeedButton42", *area));
         QCOMPARE(area->text(), QStringLiteral("\u0628"));
     }
 };

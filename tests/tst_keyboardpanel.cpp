@@ -1,3 +1,4 @@
+#include "ClickThrough.h"
 #include "CompositionArea.h"
 #include "FlatButton.h"
 #include "KeyTable.h"
@@ -20,11 +21,6 @@ private:
     KeyboardPanel *panel = nullptr;
 
     QPoint inWindow(QPoint panelPoint) const { return panel->mapTo(window, panelPoint); }
-
-    void clickAt(QPoint panelPoint)
-    {
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, inWindow(panelPoint));
-    }
 
     // A point of the row's key that no later key covers.
     static std::optional<QPoint> uncoveredPoint(const KeyRow &row)
@@ -132,7 +128,7 @@ private Q_SLOTS:
         QFETCH(QPoint, point);
         QFETCH(QString, expected);
         QSignalSpy clicked(panel, &KeyboardPanel::keyClicked);
-        clickAt(point);
+        clickThrough(panel, point);
         QCOMPARE(memo->text(), expected);
         QCOMPARE(clicked.size(), expected.isEmpty() ? 0 : 1);
     }
@@ -151,7 +147,7 @@ private Q_SLOTS:
         QVERIFY(!panel->key(u"SpeedButton42")->isDown());
 
         // And the next ordinary click still counts once.
-        clickAt(alef);
+        clickThrough(panel, alef);
         QCOMPARE(memo->text(), QStringLiteral("\u0627"));
         QCOMPARE(clicked.size(), 1);
     }
@@ -159,7 +155,7 @@ private Q_SLOTS:
     void rightButtonRunsNothing()
     {
         const QPoint beh = KeyTable::lookup(u"SpeedButton42")->geometry().center();
-        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, inWindow(beh));
+        clickThrough(panel, beh, Qt::RightButton);
         QCOMPARE(memo->text(), QString());
     }
 
@@ -181,7 +177,7 @@ private Q_SLOTS:
         memo->setText(QStringLiteral("ab"));
         memo->setSelStart(2);
         QSignalSpy clicked(panel, &KeyboardPanel::keyClicked);
-        clickAt(*point);
+        clickThrough(panel, *point);
         QCOMPARE(clicked.size(), 1);
         QCOMPARE(clicked.first().first().toString(), key);
 
@@ -214,7 +210,7 @@ private Q_SLOTS:
         memo->setSelection(1, 2);
 
         // Clicks that run nothing leave the caret and selection alone.
-        clickAt(QPoint(2, 100));
+        clickThrough(panel, QPoint(2, 100));
         const QPoint beh = KeyTable::lookup(u"SpeedButton42")->geometry().center();
         const QPoint alef = KeyTable::lookup(u"SpeedButton43")->geometry().center();
         QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, inWindow(beh));
@@ -224,12 +220,12 @@ private Q_SLOTS:
         QCOMPARE(memo->selLength(), 2);
 
         // Select all keeps the selection in the field for the copy that follows.
-        clickAt(KeyTable::lookup(u"SpeedButton75")->geometry().center());
+        clickThrough(panel, KeyTable::lookup(u"SpeedButton75")->geometry().center());
         QCOMPARE(QApplication::focusWidget(), memo);
         QCOMPARE(memo->selLength(), 4);
 
         // A key appends at the end; typing then goes on from there.
-        clickAt(beh);
+        clickThrough(panel, beh);
         QCOMPARE(QApplication::focusWidget(), memo);
         QCOMPARE(memo->selStart(), 5);
         QTest::keyClick(window->windowHandle(), 'x');

@@ -1,15 +1,29 @@
 #include "CompositionArea.h"
+#include "KeyPress.h"
 #include "KeyTable.h"
 
 #include <QSet>
 #include <QTest>
 
+#include <functional>
+
+// Properties of the whole key table, and its rows run on a real field.
 class TestKeyTable : public QObject
 {
     Q_OBJECT
 
 private:
     CompositionArea *area = nullptr;
+
+    static QList<const KeyRow *> rowsWhere(const std::function<bool(const KeyRow &)> &test)
+    {
+        QList<const KeyRow *> found;
+        for (const KeyRow &row : KeyTable::rows()) {
+            if (test(row))
+                found.append(&row);
+        }
+        return found;
+    }
 
 private Q_SLOTS:
     void init() { area = new CompositionArea; }
@@ -30,6 +44,7 @@ private Q_SLOTS:
             QVERIFY(row.rect.width > 0 && row.rect.height > 0);
             QCOMPARE(row.action == KeyAction::Append, row.text != nullptr);
             QVERIFY2(!row.faceText().isEmpty() || row.faceKind != FaceKind::Text, row.name);
+            QCOMPARE(KeyTable::lookup(row.keyName()), &row);
         }
         // Table order is the stacking order.
         QCOMPARE(rows.front().keyName(), QStringLiteral("SpeedButton1"));
@@ -38,126 +53,135 @@ private Q_SLOTS:
         QCOMPARE(KeyTable::lookup(u"SpeedButton15") > KeyTable::lookup(u"SpeedButton91"), true);
     }
 
-    void appendedText_data()
+    void everyVowelMarkKeyAppendsOneCombiningMark()
     {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("text");
-
-        QTest::newRow("beh") << "SpeedButton42" << QStringLiteral("\u0628");
-        QTest::newRow("sukun") << "SpeedButton1" << QStringLiteral("\u0652");
-        QTest::newRow("fatha") << "SpeedButton8" << QStringLiteral("\u064E");
-        QTest::newRow("digit 1 appends ASCII") << "SpeedButton16" << "1";
-        QTest::newRow("digit 0 appends ASCII") << "SpeedButton25" << "0";
-        QTest::newRow("kaf key is keheh") << "SpeedButton50" << QStringLiteral("\u06A9");
-        QTest::newRow("heh with hamza above") << "SpeedButton111" << QStringLiteral("\u0647\u0654");
-        QTest::newRow("right parenthesis") << "SpeedButton86" << ")";
-        QTest::newRow("left parenthesis") << "SpeedButton88" << "(";
-        QTest::newRow("angle quote left") << "SpeedButton87" << QStringLiteral("\u2039");
-        QTest::newRow("space") << "SpeedButton80" << " ";
-        QTest::newRow("lam alef") << "SpeedButton44" << QStringLiteral("\u0644\u0627");
-        QTest::newRow("lam alef hamza below") << "SpeedButton46" << QStringLiteral("\u0644\u0625");
-        QTest::newRow("alef lam") << "SpeedButton66" << QStringLiteral("\u0627\u0644");
-        QTest::newRow("short tatweel") << "SpeedButton67" << QStringLiteral("\u0640");
-        QTest::newRow("long tatweel") << "SpeedButton81" << QStringLiteral("\u0640");
-        QTest::newRow("peh") << "SpeedButton15" << QStringLiteral("\u067E");
-        QTest::newRow("euro") << "SpeedButton112" << QStringLiteral("\u20AC");
-        QTest::newRow("apostrophe") << "SpeedButton113" << "'";
-        QTest::newRow("phrase 5 with keheh") << "SpeedButton114"
-                                             << QStringLiteral("\u0645\u062A\u0634\u06A9\u0631\u0645");
-        QTest::newRow("phrase 1") << "SpeedButton76" << QStringLiteral("\u0634\u0643\u0631\u0627 \u0644\u0643");
-    }
-    void appendedText()
-    {
-        QFETCH(QString, key);
-        QFETCH(QString, text);
-        area->AddLetter(QStringLiteral("x"));
-        QVERIFY(KeyTable::press(key, *area));
-        QCOMPARE(area->text(), QStringLiteral("x") + text);
+        const auto marks = rowsWhere([](const KeyRow &r) { return r.style == KeyStyle::VowelMark; });
+        QCOMPARE(marks.size(), 8);
+        for (const KeyRow *row : marks) {
+            const QString text = row->appendText();
+            QCOMPARE(text.size(), 1);
+            QVERIFY2(text[0].category() == QChar::Mark_NonSpacing, row->name);
+            QVERIFY2(row->faceKind == FaceKind::Mark, row->name);
+        }
+        // And no other key shows its text on a dotted circle.
+        QVERIFY(rowsWhere([](const KeyRow &r) { return r.faceKind == FaceKind::Mark; }) == marks);
     }
 
-    void phraseLengths_data()
+    void everyDigitKeyShowsTheArabicIndicDigit()
     {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<int>("units");
-        QTest::newRow("phrase 1") << "SpeedButton76" << 7;
-        QTest::newRow("phrase 2") << "SpeedButton77" << 82;
-        QTest::newRow("phrase 3") << "SpeedButton78" << 31;
-        QTest::newRow("phrase 4") << "SpeedButton79" << 22;
-        QTest::newRow("phrase 5") << "SpeedButton114" << 6;
-    }
-    void phraseLengths()
-    {
-        QFETCH(QString, key);
-        QFETCH(int, units);
-        const QString phrase = KeyTable::lookup(key)->appendText();
-        QCOMPARE(phrase.size(), units);
-        // Arabic phrases write kaf as U+0643, the Persian one as U+06A9.
-        const bool persian = key == QLatin1StringView("SpeedButton114");
-        QVERIFY(!phrase.contains(QChar(persian ? 0x0643 : 0x06A9)));
-
-        // One click appends it whole; one delete-back removes only its last unit.
-        KeyTable::press(key, *area);
-        QCOMPARE(area->text(), phrase);
-        KeyTable::press(u"SpeedButton29", *area);
-        QCOMPARE(area->text(), phrase.chopped(1));
+        const auto digits = rowsWhere([](const KeyRow &r) {
+            return r.appendText().size() == 1 && r.appendText()[0].isDigit();
+        });
+        QCOMPARE(digits.size(), 10);
+        QSet<QChar> written;
+        for (const KeyRow *row : digits) {
+            const QChar digit = row->appendText()[0];
+            QVERIFY(digit.unicode() < 0x80);
+            written.insert(digit);
+            QCOMPARE(row->faceText(), QString(QChar(0x0660 + digit.digitValue())));
+        }
+        QCOMPARE(written.size(), 10);
     }
 
-    void phrase2Punctuation()
+    void everyLetterKeyAppendsOneArabicLetter()
     {
-        const QString phrase = KeyTable::lookup(u"SpeedButton77")->appendText();
-        QCOMPARE(phrase.count(QStringLiteral(" \u060C ")), 2);
-        QVERIFY(phrase.endsWith(QStringLiteral(" :")));
+        const auto letters = rowsWhere([](const KeyRow &r) { return r.style == KeyStyle::Letter; });
+        QVERIFY(letters.size() >= 30);
+        for (const KeyRow *row : letters) {
+            const QString text = row->appendText();
+            QCOMPARE(text.size(), 1);
+            QVERIFY2(text[0].script() == QChar::Script_Arabic, row->name);
+            QVERIFY2(text[0].category() == QChar::Letter_Other, row->name);
+            QCOMPARE(row->faceText(), text);
+        }
     }
 
-    void faces_data()
+    // A key shows what it writes, save for the digits (above), the mirrored
+    // parentheses, the tatweel drawn as a dash and the keys that show a word.
+    void everyFaceShowsWhatTheKeyWrites()
     {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("face");
-        QTest::addColumn<int>("kind");
-        QTest::newRow("digit 1 shows Arabic-Indic") << "SpeedButton16" << QStringLiteral("\u0661") << int(FaceKind::Text);
-        QTest::newRow("digit 0 shows Arabic-Indic") << "SpeedButton25" << QStringLiteral("\u0660") << int(FaceKind::Text);
-        QTest::newRow("mark") << "SpeedButton2" << QStringLiteral("\u0651") << int(FaceKind::Mark);
-        QTest::newRow("opposite sign on 86") << "SpeedButton86" << "(" << int(FaceKind::Text);
-        QTest::newRow("opposite sign on 88") << "SpeedButton88" << ")" << int(FaceKind::Text);
-        QTest::newRow("space bar word") << "SpeedButton80" << QStringLiteral("\u0645\u0633\u0627\u0641\u0629") << int(FaceKind::Text);
-        QTest::newRow("select all") << "SpeedButton75" << QStringLiteral("S\u00C9LECTIONNER") << int(FaceKind::Text);
-        QTest::newRow("enter") << "SpeedButton59" << QStringLiteral("Entr\u00E9e") << int(FaceKind::Enter);
-        QTest::newRow("phrase 5 face") << "SpeedButton114" << QStringLiteral("\u0634\u0643\u0631") << int(FaceKind::Text);
-        QTest::newRow("short dash") << "SpeedButton67" << QStringLiteral("\u0640") << int(FaceKind::ShortDash);
-        QTest::newRow("long dash") << "SpeedButton81" << QStringLiteral("\u0640") << int(FaceKind::LongDash);
+        for (const KeyRow &row : KeyTable::rows()) {
+            if (row.action != KeyAction::Append)
+                continue;
+            const QString text = row.appendText();
+            const QString face = row.faceText();
+            if (text == QStringLiteral("\u0640")) {
+                QVERIFY2(row.faceKind == FaceKind::ShortDash || row.faceKind == FaceKind::LongDash, row.name);
+                continue;
+            }
+            QVERIFY2(row.faceKind == FaceKind::Text || row.faceKind == FaceKind::Mark, row.name);
+            if (face == text || (text.size() == 1 && text[0].isDigit()))
+                continue;
+            const bool mirrored = text.size() == 1 && face.size() == 1 && text[0].mirroredChar() == face[0];
+            const bool word = row.style == KeyStyle::Phrase || row.style == KeyStyle::SpaceBar;
+            QVERIFY2(mirrored || word, row.name);
+        }
     }
-    void faces()
+
+    // Arabic phrases write kaf U+0643; the one Persian phrase writes keheh.
+    void phrasesKeepToOneLanguage()
     {
-        QFETCH(QString, key);
-        QFETCH(QString, face);
-        QFETCH(int, kind);
-        const KeyRow *row = KeyTable::lookup(key);
-        QVERIFY(row);
-        QCOMPARE(row->faceText(), face);
-        QCOMPARE(int(row->faceKind), kind);
+        const auto phrases = rowsWhere([](const KeyRow &r) { return r.style == KeyStyle::Phrase; });
+        QCOMPARE(phrases.size(), 5);
+        int persian = 0;
+        for (const KeyRow *row : phrases) {
+            const QString phrase = row->appendText();
+            QVERIFY2(phrase.size() > row->faceText().size(), row->name);
+            QVERIFY2(!(phrase.contains(QChar(0x0643)) && phrase.contains(QChar(0x06A9))), row->name);
+            persian += phrase.contains(QChar(0x06A9));
+        }
+        QCOMPARE(persian, 1);
+    }
+
+    // Each text key appends its text whole after what is there; one
+    // delete-back takes back only its last code unit.
+    void everyTextKeyAppendsItsText()
+    {
+        for (const KeyRow &row : KeyTable::rows()) {
+            if (row.action != KeyAction::Append)
+                continue;
+            area->setText(QStringLiteral("x"));
+            area->setSelection(0, 1);
+            QVERIFY(pressKey(row.keyName(), *area));
+            const QString text = row.appendText();
+            QVERIFY2(area->text() == QStringLiteral("x") + text, row.name);
+            QCOMPARE(area->selStart(), 1 + text.size());
+            pressKey(u"SpeedButton29", *area);
+            QVERIFY2(area->text() == QStringLiteral("x") + text.chopped(1), row.name);
+        }
     }
 
     void editKeys()
     {
-        KeyTable::press(u"SpeedButton42", *area); // beh
-        KeyTable::press(u"SpeedButton8", *area);  // fatha
+        QCOMPARE(rowsWhere([](const KeyRow &r) { return r.action != KeyAction::Append; }).size(), 4);
+
+        pressKey(u"SpeedButton42", *area); // beh
+        pressKey(u"SpeedButton8", *area);  // fatha
         QCOMPARE(area->text(), QStringLiteral("\u0628\u064E"));
 
         area->setText(QStringLiteral("ab"));
         area->setSelStart(2);
-        KeyTable::press(u"SpeedButton29", *area); // delete-back
+        pressKey(u"SpeedButton29", *area); // delete-back
         QCOMPARE(area->text(), QStringLiteral("a"));
 
-        KeyTable::press(u"SpeedButton59", *area); // new line
-        KeyTable::press(u"SpeedButton42", *area);
+        pressKey(u"SpeedButton59", *area); // new line
+        pressKey(u"SpeedButton42", *area);
         QCOMPARE(area->text(), QStringLiteral("a\r\n\u0628"));
 
-        KeyTable::press(u"SpeedButton75", *area); // select all
+        pressKey(u"SpeedButton75", *area); // select all
         QCOMPARE(area->selStart(), 0);
         QCOMPARE(area->selLength(), 4);
 
-        KeyTable::press(u"SpeedButton30", *area); // clear
+        pressKey(u"SpeedButton30", *area); // clear
         QCOMPARE(area->text(), QString());
+    }
+
+    void keysAppending()
+    {
+        QCOMPARE(KeyTable::keysAppending(QStringLiteral("\u0628")), QStringList{"SpeedButton42"});
+        QCOMPARE(KeyTable::keysAppending(QStringLiteral("\u0640")), (QStringList{"SpeedButton67", "SpeedButton81"}));
+        QVERIFY(KeyTable::keysAppending(QString()).isEmpty());
+        QVERIFY(KeyTable::keysAppending(QStringLiteral("zz")).isEmpty());
     }
 
     void unknownNamesIgnored_data()
@@ -173,7 +197,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         area->setText(QStringLiteral("abc"));
         area->setSelection(1, 1);
-        QVERIFY(!KeyTable::press(name, *area));
+        QVERIFY(!pressKey(name, *area));
         QVERIFY(!KeyTable::lookup(name));
         QCOMPARE(area->text(), QStringLiteral("abc"));
         QCOMPARE(area->selStart(), 1);

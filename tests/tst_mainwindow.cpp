@@ -1,11 +1,14 @@
 #include "BuildSettings.h"
+#include "ClickThrough.h"
+#include "CloseRule.h"
 #include "CompositionArea.h"
+#include "FieldSize.h"
 #include "FlatButton.h"
 #include "KeyboardPanel.h"
 #include "MainWindow.h"
+#include "ShownWindow.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QTest>
 
 // The main window's frame and regions, as the user gets them at start and
@@ -15,25 +18,16 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private:
-    TfrmMain *window = nullptr;
+    ShownWindow window;
 
-    QWidget *region(const char *name) const { return window->findChild<QWidget *>(QLatin1StringView(name)); }
 
 private Q_SLOTS:
-    void init()
-    {
-        window = new TfrmMain;
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-    }
+    void init() { QVERIFY(window.open()); }
+    void cleanup() { window.discard(); }
 
-    void cleanup()
-    {
-        delete window;
-        window = nullptr;
-    }
-
+    // What the user sees at start: the window at its designed client size
+    // with its caption, minimize but no maximize, resizable by its border.
+    // Its place on the desktop is checked on a real X server (e2e_window_frame).
     void frameAtStart()
     {
         QCOMPARE(window->objectName(), QStringLiteral("frmMain"));
@@ -41,12 +35,6 @@ private Q_SLOTS:
         QCOMPARE(window->windowTitle(),
                  QStringLiteral("Vozirod gratuit offert par www.") + QLatin1StringView(BuildSettings::makerHost));
 
-        // Centred on the whole desktop, to the pixel.
-        const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-        QCOMPARE(window->pos(), QPoint(desktop.left() + (desktop.width() - 846) / 2,
-                                       desktop.top() + (desktop.height() - 581) / 2));
-
-        // Minimize but no maximize; resizable by its border.
         const Qt::WindowFlags flags = window->windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
@@ -66,11 +54,11 @@ private Q_SLOTS:
         QTest::addColumn<QRect>("column");
         QTest::addColumn<QRect>("keyboard");
 
-        QTest::newRow("at start") << QSize(846, 581) << QRect(0, 0, 849, 581) << QRect(1, 1, 847, 202)
+        QTest::newRow("at start") << QSize(846, 581) << QRect(0, 0, 849, 581) << QRect(QPoint(1, 1), kFieldSize)
                                   << QRect(1, 480, 847, 100) << QRect(1, 203, 106, 277) << QRect(107, 203, 741, 277);
-        QTest::newRow("taller") << QSize(846, 700) << QRect(0, 0, 849, 700) << QRect(1, 1, 847, 202)
+        QTest::newRow("taller") << QSize(846, 700) << QRect(0, 0, 849, 700) << QRect(QPoint(1, 1), kFieldSize)
                                 << QRect(1, 599, 847, 100) << QRect(1, 203, 106, 396) << QRect(107, 203, 741, 396);
-        QTest::newRow("wider and taller") << QSize(1100, 650) << QRect(0, 0, 849, 650) << QRect(1, 1, 847, 202)
+        QTest::newRow("wider and taller") << QSize(1100, 650) << QRect(0, 0, 849, 650) << QRect(QPoint(1, 1), kFieldSize)
                                           << QRect(1, 549, 847, 100) << QRect(1, 203, 106, 346)
                                           << QRect(107, 203, 741, 346);
     }
@@ -80,22 +68,22 @@ private Q_SLOTS:
         QFETCH(QSize, client);
         window->resize(client);
         QTRY_COMPARE(window->size(), client);
-        QTEST(region("Panelkeyb")->geometry(), "outer");
-        QTEST(region("Panel1")->geometry(), "composition");
-        QTEST(region("Panel3")->geometry(), "bottom");
-        QTEST(region("Panel4")->geometry(), "column");
-        QTEST(region("Panel2")->geometry(), "keyboard");
+        QTEST(window.child("Panelkeyb")->geometry(), "outer");
+        QTEST(window.child("Panel1")->geometry(), "composition");
+        QTEST(window.child("Panel3")->geometry(), "bottom");
+        QTEST(window.child("Panel4")->geometry(), "column");
+        QTEST(window.child("Panel2")->geometry(), "keyboard");
 
         // The composition area fills its region; the picture and the keys keep
         // their places whatever the height.
-        QCOMPARE(window->compositionArea()->geometry(), QRect(QPoint(0, 0), region("Panel1")->size()));
-        QCOMPARE(region("Image1")->geometry(), QRect(1, 1, 739, 275));
-        QCOMPARE(region("SpeedButton114")->geometry(), QRect(129, 260, 71, 17));
+        QCOMPARE(window->compositionArea()->geometry(), QRect(QPoint(0, 0), window.child("Panel1")->size()));
+        QCOMPARE(window.child("Image1")->geometry(), QRect(1, 1, 739, 275));
+        QCOMPARE(window.child("SpeedButton114")->geometry(), QRect(129, 260, 71, 17));
     }
 
     void bottomBarIsWhite()
     {
-        QWidget *bottom = region("Panel3");
+        QWidget *bottom = window.child("Panel3");
         QVERIFY(bottom->autoFillBackground());
         QCOMPARE(bottom->palette().color(QPalette::Window), QColor(Qt::white));
     }
@@ -107,17 +95,38 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), memo);
 
         QWidget *first = window->nextInFocusChain();
-        while (first != window && !(first->focusPolicy() & Qt::TabFocus))
+        while (first != window.get() && !(first->focusPolicy() & Qt::TabFocus))
             first = first->nextInFocusChain();
         QCOMPARE(first, memo);
 
         // A click on a key runs it and leaves the focus where it was.
         auto *panel = window->findChild<KeyboardPanel *>(QStringLiteral("Panel2"));
         QVERIFY(panel);
-        const QPoint beh = panel->key(u"SpeedButton42")->geometry().center();
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, panel->mapTo(window, beh));
+        clickThrough(panel, panel->key(u"SpeedButton42")->geometry().center());
         QCOMPARE(memo->text(), QStringLiteral("\u0628"));
         QCOMPARE(QApplication::focusWidget(), memo);
+    }
+
+    // The close rule on the local date: any year after 2015, or any month
+    // after January.
+    void closeRule_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("15 Jan 2015") << QDate(2015, 1, 15) << false;
+        QTest::newRow("31 Jan 2015") << QDate(2015, 1, 31) << false;
+        QTest::newRow("1 Feb 2015") << QDate(2015, 2, 1) << true;
+        QTest::newRow("10 Jan 2016") << QDate(2016, 1, 10) << true;
+        QTest::newRow("1 Jan 2030") << QDate(2030, 1, 1) << true;
+        QTest::newRow("1 Mar 2014") << QDate(2014, 3, 1) << true;
+        QTest::newRow("20 Jan 2014") << QDate(2014, 1, 20) << false;
+        QTest::newRow("31 Dec 2015") << QDate(2015, 12, 31) << true;
+    }
+    void closeRule()
+    {
+        QFETCH(QDate, date);
+        QFETCH(bool, opens);
+        QCOMPARE(opensPageOnClose(date), opens);
     }
 };
 

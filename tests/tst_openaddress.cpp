@@ -1,4 +1,5 @@
 #include "CompositionArea.h"
+#include "FieldSize.h"
 #include "OpenAddress.h"
 #include "QueryText.h"
 #include "WebAddress.h"
@@ -56,7 +57,7 @@ private Q_SLOTS:
         QTest::newRow("shell-like") << queryAddress(QStringLiteral("$(reboot) `id` ; | & -x --help \\ * ~"));
 
         CompositionArea area;
-        area.resize(847, 202);
+        area.resize(kFieldSize);
         area.setText(QStringLiteral("a b\r\n\r\n\u0633\u0644\u0627\u0645 #1"));
         QTest::newRow("translation") << buildTranslationAddress(u"fa", docline(area));
 

@@ -1,4 +1,6 @@
 #include "CompositionArea.h"
+#include "FieldSize.h"
+#include "KeyPress.h"
 #include "KeyTable.h"
 #include "PlainText.h"
 
@@ -47,7 +49,7 @@ private Q_SLOTS:
     void randomPresses()
     {
         CompositionArea area;
-        area.resize(847, 202);
+        area.resize(kFieldSize);
         area.show();
         QVERIFY(QTest::qWaitForWindowExposed(&area));
 
@@ -65,7 +67,7 @@ private Q_SLOTS:
                 const quint32 what = rng.bounded(100);
                 if (what < 80) {
                     const KeyRow &row = rows[rng.bounded(quint32(rows.size()))];
-                    KeyTable::press(row, area);
+                    pressKey(row, area);
                     switch (row.action) {
                     case KeyAction::Append: model.addLetter(row.appendText()); break;
                     case KeyAction::DeleteBack: model.deleteBack(); break;

@@ -1,4 +1,5 @@
 #include "CompositionArea.h"
+#include "FieldSize.h"
 #include "FlatButton.h"
 #include "KeyLayout.h"
 #include "MainWindow.h"
@@ -97,7 +98,7 @@ private Q_SLOTS:
     void init()
     {
         area = new CompositionArea;
-        area->resize(847, 202);
+        area->resize(kFieldSize);
         // Stands in for the keyboard panel: keys found by name, as there.
         panel = new QWidget;
         panel->setObjectName(QStringLiteral("Panel2"));

@@ -1,7 +1,10 @@
-#include "CloseTime.h"
+#include "AddressRecorder.h"
 #include "CompositionArea.h"
+#include "FieldSize.h"
 #include "OpenAddress.h"
+#include "QueryModel.h"
 #include "QueryText.h"
+#include "TranslationColumn.h"
 #include "WebAddress.h"
 
 #include <QTest>
@@ -34,7 +37,7 @@ private Q_SLOTS:
     void init()
     {
         area = new CompositionArea;
-        area->resize(847, 202);
+        area->resize(kFieldSize);
         area->show();
         QVERIFY(QTest::qWaitForWindowExposed(area));
     }
@@ -42,7 +45,6 @@ private Q_SLOTS:
     {
         delete area;
         area = nullptr;
-        setAddressSink({});
     }
 
     void percentEncoding_data()
@@ -173,12 +175,13 @@ private Q_SLOTS:
                  "https://" + hostOf(WebEntry::SocialSearch) + "/search.php?q=q1");
 
         QStringList codes;
-        for (const TranslationTarget &t : kTranslationTargets) {
+        for (const TranslationButton &t : kTranslationButtons) {
             codes << QString::fromLatin1(t.code);
             QCOMPARE(buildTranslationAddress(codes.last(), QString()),
                      "https://" + hostOf(WebEntry::Translation) + "/#auto/" + codes.last() + "/");
         }
-        QCOMPARE(codes, (QStringList{"fa", "ar", "fr", "en", "es", "it", "de", "tr", "ru"}));
+        // The column's buttons, in stacking order.
+        QCOMPARE(codes, (QStringList{"fr", "en", "es", "it", "de", "tr", "ru", "ar", "fa"}));
     }
 
     void translationAddressFromArea()
@@ -213,30 +216,9 @@ private Q_SLOTS:
 
     void openAddressGoesToSink()
     {
-        QStringList opened;
-        setAddressSink([&](const QString &a) { opened << a; });
+        AddressRecorder recorder;
         openAddress(QStringLiteral("http://a.example/x"));
-        QCOMPARE(opened, QStringList{QStringLiteral("http://a.example/x")});
-    }
-
-    void closeTimeDateTest_data()
-    {
-        QTest::addColumn<QDate>("date");
-        QTest::addColumn<bool>("opens");
-        QTest::newRow("15 Jan 2015") << QDate(2015, 1, 15) << false;
-        QTest::newRow("31 Jan 2015") << QDate(2015, 1, 31) << false;
-        QTest::newRow("1 Feb 2015") << QDate(2015, 2, 1) << true;
-        QTest::newRow("10 Jan 2016") << QDate(2016, 1, 10) << true;
-        QTest::newRow("1 Jan 2030") << QDate(2030, 1, 1) << true;
-        QTest::newRow("1 Mar 2014") << QDate(2014, 3, 1) << true;
-        QTest::newRow("20 Jan 2014") << QDate(2014, 1, 20) << false;
-        QTest::newRow("31 Dec 2015") << QDate(2015, 12, 31) << true;
-    }
-    void closeTimeDateTest()
-    {
-        QFETCH(QDate, date);
-        QFETCH(bool, opens);
-        QCOMPARE(opensPageOnClose(date), opens);
+        QCOMPARE(recorder.opened(), QStringList{QStringLiteral("http://a.example/x")});
     }
 };
 

@@ -1,11 +1,15 @@
 // The translation column and the bottom bar, clicked through the window as a
 // user would, with the browser replaced by a recorder.
 #include "About.h"
+#include "AddressRecorder.h"
+#include "BottomBar.h"
 #include "BuildSettings.h"
-#include "CloseTime.h"
+#include "ClickThrough.h"
+#include "CloseRule.h"
 #include "CompositionArea.h"
 #include "MainWindow.h"
-#include "OpenAddress.h"
+#include "ShownWindow.h"
+#include "TranslationColumn.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,73 +42,60 @@ class TestWebButtons : public QObject
     Q_OBJECT
 
 private:
-    TfrmMain *window = nullptr;
-    QStringList opened;
+    ShownWindow window;
+    AddressRecorder recorder;
 
-    CompositionArea *memo() const { return window->compositionArea(); }
-    QWidget *region(const char *name) const { return window->findChild<QWidget *>(QLatin1StringView(name)); }
-
-    // A real click: press and release at a point of `parent`, delivered
-    // through the window so the upper widget there gets it.
-    void clickAt(QWidget *parent, QPoint pos)
-    {
-        const QPoint inWindow = parent->mapTo(window, pos);
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, inWindow);
-    }
+    CompositionArea *memo() const { return window.field(); }
+    const QStringList &opened() const { return recorder.opened(); }
 
 private Q_SLOTS:
     void init()
     {
-        opened.clear();
-        setAddressSink([this](const QString &a) { opened << a; });
-        window = new TfrmMain;
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        recorder.clear();
+        QVERIFY(window.open());
     }
-    void cleanup()
-    {
-        delete window;
-        window = nullptr;
-        setAddressSink({});
-    }
+    void cleanup() { window.discard(); }
 
+    // Each entry at a point where the user sees it, and its button as its
+    // table row places it.
     void translationEntries_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("rect");
         QTest::addColumn<QPoint>("click"); // in the column
         QTest::addColumn<QString>("code");
-        QTest::newRow("Persian") << "SpeedButton116" << QRect(6, 26, 96, 26) << QPoint(50, 38) << "fa";
-        QTest::newRow("Arabic") << "SpeedButton115" << QRect(5, 55, 96, 26) << QPoint(50, 66) << "ar";
-        QTest::newRow("French") << "SpeedButton95" << QRect(2, 80, 96, 24) << QPoint(50, 92) << "fr";
-        QTest::newRow("English") << "SpeedButton96" << QRect(2, 103, 96, 29) << QPoint(50, 117) << "en";
-        QTest::newRow("Spanish") << "SpeedButton97" << QRect(2, 135, 96, 29) << QPoint(50, 149) << "es";
-        QTest::newRow("Italian") << "SpeedButton98" << QRect(2, 166, 96, 26) << QPoint(50, 179) << "it";
-        QTest::newRow("German") << "SpeedButton99" << QRect(2, 192, 96, 25) << QPoint(50, 204) << "de";
-        QTest::newRow("Turkish") << "SpeedButton100" << QRect(2, 218, 96, 23) << QPoint(50, 229) << "tr";
-        QTest::newRow("Russian") << "SpeedButton101" << QRect(2, 245, 96, 26) << QPoint(50, 258) << "ru";
+        QTest::newRow("Persian") << "SpeedButton116" << QPoint(50, 38) << "fa";
+        QTest::newRow("Arabic") << "SpeedButton115" << QPoint(50, 66) << "ar";
+        QTest::newRow("French") << "SpeedButton95" << QPoint(50, 92) << "fr";
+        QTest::newRow("English") << "SpeedButton96" << QPoint(50, 117) << "en";
+        QTest::newRow("Spanish") << "SpeedButton97" << QPoint(50, 149) << "es";
+        QTest::newRow("Italian") << "SpeedButton98" << QPoint(50, 179) << "it";
+        QTest::newRow("German") << "SpeedButton99" << QPoint(50, 204) << "de";
+        QTest::newRow("Turkish") << "SpeedButton100" << QPoint(50, 229) << "tr";
+        QTest::newRow("Russian") << "SpeedButton101" << QPoint(50, 258) << "ru";
     }
     void translationEntries()
     {
         QFETCH(QString, name);
-        QFETCH(QRect, rect);
         QFETCH(QPoint, click);
         QFETCH(QString, code);
-        QWidget *column = region("Panel4");
+        QWidget *column = window.child("Panel4");
         auto *button = column->findChild<QAbstractButton *>(name);
         QVERIFY(button);
         QCOMPARE(button->parentWidget(), column);
-        QCOMPARE(button->geometry(), rect);
+        const auto row = std::find_if(kTranslationButtons.begin(), kTranslationButtons.end(),
+                                      [&](const TranslationButton &r) { return name == QLatin1StringView(r.name); });
+        QVERIFY(row != kTranslationButtons.end());
+        QCOMPARE(button->geometry(), row->rect);
+        QCOMPARE(QString::fromLatin1(row->code), code);
 
         memo()->setText(kSalam);
-        clickAt(column, click);
+        clickThrough(column, click);
         memo()->setText(QStringLiteral("a\r\nb"));
-        clickAt(column, click);
+        clickThrough(column, click);
         memo()->setText(QString());
-        clickAt(column, click);
-        QCOMPARE(opened, (QStringList{translation(code) + kSalamEncoded, translation(code) + "a%0Ab",
-                                      translation(code)}));
+        clickThrough(column, click);
+        QCOMPARE(opened(), (QStringList{translation(code) + kSalamEncoded, translation(code) + "a%0Ab",
+                                        translation(code)}));
     }
 
     // Where two rectangles share rows, the later button takes the click.
@@ -125,15 +116,15 @@ private Q_SLOTS:
         QFETCH(QPoint, click);
         QFETCH(QString, code);
         memo()->setText(QStringLiteral("x"));
-        clickAt(region("Panel4"), click);
-        QCOMPARE(opened, code.isEmpty() ? QStringList() : QStringList{translation(code) + "x"});
+        clickThrough(window.child("Panel4"), click);
+        QCOMPARE(opened(), code.isEmpty() ? QStringList() : QStringList{translation(code) + "x"});
     }
 
     void columnPictureUnderTheEntries()
     {
         // The stretched picture shows a field (not the black ground) under the
         // middle of every entry, and black above the first one's heading gap.
-        QWidget *column = region("Panel4");
+        QWidget *column = window.child("Panel4");
         auto *picture = column->findChild<QWidget *>(QStringLiteral("Image2"));
         QVERIFY(picture);
         QCOMPARE(picture->geometry(), column->rect());
@@ -153,14 +144,14 @@ private Q_SLOTS:
     void searchButtons_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QPoint>("click"); // in the bar, where the user sees the button
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("address");
         const QString social = QStringLiteral("https://%1/search.php?q=").arg(BuildSettings::socialSearchHost);
         const QString web = QStringLiteral("http://%1/#hl=fr&q=").arg(BuildSettings::webSearchHost);
         const QString video =
             QStringLiteral("http://%1/results?search_type=&search_query=").arg(BuildSettings::videoSearchHost);
-        const QRect fb(555, 6, 95, 89), g(740, 6, 91, 87), yt(649, 5, 91, 87), banner(106, 4, 426, 91);
+        const QPoint fb(602, 50), g(785, 49), yt(694, 48), banner(318, 49);
         QTest::newRow("Facebook") << "SpeedButton92" << fb << kSalam << social + kSalamEncoded;
         QTest::newRow("Facebook two lines") << "SpeedButton92" << fb << "a\r\nb" << social + "a%0D%0Ab";
         QTest::newRow("Google") << "SpeedButton93" << g << "x&y" << web + "x%26y";
@@ -173,21 +164,24 @@ private Q_SLOTS:
     void searchButtons()
     {
         QFETCH(QString, name);
-        QFETCH(QRect, rect);
+        QFETCH(QPoint, click);
         QFETCH(QString, text);
         QFETCH(QString, address);
-        QWidget *bar = region("Panel3");
+        QWidget *bar = window.child("Panel3");
         auto *button = bar->findChild<QAbstractButton *>(name);
         QVERIFY(button);
-        QCOMPARE(button->geometry(), rect);
+        const auto row = std::find_if(kBottomBarButtons.begin(), kBottomBarButtons.end(),
+                                      [&](const BottomBarButton &r) { return name == QLatin1StringView(r.name); });
+        QVERIFY(row != kBottomBarButtons.end());
+        QCOMPARE(button->geometry(), row->rect);
         memo()->setText(text);
-        clickAt(bar, rect.center());
-        QCOMPARE(opened, QStringList{address});
+        clickThrough(bar, click);
+        QCOMPARE(opened(), QStringList{address});
     }
 
     void bottomBarLook()
     {
-        QWidget *bar = region("Panel3");
+        QWidget *bar = window.child("Panel3");
         QCOMPARE(bar->palette().color(QPalette::Window), QColor(Qt::white));
         QStringList stacking;
         for (QObject *child : bar->children()) {
@@ -220,9 +214,9 @@ private Q_SLOTS:
 
     void aboutButton()
     {
-        auto *button = region("Panel3")->findChild<QAbstractButton *>(QStringLiteral("SpeedButton102"));
+        auto *button = window.child("Panel3")->findChild<QAbstractButton *>(QStringLiteral("SpeedButton102"));
         QVERIFY(button);
-        QCOMPARE(button->geometry(), QRect(9, 6, 91, 87));
+        QCOMPARE(button->geometry(), kBottomBarButtons[3].rect);
         QCOMPARE(button->text(), QStringLiteral("About"));
         QCOMPARE(button->font().family(), QStringLiteral("Tahoma"));
         QCOMPARE(button->font().pixelSize(), 13);
@@ -244,19 +238,19 @@ private Q_SLOTS:
                 || !button->parentWidget()->objectName().contains(QRegularExpression("^Panel[34]$")))
                 continue;
             ++webButtons;
-            clickAt(button, QPoint(button->width() / 2, button->height() / 2));
+            clickThrough(button, QPoint(button->width() / 2, button->height() / 2));
             QCOMPARE(memo()->text(), QStringLiteral("ab\r\ncd"));
             QCOMPARE(memo()->selStart(), 1);
             QCOMPARE(memo()->selLength(), 4);
             QCOMPARE(QApplication::focusWidget(), memo());
         }
         QCOMPARE(webButtons, 13);
-        QCOMPARE(opened.size(), 13);
+        QCOMPARE(opened().size(), 13);
     }
 
     void aboutIsModal()
     {
-        TAboutBox box(window);
+        TAboutBox box(window.get());
         window->setAboutBox(&box);
         bool checked = false;
         QTimer::singleShot(0, this, [&] {
@@ -269,26 +263,26 @@ private Q_SLOTS:
             QCOMPARE(QApplication::activeModalWidget(), &box);
             // The main window takes no clicks while the dialog is up.
             memo()->setText(QStringLiteral("x"));
-            clickAt(region("Panel4"), QPoint(50, 117));
-            clickAt(region("Panel3"), QPoint(780, 50));
-            QVERIFY(opened.isEmpty());
+            clickThrough(window.child("Panel4"), QPoint(50, 117));
+            clickThrough(window.child("Panel3"), QPoint(780, 50));
+            QVERIFY(opened().isEmpty());
             QTest::keyClick(&box, Qt::Key_Return);
             checked = true;
         });
-        clickAt(region("Panel3"), QPoint(50, 50));
+        clickThrough(window.child("Panel3"), QPoint(50, 50));
         QVERIFY(checked);
         QVERIFY(!box.isVisible());
         QCOMPARE(box.result(), int(QDialog::Accepted));
 
         // The main window works again afterwards.
-        clickAt(region("Panel4"), QPoint(50, 117));
-        QCOMPARE(opened, QStringList{translation("en") + "x"});
+        clickThrough(window.child("Panel4"), QPoint(50, 117));
+        QCOMPARE(opened(), QStringList{translation("en") + "x"});
     }
 
     void closingOpensThePage()
     {
         window->close();
-        QCOMPARE(opened, opensPageOnClose(QDate::currentDate()) ? QStringList{kPersianKeyboardPage} : QStringList());
+        QCOMPARE(opened(), opensPageOnClose(QDate::currentDate()) ? QStringList{kPersianKeyboardPage} : QStringList());
         QVERIFY(!window->isVisible());
     }
 

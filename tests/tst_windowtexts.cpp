@@ -1,6 +1,8 @@
-#include "ButtonText.h"
+#include "BottomBar.h"
+#include "KeyDescription.h"
 #include "KeyTable.h"
 #include "MainWindow.h"
+#include "TranslationColumn.h"
 
 #include <QTest>
 
@@ -18,17 +20,57 @@ private Q_SLOTS:
         for (const KeyRow &row : KeyTable::rows()) {
             auto *key = window.findChild<QWidget *>(row.keyName());
             QVERIFY2(key, row.name);
-            const ButtonText text = keyDescription(row);
+            const KeyText text = keyDescription(row);
             QCOMPARE(key->accessibleName(), text.name);
             QCOMPARE(key->accessibleDescription(), text.description);
             QCOMPARE(key->toolTip(), text.toolTip);
         }
-        for (const WebButtonRow &row : webButtonRows()) {
-            auto *button = window.findChild<QWidget *>(QLatin1StringView(row.objectName));
-            QVERIFY2(button, row.objectName);
-            QCOMPARE(button->accessibleName(), webButtonDescription(row).name);
-            QVERIFY(!button->accessibleDescription().isEmpty());
+        int webButtons = 0;
+        for (const TranslationButton &row : kTranslationButtons) {
+            auto *button = window.findChild<QWidget *>(QLatin1StringView(row.name));
+            QVERIFY2(button, row.name);
+            QCOMPARE(button->accessibleName(), translationButtonName(row));
+            QCOMPARE(button->accessibleDescription(), translationButtonDescription(row));
+            QVERIFY2(button->toolTip().isEmpty(), row.name);
+            ++webButtons;
         }
+        for (const BottomBarButton &row : kBottomBarButtons) {
+            auto *button = window.findChild<QWidget *>(QLatin1StringView(row.name));
+            QVERIFY2(button, row.name);
+            QCOMPARE(button->accessibleName(), QString::fromUtf8(row.accessibleName));
+            QVERIFY2(!button->accessibleDescription().isEmpty(), row.name);
+            ++webButtons;
+        }
+        QCOMPARE(webButtons, 14);
+    }
+
+    // What a screen reader announces for some of them, word for word.
+    void announcedNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<QString>("accessibleDescription");
+        QTest::newRow("beh") << "SpeedButton42" << "ARABIC LETTER BEH" << "Appends U+0628 ARABIC LETTER BEH";
+        QTest::newRow("English") << "SpeedButton96" << "Translate into English"
+                                 << "Opens a translation of the text into English in the web browser";
+        QTest::newRow("Persian") << "SpeedButton116" << "Translate into Persian"
+                                 << "Opens a translation of the text into Persian in the web browser";
+        QTest::newRow("web search") << "SpeedButton93" << "Search the web" << "Searches the web with Google for the text";
+        QTest::newRow("Facebook") << "SpeedButton92" << "Search Facebook" << "Searches Facebook for the text";
+        QTest::newRow("YouTube") << "SpeedButton94" << "Search YouTube" << "Searches YouTube for the text";
+        QTest::newRow("About") << "SpeedButton102" << "About" << "Shows the About dialog";
+        QTest::newRow("banner") << "SpeedButton103" << "Persian keyboard page"
+                                << "Opens the maker's Persian keyboard page";
+        QTest::newRow("field") << "Memo1" << "Composed text" << "The text being composed; keys add to its end";
+    }
+    void announcedNames()
+    {
+        QFETCH(QString, name);
+        TfrmMain window;
+        auto *widget = window.findChild<QWidget *>(name);
+        QVERIFY(widget);
+        QTEST(widget->accessibleName(), "accessibleName");
+        QTEST(widget->accessibleDescription(), "accessibleDescription");
     }
 
     void bottomBarToolTipsAsDesigned()

@@ -1,6 +1,5 @@
 #include "About.h"
 
-#include "AboutArt.h"
 #include "BuildSettings.h"
 #include "OpenAddress.h"
 #include "SvgPicture.h"
@@ -98,7 +97,6 @@ TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
-    loadAboutArt();
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
     setFont(dialogFont(11));
@@ -109,7 +107,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     panel->setGeometry(8, 8, 374, 190);
 
     m_toFit.append(addLabel(panel, "ProductName", QRect(11, 89, 188, 13), QStringLiteral("Product Name : Zarnab"), Qt::black));
-    m_toFit.append(addLabel(panel, "Version", QRect(11, 113, 59, 13), QStringLiteral("Version : 1.0"), Qt::black));
+    m_toFit.append(addLabel(panel, "Version", QRect(11, 113, 59, 13),
+                            QStringLiteral("Version : ") + QLatin1StringView(BuildSettings::shortVersion), Qt::black));
     // The notice stays empty; its place is kept.
     addLabel(panel, nullptr, QRect(11, 132, 239, 13), QString(), kMaroon);
 

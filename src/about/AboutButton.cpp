@@ -1,11 +1,9 @@
 #include "AboutButton.h"
 
-#include "AboutArt.h"
 #include "FlatButton.h"
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
 #include <QSvgRenderer>
 
 #include <memory>
@@ -17,19 +15,12 @@ constexpr int kSpacing = 4; // between the badge and the caption
 
 FlatButton *createAboutButton(QWidget *bar)
 {
-    loadAboutArt();
     auto *button = new FlatButton(bar);
-    button->setObjectName(QStringLiteral("SpeedButton102"));
-    button->setGeometry(9, 6, 91, 87);
     button->setText(QStringLiteral("About"));
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(13);
     f.setBold(true);
     button->setFont(f);
-    QPainterPath look;
-    look.addRoundedRect(QRectF(button->rect()).adjusted(1, 1, -1, -1), 8, 8);
-    button->setLookShape(look);
-
     // Badge and caption are centred together, the badge on top.
     // Read when the face is first drawn; the shipped drawing usually serves.
     auto badge = std::make_shared<std::unique_ptr<QSvgRenderer>>();

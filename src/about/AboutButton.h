@@ -3,6 +3,7 @@
 class FlatButton;
 class QWidget;
 
-// The About button ("SpeedButton102") of the bottom bar: a blue badge above
-// the caption "About". The caller connects its click to showing AboutBox.
+// The About button of the bottom bar: a blue badge above the caption
+// "About". The bottom bar places it and names it from its table; the caller
+// connects its click to showing AboutBox.
 FlatButton *createAboutButton(QWidget *bar);

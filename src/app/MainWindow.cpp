@@ -4,9 +4,8 @@
 #include "AboutButton.h"
 #include "BottomBar.h"
 #include "BuildSettings.h"
-#include "CloseTime.h"
+#include "CloseRule.h"
 #include "CompositionArea.h"
-#include "ButtonText.h"
 #include "FieldTools.h"
 #include "FlatButton.h"
 #include "KeyboardPanel.h"
@@ -100,12 +99,11 @@ TfrmMain::TfrmMain(QWidget *parent)
     new PhysicalTyping(m_memo, outer->rest);
 
     buildTranslationColumn(outer->left, *m_memo);
-    FlatButton *about = createAboutButton(outer->bottom);
-    connect(about, &FlatButton::clicked, this, &TfrmMain::SpeedButton102Click);
-    buildBottomBar(outer->bottom, *m_memo, about);
-
-    // Names, descriptions and key tool tips, once every button exists.
-    describeButtons(this);
+    buildBottomBar(outer->bottom, *m_memo, [this](QWidget *bar) {
+        FlatButton *about = createAboutButton(bar);
+        connect(about, &FlatButton::clicked, this, &TfrmMain::SpeedButton102Click);
+        return about;
+    });
 
     // Set last: the field takes its own font, and setting the window's first
     // would have the field load this one too while it is being made.

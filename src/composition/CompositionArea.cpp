@@ -1,5 +1,7 @@
 #include "CompositionArea.h"
 
+#include "ArabicScript.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -35,9 +37,7 @@ CompositionArea::CompositionArea(QWidget *parent)
     // Tahoma first as designed; the Noto families cover every Arabic and
     // Persian glyph of the keyboard where Tahoma is missing.
     QFont f(QStringLiteral("Tahoma"));
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans Arabic UI"),
-                   QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic"),
-                   QStringLiteral("DejaVu Sans")});
+    f.setFamilies(QStringList{QStringLiteral("Tahoma")} + arabicFontFamilies() + QStringList{QStringLiteral("DejaVu Sans")});
     f.setPixelSize(21);
     setFont(f);
 

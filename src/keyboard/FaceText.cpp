@@ -1,5 +1,7 @@
 #include "FaceText.h"
 
+#include "ArabicScript.h"
+
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>

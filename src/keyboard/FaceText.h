@@ -28,9 +28,6 @@ struct Shaped {
     qreal drawnSize() const { return pixelSize * scale; }
 };
 
-// The dotted circle that carries a vowel mark shown alone.
-inline constexpr char16_t kDottedCircle = u'\u25CC';
-
 Shaped shape(const QString &text, const QFont &font);
 
 // The text at the font's size, or smaller so that its ink fits `area`; with

@@ -1,5 +1,6 @@
 #include "KeyFacePainter.h"
 
+#include "ArabicScript.h"
 #include "FaceText.h"
 
 #include <QLinearGradient>
@@ -11,42 +12,60 @@
 
 namespace {
 
-// How large each style writes its sign before fitting it into the key: one
-// size for the short keys (under 30 pixels high), one for the tall ones.
-struct StyleInk {
-    qreal shortKey;
-    qreal tallKey;
+// Each style's look in one row: the cap (a vertical gradient and its
+// outline), the ink of its sign and the softer accent, and how large it
+// writes its sign before fitting it into the key: one size for the short
+// keys (under 30 pixels high), one for the tall ones.
+struct StyleLook {
+    KeyStyle style;
+    QRgb capTop, capBottom, outline, ink, accent;
+    qreal shortKey, tallKey;
     bool bold;
 };
 
-constexpr std::array<StyleInk, 7> kStyleInk = {{
-    {30, 30, true}, // M: vowel mark on its dotted circle
-    {22, 24, true},  // S
-    {23, 23, false}, // D
-    {26, 26, false}, // L
-    {14, 14, true},  // P
-    {18, 18, true},  // W
-    {20, 24, true},  // B
+constexpr std::array<StyleLook, kKeyStyleCount> kStyles = {{
+    {KeyStyle::VowelMark, qRgb(78, 80, 88), qRgb(40, 41, 46), qRgb(22, 23, 28), qRgb(255, 214, 40),
+     qRgb(150, 152, 160), 30, 30, true},
+    {KeyStyle::DarkSign, qRgb(78, 80, 88), qRgb(40, 41, 46), qRgb(22, 23, 28), qRgb(240, 240, 242),
+     qRgb(170, 170, 176), 22, 24, true},
+    {KeyStyle::LightSign, qRgb(250, 250, 252), qRgb(206, 208, 216), qRgb(70, 74, 100), qRgb(28, 28, 34),
+     qRgb(120, 120, 130), 23, 23, false},
+    {KeyStyle::Letter, qRgb(250, 250, 252), qRgb(206, 208, 216), qRgb(70, 74, 100), qRgb(158, 18, 24),
+     qRgb(120, 120, 130), 26, 26, false},
+    {KeyStyle::Phrase, qRgb(160, 104, 56), qRgb(108, 64, 30), qRgb(62, 34, 14), qRgb(255, 240, 212),
+     qRgb(220, 190, 150), 14, 14, true},
+    {KeyStyle::SpaceBar, qRgb(250, 250, 252), qRgb(206, 208, 216), qRgb(70, 74, 100), qRgb(40, 40, 48),
+     qRgb(120, 120, 130), 18, 18, true},
+    {KeyStyle::Black, qRgb(52, 52, 56), qRgb(6, 6, 8), qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(180, 180, 180),
+     20, 24, true},
 }};
 
-const std::array<KeyPalette, 7> &palettes()
+// The table is indexed by the style's value.
+constexpr bool stylesInEnumOrder()
 {
-    static const std::array<KeyPalette, 7> table = {{
-        // M: dark grey, yellow mark
-        {QColor(78, 80, 88), QColor(40, 41, 46), QColor(22, 23, 28), QColor(255, 214, 40), QColor(150, 152, 160)},
-        // S: dark grey, light sign
-        {QColor(78, 80, 88), QColor(40, 41, 46), QColor(22, 23, 28), QColor(240, 240, 242), QColor(170, 170, 176)},
-        // D: light grey, dark sign
-        {QColor(250, 250, 252), QColor(206, 208, 216), QColor(70, 74, 100), QColor(28, 28, 34), QColor(120, 120, 130)},
-        // L: light grey, dark red letter
-        {QColor(250, 250, 252), QColor(206, 208, 216), QColor(70, 74, 100), QColor(158, 18, 24), QColor(120, 120, 130)},
-        // P: brown pill, light text
-        {QColor(160, 104, 56), QColor(108, 64, 30), QColor(62, 34, 14), QColor(255, 240, 212), QColor(220, 190, 150)},
-        // W: the wide light grey space bar, dark text
-        {QColor(250, 250, 252), QColor(206, 208, 216), QColor(70, 74, 100), QColor(40, 40, 48), QColor(120, 120, 130)},
-        // B: black, white sign
-        {QColor(52, 52, 56), QColor(6, 6, 8), QColor(0, 0, 0), QColor(255, 255, 255), QColor(180, 180, 180)},
-    }};
+    for (std::size_t i = 0; i < kStyles.size(); ++i) {
+        if (std::size_t(kStyles[i].style) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(stylesInEnumOrder(), "kStyles must list the styles in the order of KeyStyle");
+
+const StyleLook &lookOf(KeyStyle style)
+{
+    return kStyles[std::size_t(style)];
+}
+
+const std::array<KeyPalette, kKeyStyleCount> &palettes()
+{
+    static const std::array<KeyPalette, kKeyStyleCount> table = [] {
+        std::array<KeyPalette, kKeyStyleCount> t;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const StyleLook &s = kStyles[i];
+            t[i] = {QColor(s.capTop), QColor(s.capBottom), QColor(s.outline), QColor(s.ink), QColor(s.accent)};
+        }
+        return t;
+    }();
     return table;
 }
 
@@ -58,12 +77,6 @@ const KeyPalette &clearPalette()
     return p;
 }
 
-// The style enum lists M, S, D, L, P, W, B in this order.
-int styleIndex(KeyStyle style)
-{
-    return int(style);
-}
-
 QFont faceFontFor(const KeyRow &row)
 {
     switch (row.faceKind) {
@@ -71,13 +84,13 @@ QFont faceFontFor(const KeyRow &row)
         return KeyFacePainter::faceFont(12, true);
     case FaceKind::Text:
         // A word across a wide key reads better smaller than a single sign.
-        if (row.faceText().size() > 6 && row.style == KeyStyle::S)
+        if (row.faceText().size() > 6 && row.style == KeyStyle::DarkSign)
             return KeyFacePainter::faceFont(12, true);
         break;
     default:
         break;
     }
-    const StyleInk &s = kStyleInk[styleIndex(row.style)];
+    const StyleLook &s = lookOf(row.style);
     return KeyFacePainter::faceFont(row.rect.height < 30 ? s.shortKey : s.tallKey, s.bold);
 }
 
@@ -90,7 +103,7 @@ QRectF capRect(const QRectF &rect)
 
 qreal capRadius(const KeyRow &row, const QRectF &cap)
 {
-    if (row.style == KeyStyle::P)
+    if (row.style == KeyStyle::Phrase)
         return cap.height() / 2;
     return qMin<qreal>(4.5, qMin(cap.width(), cap.height()) / 4);
 }
@@ -124,7 +137,7 @@ void paintCap(QPainter &p, const KeyRow &row, const QRectF &rect, const KeyPalet
 QRectF inkArea(const KeyRow &row, const QRectF &rect)
 {
     const QRectF cap = capRect(rect);
-    const qreal mx = row.style == KeyStyle::P ? cap.height() / 3 : qBound<qreal>(1.5, cap.width() / 12, 4);
+    const qreal mx = row.style == KeyStyle::Phrase ? cap.height() / 3 : qBound<qreal>(1.5, cap.width() / 12, 4);
     const qreal my = qBound<qreal>(1.5, cap.height() / 10, 4);
     return cap.adjusted(mx, my, -mx, -my);
 }
@@ -212,15 +225,14 @@ const KeyPalette &palette(const KeyRow &row)
 {
     if (row.faceKind == FaceKind::ClearX)
         return clearPalette();
-    return palettes()[styleIndex(row.style)];
+    return palettes()[std::size_t(row.style)];
 }
 
 QFont faceFont(qreal pixelSize, bool bold)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans Arabic UI"),
-                      QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Noto Sans"),
-                      QStringLiteral("DejaVu Sans")});
+    font.setFamilies(QStringList{QStringLiteral("Tahoma")} + arabicFontFamilies()
+                     + QStringList{QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(qMax(1, qRound(pixelSize)));
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferVerticalHinting);

@@ -1,7 +1,5 @@
 #include "KeyTable.h"
 
-#include "CompositionArea.h"
-
 #include <array>
 
 namespace {
@@ -30,104 +28,151 @@ constexpr char16_t kPhrase4[] =
 // "motashakkeram"
 constexpr char16_t kPhrase5[] = u"\u0645\u062A\u0634\u06A9\u0631\u0645";
 
+// Row makers, one per kind of key, so that a row reads like the key it
+// describes. Every key has its own face unless marked .seeThrough().
+constexpr KeyRow appending(KeyStyle style, FaceKind kind, const char *name, KeyRect rect, const char16_t *text,
+                           const char16_t *face)
+{
+    return {name, rect, true, style, KeyAction::Append, text, kind, face};
+}
+// A vowel mark, shown on a dotted circle.
+constexpr KeyRow mark(const char *name, KeyRect rect, const char16_t *text)
+{
+    return appending(KeyStyle::VowelMark, FaceKind::Mark, name, rect, text, nullptr);
+}
+constexpr KeyRow letter(const char *name, KeyRect rect, const char16_t *text)
+{
+    return appending(KeyStyle::Letter, FaceKind::Text, name, rect, text, nullptr);
+}
+constexpr KeyRow sign(const char *name, KeyRect rect, const char16_t *text, const char16_t *face = nullptr)
+{
+    return appending(KeyStyle::DarkSign, FaceKind::Text, name, rect, text, face);
+}
+constexpr KeyRow lightSign(const char *name, KeyRect rect, const char16_t *text, const char16_t *face = nullptr)
+{
+    return appending(KeyStyle::LightSign, FaceKind::Text, name, rect, text, face);
+}
+constexpr KeyRow phrase(const char *name, KeyRect rect, const char16_t *text, const char16_t *face)
+{
+    return appending(KeyStyle::Phrase, FaceKind::Text, name, rect, text, face);
+}
+constexpr KeyRow spaceBar(const char *name, KeyRect rect, const char16_t *text, const char16_t *face)
+{
+    return appending(KeyStyle::SpaceBar, FaceKind::Text, name, rect, text, face);
+}
+// An edit key; its look follows from what it does.
+constexpr KeyRow edit(KeyAction action, const char *name, KeyRect rect, const char16_t *face = nullptr)
+{
+    switch (action) {
+    case KeyAction::DeleteBack:
+        return {name, rect, true, KeyStyle::DarkSign, action, nullptr, FaceKind::BackArrow, face};
+    case KeyAction::NewLine:
+        return {name, rect, true, KeyStyle::DarkSign, action, nullptr, FaceKind::Enter, face};
+    case KeyAction::Clear:
+        return {name, rect, true, KeyStyle::Black, action, nullptr, FaceKind::ClearX, face};
+    default:
+        return {name, rect, true, KeyStyle::DarkSign, action, nullptr, FaceKind::Text, face};
+    }
+}
+
 // Faces of the digit keys are Arabic-Indic digits; the keys append ASCII ones.
 constexpr std::array<KeyRow, 96> kRows = {{
-    {"SpeedButton1", {17, 4, 47, 21}, true, KeyStyle::M, KeyAction::Append, u"\u0652", FaceKind::Mark, nullptr}, // arabic sukun
-    {"SpeedButton2", {67, 4, 47, 21}, true, KeyStyle::M, KeyAction::Append, u"\u0651", FaceKind::Mark, nullptr}, // arabic shadda
-    {"SpeedButton3", {117, 4, 47, 21}, true, KeyStyle::M, KeyAction::Append, u"\u064C", FaceKind::Mark, nullptr}, // arabic dammatan
-    {"SpeedButton4", {168, 4, 47, 21}, true, KeyStyle::M, KeyAction::Append, u"\u064D", FaceKind::Mark, nullptr}, // arabic kasratan
-    {"SpeedButton5", {218, 4, 47, 21}, true, KeyStyle::M, KeyAction::Append, u"\u064B", FaceKind::Mark, nullptr}, // arabic fathatan
-    {"SpeedButton6", {267, 4, 47, 21}, true, KeyStyle::M, KeyAction::Append, u"\u064F", FaceKind::Mark, nullptr}, // arabic damma
-    {"SpeedButton7", {317, 4, 47, 21}, true, KeyStyle::M, KeyAction::Append, u"\u0650", FaceKind::Mark, nullptr}, // arabic kasra
-    {"SpeedButton8", {367, 4, 47, 21}, true, KeyStyle::M, KeyAction::Append, u"\u064E", FaceKind::Mark, nullptr}, // arabic fatha
-    {"SpeedButton9", {416, 4, 47, 21}, true, KeyStyle::S, KeyAction::Append, u"+", FaceKind::Text, nullptr}, // plus sign
-    {"SpeedButton10", {467, 4, 47, 21}, true, KeyStyle::S, KeyAction::Append, u"-", FaceKind::Text, nullptr}, // hyphen-minus
-    {"SpeedButton11", {518, 4, 47, 21}, true, KeyStyle::S, KeyAction::Append, u"=", FaceKind::Text, nullptr}, // equals sign
-    {"SpeedButton12", {568, 4, 47, 21}, true, KeyStyle::S, KeyAction::Append, u"\u00A3", FaceKind::Text, nullptr}, // pound sign
-    {"SpeedButton13", {616, 4, 47, 21}, true, KeyStyle::S, KeyAction::Append, u"\u00A5", FaceKind::Text, nullptr}, // yen sign
-    {"SpeedButton14", {666, 4, 47, 21}, true, KeyStyle::S, KeyAction::Append, u"$", FaceKind::Text, nullptr}, // dollar sign
-    {"SpeedButton16", {16, 29, 47, 45}, true, KeyStyle::D, KeyAction::Append, u"1", FaceKind::Text, u"\u0661"}, // digit one
-    {"SpeedButton17", {66, 29, 47, 45}, true, KeyStyle::D, KeyAction::Append, u"2", FaceKind::Text, u"\u0662"}, // digit two
-    {"SpeedButton18", {115, 29, 47, 45}, true, KeyStyle::D, KeyAction::Append, u"3", FaceKind::Text, u"\u0663"}, // digit three
-    {"SpeedButton19", {165, 29, 47, 45}, true, KeyStyle::D, KeyAction::Append, u"4", FaceKind::Text, u"\u0664"}, // digit four
-    {"SpeedButton20", {215, 29, 47, 45}, true, KeyStyle::D, KeyAction::Append, u"5", FaceKind::Text, u"\u0665"}, // digit five
-    {"SpeedButton21", {266, 30, 47, 45}, true, KeyStyle::D, KeyAction::Append, u"6", FaceKind::Text, u"\u0666"}, // digit six
-    {"SpeedButton22", {316, 30, 47, 45}, true, KeyStyle::D, KeyAction::Append, u"7", FaceKind::Text, u"\u0667"}, // digit seven
-    {"SpeedButton23", {366, 30, 47, 45}, true, KeyStyle::D, KeyAction::Append, u"8", FaceKind::Text, u"\u0668"}, // digit eight
-    {"SpeedButton24", {416, 30, 47, 45}, true, KeyStyle::D, KeyAction::Append, u"9", FaceKind::Text, u"\u0669"}, // digit nine
-    {"SpeedButton25", {466, 30, 47, 45}, true, KeyStyle::D, KeyAction::Append, u"0", FaceKind::Text, u"\u0660"}, // digit zero
-    {"SpeedButton26", {516, 30, 47, 45}, true, KeyStyle::D, KeyAction::Append, u"@", FaceKind::Text, nullptr}, // commercial at
-    {"SpeedButton27", {566, 29, 47, 45}, true, KeyStyle::D, KeyAction::Append, u"\u061F", FaceKind::Text, nullptr}, // arabic question mark
-    {"SpeedButton28", {616, 30, 47, 45}, true, KeyStyle::D, KeyAction::Append, u"!", FaceKind::Text, nullptr}, // exclamation mark
-    {"SpeedButton29", {669, 28, 70, 45}, true, KeyStyle::S, KeyAction::DeleteBack, nullptr, FaceKind::BackArrow, nullptr}, // delete-back
-    {"SpeedButton30", {2, 230, 33, 42}, false, KeyStyle::B, KeyAction::Clear, nullptr, FaceKind::ClearX, nullptr}, // clear
-    {"SpeedButton31", {555, 128, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u0634", FaceKind::Text, nullptr}, // arabic letter sheen
-    {"SpeedButton32", {605, 127, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u0633", FaceKind::Text, nullptr}, // arabic letter seen
-    {"SpeedButton33", {55, 79, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u0632", FaceKind::Text, nullptr}, // arabic letter zain
-    {"SpeedButton34", {105, 79, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u0631", FaceKind::Text, nullptr}, // arabic letter reh
-    {"SpeedButton35", {155, 79, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u0630", FaceKind::Text, nullptr}, // arabic letter thal
-    {"SpeedButton36", {205, 79, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u062F", FaceKind::Text, nullptr}, // arabic letter dal
-    {"SpeedButton37", {256, 79, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u062E", FaceKind::Text, nullptr}, // arabic letter khah
-    {"SpeedButton38", {304, 78, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u062D", FaceKind::Text, nullptr}, // arabic letter hah
-    {"SpeedButton39", {401, 79, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u062C", FaceKind::Text, nullptr}, // arabic letter jeem
-    {"SpeedButton40", {451, 79, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u062B", FaceKind::Text, nullptr}, // arabic letter theh
-    {"SpeedButton41", {502, 79, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u062A", FaceKind::Text, nullptr}, // arabic letter teh
-    {"SpeedButton42", {599, 79, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u0628", FaceKind::Text, nullptr}, // arabic letter beh
-    {"SpeedButton43", {648, 79, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u0627", FaceKind::Text, nullptr}, // arabic letter alef
-    {"SpeedButton44", {41, 231, 16, 43}, true, KeyStyle::S, KeyAction::Append, u"\u0644\u0627", FaceKind::Text, nullptr}, // arabic letter lam, arabic letter alef
-    {"SpeedButton45", {63, 231, 16, 43}, true, KeyStyle::S, KeyAction::Append, u"\u0644\u0622", FaceKind::Text, nullptr}, // arabic letter lam, arabic letter alef with madda above
-    {"SpeedButton46", {85, 231, 16, 43}, true, KeyStyle::S, KeyAction::Append, u"\u0644\u0625", FaceKind::Text, nullptr}, // arabic letter lam, arabic letter alef with hamza below
-    {"SpeedButton47", {107, 231, 16, 43}, true, KeyStyle::S, KeyAction::Append, u"\u0644\u0623", FaceKind::Text, nullptr}, // arabic letter lam, arabic letter alef with hamza above
-    {"SpeedButton48", {580, 178, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u0645", FaceKind::Text, nullptr}, // arabic letter meem
-    {"SpeedButton49", {7, 129, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u0644", FaceKind::Text, nullptr}, // arabic letter lam
-    {"SpeedButton50", {107, 128, 47, 45}, false, KeyStyle::L, KeyAction::Append, u"\u06A9", FaceKind::Text, nullptr}, // arabic letter keheh
-    {"SpeedButton51", {156, 129, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u0642", FaceKind::Text, nullptr}, // arabic letter qaf
-    {"SpeedButton52", {206, 128, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u0641", FaceKind::Text, nullptr}, // arabic letter feh
-    {"SpeedButton53", {257, 128, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u063A", FaceKind::Text, nullptr}, // arabic letter ghain
-    {"SpeedButton54", {307, 128, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u0639", FaceKind::Text, nullptr}, // arabic letter ain
-    {"SpeedButton55", {356, 128, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u0638", FaceKind::Text, nullptr}, // arabic letter zah
-    {"SpeedButton56", {406, 128, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u0637", FaceKind::Text, nullptr}, // arabic letter tah
-    {"SpeedButton57", {456, 128, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u0636", FaceKind::Text, nullptr}, // arabic letter dad
-    {"SpeedButton58", {506, 128, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u0635", FaceKind::Text, nullptr}, // arabic letter sad
-    {"SpeedButton59", {657, 130, 82, 42}, true, KeyStyle::S, KeyAction::NewLine, nullptr, FaceKind::Enter, u"Entr\u00E9e"}, // new line
-    {"SpeedButton61", {713, 81, 16, 43}, true, KeyStyle::S, KeyAction::Append, u"\u0622", FaceKind::Text, nullptr}, // arabic letter alef with madda above
-    {"SpeedButton63", {33, 180, 16, 43}, true, KeyStyle::S, KeyAction::Append, u"\u0623", FaceKind::Text, nullptr}, // arabic letter alef with hamza above
-    {"SpeedButton64", {52, 180, 33, 42}, true, KeyStyle::S, KeyAction::Append, u"\u0624", FaceKind::Text, nullptr}, // arabic letter waw with hamza above
-    {"SpeedButton65", {91, 180, 33, 42}, true, KeyStyle::S, KeyAction::Append, u"\u0626", FaceKind::Text, nullptr}, // arabic letter yeh with hamza above
-    {"SpeedButton66", {128, 178, 47, 45}, true, KeyStyle::D, KeyAction::Append, u"\u0627\u0644", FaceKind::Text, nullptr}, // arabic letter alef, arabic letter lam
-    {"SpeedButton67", {178, 178, 47, 45}, true, KeyStyle::D, KeyAction::Append, u"\u0640", FaceKind::ShortDash, nullptr}, // arabic tatweel
-    {"SpeedButton68", {228, 178, 47, 45}, true, KeyStyle::D, KeyAction::Append, u"\u0649", FaceKind::Text, nullptr}, // arabic letter alef maksura
-    {"SpeedButton69", {278, 178, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u0629", FaceKind::Text, nullptr}, // arabic letter teh marbuta
-    {"SpeedButton70", {327, 179, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u0621", FaceKind::Text, nullptr}, // arabic letter hamza
-    {"SpeedButton71", {378, 178, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u064A", FaceKind::Text, nullptr}, // arabic letter yeh
-    {"SpeedButton72", {429, 179, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u0648", FaceKind::Text, nullptr}, // arabic letter waw
-    {"SpeedButton73", {478, 178, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u0647", FaceKind::Text, nullptr}, // arabic letter heh
-    {"SpeedButton74", {528, 178, 47, 45}, true, KeyStyle::L, KeyAction::Append, u"\u0646", FaceKind::Text, nullptr}, // arabic letter noon
-    {"SpeedButton75", {632, 180, 106, 43}, true, KeyStyle::S, KeyAction::SelectAll, nullptr, FaceKind::Text, u"S\u00C9LECTIONNER"}, // select all
-    {"SpeedButton76", {129, 231, 75, 24}, true, KeyStyle::P, KeyAction::Append, kPhrase1, FaceKind::Text, u"\u0634\u0643\u0631"}, // phrase 1
-    {"SpeedButton77", {205, 256, 71, 17}, false, KeyStyle::P, KeyAction::Append, kPhrase2, FaceKind::Text, u"\u0628\u0627\u062F\u0626\u0629"}, // phrase 2
-    {"SpeedButton78", {128, 229, 71, 24}, true, KeyStyle::P, KeyAction::Append, kPhrase3, FaceKind::Text, u"\u0627\u0644\u0633\u0644\u0627\u0645"}, // phrase 3
-    {"SpeedButton79", {203, 229, 72, 24}, true, KeyStyle::P, KeyAction::Append, kPhrase4, FaceKind::Text, u"\u0627\u0644\u0628\u0633\u0645\u0644\u0629"}, // phrase 4
-    {"SpeedButton80", {279, 229, 246, 45}, true, KeyStyle::W, KeyAction::Append, u" ", FaceKind::Text, u"\u0645\u0633\u0627\u0641\u0629"}, // space
-    {"SpeedButton81", {531, 254, 44, 17}, false, KeyStyle::S, KeyAction::Append, u"\u0640", FaceKind::LongDash, nullptr}, // arabic tatweel
-    {"SpeedButton82", {581, 230, 45, 18}, true, KeyStyle::S, KeyAction::Append, u",", FaceKind::Text, nullptr}, // comma
-    {"SpeedButton83", {582, 254, 45, 18}, true, KeyStyle::S, KeyAction::Append, u".", FaceKind::Text, nullptr}, // full stop
-    {"SpeedButton84", {631, 228, 22, 20}, true, KeyStyle::S, KeyAction::Append, u"\u060C", FaceKind::Text, nullptr}, // arabic comma
-    {"SpeedButton85", {631, 252, 22, 20}, true, KeyStyle::S, KeyAction::Append, u":", FaceKind::Text, nullptr}, // colon
-    {"SpeedButton86", {660, 229, 22, 20}, true, KeyStyle::S, KeyAction::Append, u")", FaceKind::Text, u"("}, // right parenthesis
-    {"SpeedButton87", {659, 253, 22, 20}, true, KeyStyle::S, KeyAction::Append, u"\u2039", FaceKind::Text, nullptr}, // single left-pointing angle quotation mark
-    {"SpeedButton88", {687, 229, 22, 20}, true, KeyStyle::S, KeyAction::Append, u"(", FaceKind::Text, u")"}, // left parenthesis
-    {"SpeedButton89", {688, 253, 22, 20}, true, KeyStyle::S, KeyAction::Append, u"\u203A", FaceKind::Text, nullptr}, // single right-pointing angle quotation mark
-    {"SpeedButton90", {715, 230, 22, 20}, true, KeyStyle::S, KeyAction::Append, u"\u00D7", FaceKind::Text, nullptr}, // multiplication sign
-    {"SpeedButton91", {715, 253, 22, 20}, true, KeyStyle::S, KeyAction::Append, u"&", FaceKind::Text, nullptr}, // ampersand
-    {"SpeedButton15", {550, 79, 47, 45}, false, KeyStyle::L, KeyAction::Append, u"\u067E", FaceKind::Text, nullptr}, // arabic letter peh
-    {"SpeedButton107", {6, 80, 47, 45}, false, KeyStyle::L, KeyAction::Append, u"\u0698", FaceKind::Text, nullptr}, // arabic letter jeh
-    {"SpeedButton108", {58, 129, 47, 45}, false, KeyStyle::L, KeyAction::Append, u"\u06AF", FaceKind::Text, nullptr}, // arabic letter gaf
-    {"SpeedButton109", {353, 81, 47, 45}, false, KeyStyle::L, KeyAction::Append, u"\u0686", FaceKind::Text, nullptr}, // arabic letter tcheh
-    {"SpeedButton111", {10, 180, 19, 45}, false, KeyStyle::S, KeyAction::Append, u"\u0647\u0654", FaceKind::Text, nullptr}, // arabic letter heh, arabic hamza above
-    {"SpeedButton112", {715, 6, 23, 16}, false, KeyStyle::S, KeyAction::Append, u"\u20AC", FaceKind::Text, nullptr}, // euro sign
-    {"SpeedButton113", {530, 231, 44, 17}, false, KeyStyle::B, KeyAction::Append, u"'", FaceKind::Text, nullptr}, // apostrophe
-    {"SpeedButton114", {129, 260, 71, 17}, false, KeyStyle::P, KeyAction::Append, kPhrase5, FaceKind::Text, u"\u0634\u0643\u0631"}, // phrase 5
+    mark("SpeedButton1", {17, 4, 47, 21}, u"\u0652"), // arabic sukun
+    mark("SpeedButton2", {67, 4, 47, 21}, u"\u0651"), // arabic shadda
+    mark("SpeedButton3", {117, 4, 47, 21}, u"\u064C"), // arabic dammatan
+    mark("SpeedButton4", {168, 4, 47, 21}, u"\u064D"), // arabic kasratan
+    mark("SpeedButton5", {218, 4, 47, 21}, u"\u064B"), // arabic fathatan
+    mark("SpeedButton6", {267, 4, 47, 21}, u"\u064F"), // arabic damma
+    mark("SpeedButton7", {317, 4, 47, 21}, u"\u0650"), // arabic kasra
+    mark("SpeedButton8", {367, 4, 47, 21}, u"\u064E"), // arabic fatha
+    sign("SpeedButton9", {416, 4, 47, 21}, u"+"), // plus sign
+    sign("SpeedButton10", {467, 4, 47, 21}, u"-"), // hyphen-minus
+    sign("SpeedButton11", {518, 4, 47, 21}, u"="), // equals sign
+    sign("SpeedButton12", {568, 4, 47, 21}, u"\u00A3"), // pound sign
+    sign("SpeedButton13", {616, 4, 47, 21}, u"\u00A5"), // yen sign
+    sign("SpeedButton14", {666, 4, 47, 21}, u"$"), // dollar sign
+    lightSign("SpeedButton16", {16, 29, 47, 45}, u"1", u"\u0661"), // digit one
+    lightSign("SpeedButton17", {66, 29, 47, 45}, u"2", u"\u0662"), // digit two
+    lightSign("SpeedButton18", {115, 29, 47, 45}, u"3", u"\u0663"), // digit three
+    lightSign("SpeedButton19", {165, 29, 47, 45}, u"4", u"\u0664"), // digit four
+    lightSign("SpeedButton20", {215, 29, 47, 45}, u"5", u"\u0665"), // digit five
+    lightSign("SpeedButton21", {266, 30, 47, 45}, u"6", u"\u0666"), // digit six
+    lightSign("SpeedButton22", {316, 30, 47, 45}, u"7", u"\u0667"), // digit seven
+    lightSign("SpeedButton23", {366, 30, 47, 45}, u"8", u"\u0668"), // digit eight
+    lightSign("SpeedButton24", {416, 30, 47, 45}, u"9", u"\u0669"), // digit nine
+    lightSign("SpeedButton25", {466, 30, 47, 45}, u"0", u"\u0660"), // digit zero
+    lightSign("SpeedButton26", {516, 30, 47, 45}, u"@"), // commercial at
+    lightSign("SpeedButton27", {566, 29, 47, 45}, u"\u061F"), // arabic question mark
+    lightSign("SpeedButton28", {616, 30, 47, 45}, u"!"), // exclamation mark
+    edit(KeyAction::DeleteBack, "SpeedButton29", {669, 28, 70, 45}), // delete-back
+    edit(KeyAction::Clear, "SpeedButton30", {2, 230, 33, 42}).seeThrough(), // clear
+    letter("SpeedButton31", {555, 128, 47, 45}, u"\u0634"), // arabic letter sheen
+    letter("SpeedButton32", {605, 127, 47, 45}, u"\u0633"), // arabic letter seen
+    letter("SpeedButton33", {55, 79, 47, 45}, u"\u0632"), // arabic letter zain
+    letter("SpeedButton34", {105, 79, 47, 45}, u"\u0631"), // arabic letter reh
+    letter("SpeedButton35", {155, 79, 47, 45}, u"\u0630"), // arabic letter thal
+    letter("SpeedButton36", {205, 79, 47, 45}, u"\u062F"), // arabic letter dal
+    letter("SpeedButton37", {256, 79, 47, 45}, u"\u062E"), // arabic letter khah
+    letter("SpeedButton38", {304, 78, 47, 45}, u"\u062D"), // arabic letter hah
+    letter("SpeedButton39", {401, 79, 47, 45}, u"\u062C"), // arabic letter jeem
+    letter("SpeedButton40", {451, 79, 47, 45}, u"\u062B"), // arabic letter theh
+    letter("SpeedButton41", {502, 79, 47, 45}, u"\u062A"), // arabic letter teh
+    letter("SpeedButton42", {599, 79, 47, 45}, u"\u0628"), // arabic letter beh
+    letter("SpeedButton43", {648, 79, 47, 45}, u"\u0627"), // arabic letter alef
+    sign("SpeedButton44", {41, 231, 16, 43}, u"\u0644\u0627"), // arabic letter lam, arabic letter alef
+    sign("SpeedButton45", {63, 231, 16, 43}, u"\u0644\u0622"), // arabic letter lam, arabic letter alef with madda above
+    sign("SpeedButton46", {85, 231, 16, 43}, u"\u0644\u0625"), // arabic letter lam, arabic letter alef with hamza below
+    sign("SpeedButton47", {107, 231, 16, 43}, u"\u0644\u0623"), // arabic letter lam, arabic letter alef with hamza above
+    letter("SpeedButton48", {580, 178, 47, 45}, u"\u0645"), // arabic letter meem
+    letter("SpeedButton49", {7, 129, 47, 45}, u"\u0644"), // arabic letter lam
+    letter("SpeedButton50", {107, 128, 47, 45}, u"\u06A9").seeThrough(), // arabic letter keheh
+    letter("SpeedButton51", {156, 129, 47, 45}, u"\u0642"), // arabic letter qaf
+    letter("SpeedButton52", {206, 128, 47, 45}, u"\u0641"), // arabic letter feh
+    letter("SpeedButton53", {257, 128, 47, 45}, u"\u063A"), // arabic letter ghain
+    letter("SpeedButton54", {307, 128, 47, 45}, u"\u0639"), // arabic letter ain
+    letter("SpeedButton55", {356, 128, 47, 45}, u"\u0638"), // arabic letter zah
+    letter("SpeedButton56", {406, 128, 47, 45}, u"\u0637"), // arabic letter tah
+    letter("SpeedButton57", {456, 128, 47, 45}, u"\u0636"), // arabic letter dad
+    letter("SpeedButton58", {506, 128, 47, 45}, u"\u0635"), // arabic letter sad
+    edit(KeyAction::NewLine, "SpeedButton59", {657, 130, 82, 42}, u"Entr\u00E9e"), // new line
+    sign("SpeedButton61", {713, 81, 16, 43}, u"\u0622"), // arabic letter alef with madda above
+    sign("SpeedButton63", {33, 180, 16, 43}, u"\u0623"), // arabic letter alef with hamza above
+    sign("SpeedButton64", {52, 180, 33, 42}, u"\u0624"), // arabic letter waw with hamza above
+    sign("SpeedButton65", {91, 180, 33, 42}, u"\u0626"), // arabic letter yeh with hamza above
+    lightSign("SpeedButton66", {128, 178, 47, 45}, u"\u0627\u0644"), // arabic letter alef, arabic letter lam
+    lightSign("SpeedButton67", {178, 178, 47, 45}, u"\u0640").drawnAs(FaceKind::ShortDash), // arabic tatweel
+    lightSign("SpeedButton68", {228, 178, 47, 45}, u"\u0649"), // arabic letter alef maksura
+    letter("SpeedButton69", {278, 178, 47, 45}, u"\u0629"), // arabic letter teh marbuta
+    letter("SpeedButton70", {327, 179, 47, 45}, u"\u0621"), // arabic letter hamza
+    letter("SpeedButton71", {378, 178, 47, 45}, u"\u064A"), // arabic letter yeh
+    letter("SpeedButton72", {429, 179, 47, 45}, u"\u0648"), // arabic letter waw
+    letter("SpeedButton73", {478, 178, 47, 45}, u"\u0647"), // arabic letter heh
+    letter("SpeedButton74", {528, 178, 47, 45}, u"\u0646"), // arabic letter noon
+    edit(KeyAction::SelectAll, "SpeedButton75", {632, 180, 106, 43}, u"S\u00C9LECTIONNER"), // select all
+    phrase("SpeedButton76", {129, 231, 75, 24}, kPhrase1, u"\u0634\u0643\u0631"), // phrase 1
+    phrase("SpeedButton77", {205, 256, 71, 17}, kPhrase2, u"\u0628\u0627\u062F\u0626\u0629").seeThrough(), // phrase 2
+    phrase("SpeedButton78", {128, 229, 71, 24}, kPhrase3, u"\u0627\u0644\u0633\u0644\u0627\u0645"), // phrase 3
+    phrase("SpeedButton79", {203, 229, 72, 24}, kPhrase4, u"\u0627\u0644\u0628\u0633\u0645\u0644\u0629"), // phrase 4
+    spaceBar("SpeedButton80", {279, 229, 246, 45}, u" ", u"\u0645\u0633\u0627\u0641\u0629"), // space
+    sign("SpeedButton81", {531, 254, 44, 17}, u"\u0640").drawnAs(FaceKind::LongDash).seeThrough(), // arabic tatweel
+    sign("SpeedButton82", {581, 230, 45, 18}, u","), // comma
+    sign("SpeedButton83", {582, 254, 45, 18}, u"."), // full stop
+    sign("SpeedButton84", {631, 228, 22, 20}, u"\u060C"), // arabic comma
+    sign("SpeedButton85", {631, 252, 22, 20}, u":"), // colon
+    sign("SpeedButton86", {660, 229, 22, 20}, u")", u"("), // right parenthesis
+    sign("SpeedButton87", {659, 253, 22, 20}, u"\u2039"), // single left-pointing angle quotation mark
+    sign("SpeedButton88", {687, 229, 22, 20}, u"(", u")"), // left parenthesis
+    sign("SpeedButton89", {688, 253, 22, 20}, u"\u203A"), // single right-pointing angle quotation mark
+    sign("SpeedButton90", {715, 230, 22, 20}, u"\u00D7"), // multiplication sign
+    sign("SpeedButton91", {715, 253, 22, 20}, u"&"), // ampersand
+    letter("SpeedButton15", {550, 79, 47, 45}, u"\u067E").seeThrough(), // arabic letter peh
+    letter("SpeedButton107", {6, 80, 47, 45}, u"\u0698").seeThrough(), // arabic letter jeh
+    letter("SpeedButton108", {58, 129, 47, 45}, u"\u06AF").seeThrough(), // arabic letter gaf
+    letter("SpeedButton109", {353, 81, 47, 45}, u"\u0686").seeThrough(), // arabic letter tcheh
+    sign("SpeedButton111", {10, 180, 19, 45}, u"\u0647\u0654").seeThrough(), // arabic letter heh, arabic hamza above
+    sign("SpeedButton112", {715, 6, 23, 16}, u"\u20AC").seeThrough(), // euro sign
+    sign("SpeedButton113", {530, 231, 44, 17}, u"'").inStyle(KeyStyle::Black).seeThrough(), // apostrophe
+    phrase("SpeedButton114", {129, 260, 71, 17}, kPhrase5, u"\u0634\u0643\u0631").seeThrough(), // phrase 5
 }};
 
 } // namespace
@@ -148,34 +193,16 @@ const KeyRow *lookup(QStringView name)
     return nullptr;
 }
 
-void press(const KeyRow &row, CompositionArea &area)
+QStringList keysAppending(const QString &text)
 {
-    switch (row.action) {
-    case KeyAction::Append:
-        area.AddLetter(row.appendText());
-        break;
-    case KeyAction::DeleteBack:
-        area.deleteBack();
-        break;
-    case KeyAction::NewLine:
-        area.newLine();
-        break;
-    case KeyAction::Clear:
-        area.clearText();
-        break;
-    case KeyAction::SelectAll:
-        area.selectWholeText();
-        break;
+    QStringList names;
+    if (text.isEmpty())
+        return names;
+    for (const KeyRow &r : kRows) {
+        if (r.action == KeyAction::Append && r.appendText() == text)
+            names.append(r.keyName());
     }
-}
-
-bool press(QStringView name, CompositionArea &area)
-{
-    const KeyRow *row = lookup(name);
-    if (!row)
-        return false;
-    press(*row, area);
-    return true;
+    return names;
 }
 
 } // namespace KeyTable

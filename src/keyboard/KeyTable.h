@@ -2,16 +2,23 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <span>
 
-class CompositionArea;
-
-// Look of a key's face: M dark grey with a yellow mark, S dark grey with a
-// light sign, D light grey with a dark sign, L light grey with a dark red
-// letter, P brown pill, W the wide space bar, B black with a white sign.
-enum class KeyStyle : char { M, S, D, L, P, W, B };
+// Look of a key's face. Style letters as in the design: M VowelMark,
+// S DarkSign, D LightSign, L Letter, P Phrase, W SpaceBar, B Black.
+enum class KeyStyle : char {
+    VowelMark, // dark grey, a yellow mark on a dotted circle
+    DarkSign,  // dark grey, a light sign
+    LightSign, // light grey, a dark sign
+    Letter,    // light grey, a dark red letter
+    Phrase,    // a brown pill
+    SpaceBar,  // the wide light grey space bar
+    Black,     // black, a white sign
+};
+inline constexpr int kKeyStyleCount = 7;
 
 enum class KeyAction : char { Append, DeleteBack, NewLine, Clear, SelectAll };
 
@@ -44,8 +51,30 @@ struct KeyRow {
     QRect geometry() const { return QRect(rect.left, rect.top, rect.width, rect.height); }
     QString appendText() const { return text ? QString::fromUtf16(text) : QString(); }
     QString faceText() const { return QString::fromUtf16(face ? face : text ? text : u""); }
+
+    // Changes for the few keys that differ from their kind; see KeyTable.cpp.
+    constexpr KeyRow seeThrough() const
+    {
+        KeyRow r = *this;
+        r.ownImage = false;
+        return r;
+    }
+    constexpr KeyRow drawnAs(FaceKind kind) const
+    {
+        KeyRow r = *this;
+        r.faceKind = kind;
+        return r;
+    }
+    constexpr KeyRow inStyle(KeyStyle s) const
+    {
+        KeyRow r = *this;
+        r.style = s;
+        return r;
+    }
 };
 
+// The keys as data, with no widget: the keyboard panel builds its keys from
+// these rows and KeyPress runs them on the composition area.
 namespace KeyTable {
 
 // All 96 keys in table order, which is also their stacking order.
@@ -53,8 +82,7 @@ std::span<const KeyRow> rows();
 
 const KeyRow *lookup(QStringView name);
 
-// Runs the key's action on the area; a name not in the table is ignored.
-bool press(QStringView name, CompositionArea &area);
-void press(const KeyRow &row, CompositionArea &area);
+// Names of the keys that append exactly `text`, in table order.
+QStringList keysAppending(const QString &text);
 
 } // namespace KeyTable

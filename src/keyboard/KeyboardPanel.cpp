@@ -2,7 +2,9 @@
 
 #include "CompositionArea.h"
 #include "FlatButton.h"
+#include "KeyDescription.h"
 #include "KeyFacePainter.h"
+#include "KeyPress.h"
 #include "KeyTable.h"
 #include "KeyboardPicture.h"
 
@@ -20,14 +22,18 @@ KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
 
-    m_picture = new KeyboardPicture(this);
-    m_picture->setGeometry(1, 1, 739, 275);
+    auto *picture = new KeyboardPicture(this);
+    picture->setGeometry(1, 1, 739, 275);
 
     for (const KeyRow &row : KeyTable::rows()) {
         auto *key = new FlatButton(this);
         key->setObjectName(row.keyName());
         key->setGeometry(row.geometry());
         key->setLookShape(KeyFacePainter::capPath(row, QRectF(QPointF(0, 0), row.geometry().size())));
+        const KeyText text = keyDescription(row);
+        key->setAccessibleName(text.name);
+        key->setAccessibleDescription(text.description);
+        key->setToolTip(text.toolTip);
         if (row.ownImage) {
             key->setFacePainter([&row](QPainter &p, const QRect &r) {
                 // Covers the picture beneath with the region colour, then the face.
@@ -36,7 +42,7 @@ KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
             });
         }
         connect(key, &FlatButton::clicked, this, [this, &row] {
-            KeyTable::press(row, *m_area);
+            pressKey(row, *m_area);
             Q_EMIT keyClicked(row.keyName());
         });
         m_keys.append(key);

@@ -4,12 +4,12 @@
 
 class CompositionArea;
 class FlatButton;
-class KeyboardPicture;
 
 // The keyboard region ("Panel2"): the keyboard picture and, above it, one flat
 // key per row of the key table, created in table order so that a later key
 // lies above an earlier one and takes the clicks where they overlap. A
-// completed click on a key runs its row on the composition area.
+// completed click on a key runs its row on the composition area. Each key has
+// its accessible name and description and its tool tip from its row.
 class KeyboardPanel : public QFrame
 {
     Q_OBJECT
@@ -19,7 +19,6 @@ public:
 
     // The key of that name ("SpeedButton42"), or null.
     FlatButton *key(QStringView name) const;
-    KeyboardPicture *picture() const { return m_picture; }
 
 Q_SIGNALS:
     // After a key's action has run.
@@ -27,6 +26,5 @@ Q_SIGNALS:
 
 private:
     CompositionArea *m_area;
-    KeyboardPicture *m_picture;
     QList<FlatButton *> m_keys;
 };

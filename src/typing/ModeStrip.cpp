@@ -1,5 +1,7 @@
 #include "ModeStrip.h"
 
+#include "KeyFacePainter.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,7 +11,7 @@
 namespace {
 const QColor kBackground(241, 243, 251);
 const QColor kRule(200, 205, 232);
-const QColor kLit(80, 98, 226); // the keyboard region's colour
+const QColor kLit = KeyFacePainter::regionColour();
 const QColor kText(60, 60, 70);
 const QColor kHint(120, 120, 130);
 constexpr int kGap = 4;

@@ -1,7 +1,5 @@
 #include "TypingMode.h"
 
-#include "KeyTable.h"
-
 namespace {
 
 // "ir" with no variant is ISIRI 9147 in xkeyboard-config, Shift+Space
@@ -33,18 +31,6 @@ const TypingModeRow &row(TypingMode mode)
 QString switchShortcutText()
 {
     return QStringLiteral("Ctrl+Shift+Space");
-}
-
-QStringList keysAppending(const QString &text)
-{
-    QStringList names;
-    if (text.isEmpty())
-        return names;
-    for (const KeyRow &r : KeyTable::rows()) {
-        if (r.action == KeyAction::Append && r.appendText() == text)
-            names.append(r.keyName());
-    }
-    return names;
 }
 
 } // namespace TypingModes

@@ -41,7 +41,4 @@ TypingMode next(TypingMode current, Usable usable)
     return current;
 }
 
-// Names of the on-screen keys that append exactly `text`, in table order.
-QStringList keysAppending(const QString &text);
-
 } // namespace TypingModes

@@ -4,29 +4,31 @@
 #include "OpenAddress.h"
 #include "QueryText.h"
 #include "SvgPicture.h"
-#include "WebArt.h"
 
 #include <QPainterPath>
 
-const std::array<BottomBarButton, 4> kBottomBarButtons = {{
-    {"SpeedButton92", QRect(555, 6, 95, 89), ":/web/social-search.svg", WebEntry::SocialSearch, true, nullptr},
-    {"SpeedButton93", QRect(740, 6, 91, 87), ":/web/web-search.svg", WebEntry::WebSearch, true, nullptr},
-    {"SpeedButton94", QRect(649, 5, 91, 87), ":/web/video-search.svg", WebEntry::VideoSearch, true, nullptr},
+const std::array<BottomBarButton, 5> kBottomBarButtons = {{
+    {"SpeedButton92", QRect(555, 6, 95, 89), ":/web/social-search.svg", WebEntry::SocialSearch, true, nullptr,
+     "Search Facebook", "Searches Facebook for the text"},
+    {"SpeedButton93", QRect(740, 6, 91, 87), ":/web/web-search.svg", WebEntry::WebSearch, true, nullptr,
+     "Search the web", "Searches the web with Google for the text"},
+    {"SpeedButton94", QRect(649, 5, 91, 87), ":/web/video-search.svg", WebEntry::VideoSearch, true, nullptr,
+     "Search YouTube", "Searches YouTube for the text"},
+    {"SpeedButton102", QRect(9, 6, 91, 87), nullptr, std::nullopt, false, nullptr, "About",
+     "Shows the About dialog"},
     {"SpeedButton103", QRect(106, 4, 426, 91), ":/web/keyboard-banner.svg", WebEntry::PersianKeyboardPage, false,
-     "تعريب الحروف اللاتينية "},
+     "تعريب الحروف اللاتينية ", "Persian keyboard page", "Opens the maker's Persian keyboard page"},
 }};
 
-void buildBottomBar(QWidget *bar, const CompositionArea &area, QWidget *aboutButton)
+void buildBottomBar(QWidget *bar, const CompositionArea &area,
+                    const std::function<FlatButton *(QWidget *bar)> &makeAboutButton)
 {
-    loadWebArt();
-    for (std::size_t i = 0; i < kBottomBarButtons.size(); ++i) {
-        if (i == kAboutButtonStackPlace && aboutButton)
-            aboutButton->raise();
-        const BottomBarButton &row = kBottomBarButtons[i];
-        auto *button = new FlatButton(bar);
+    for (const BottomBarButton &row : kBottomBarButtons) {
+        FlatButton *button = row.entry ? new FlatButton(bar) : makeAboutButton(bar);
         button->setObjectName(QLatin1StringView(row.name));
         button->setGeometry(row.rect);
-        button->setFacePainter(centredSvgFace(QLatin1StringView(row.face)));
+        if (row.face)
+            button->setFacePainter(centredSvgFace(QLatin1StringView(row.face)));
         QPainterPath look;
         look.addRoundedRect(QRectF(button->rect()).adjusted(1, 1, -1, -1), 8, 8);
         button->setLookShape(look);
@@ -34,7 +36,11 @@ void buildBottomBar(QWidget *bar, const CompositionArea &area, QWidget *aboutBut
             button->setToolTip(QString::fromUtf8(row.toolTip));
             button->setCursor(Qt::PointingHandCursor);
         }
-        const WebEntry entry = row.entry;
+        button->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        button->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
+        if (!row.entry)
+            continue;
+        const WebEntry entry = *row.entry;
         const bool withText = row.withText;
         QObject::connect(button, &FlatButton::clicked, button, [entry, withText, &area] {
             openAddress(buildAddress(entry, withText ? wholeTextQuery(area) : QString()));

@@ -5,25 +5,31 @@
 #include <QRect>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 class CompositionArea;
+class FlatButton;
 class QWidget;
 
-// A button of the bottom bar and the address it opens.
+// A button of the bottom bar: where it lies, what it shows, what it opens and
+// what it says to a screen reader.
 struct BottomBarButton {
-    const char *name; // objectName
-    QRect rect;       // in the bar
-    const char *face; // SVG resource, drawn centred at its own size
-    WebEntry entry;
-    bool withText;       // the whole text goes into the address
-    const char *toolTip; // UTF-8; null for none (and then the normal cursor)
+    const char *name;              // objectName
+    QRect rect;                    // in the bar
+    const char *face;              // SVG resource, drawn centred at its own size
+    std::optional<WebEntry> entry; // none for the About button, which shows the About box
+    bool withText;                 // the whole text goes into the address
+    const char *toolTip;           // UTF-8; null for none (and then the normal cursor)
+    const char *accessibleName;
+    const char *accessibleDescription;
 };
 
-// In stacking order; the About button goes between the video search button
-// and the banner.
-extern const std::array<BottomBarButton, 4> kBottomBarButtons;
-inline constexpr std::size_t kAboutButtonStackPlace = 3;
+// In stacking order: a later button lies above an earlier one.
+extern const std::array<BottomBarButton, 5> kBottomBarButtons;
 
-// Fills the white bottom bar with its web buttons. `aboutButton`, already a
-// child of `bar`, is put in its place in the stacking.
-void buildBottomBar(QWidget *bar, const CompositionArea &area, QWidget *aboutButton);
+// Fills the white bottom bar with its buttons. The About button, whose face
+// and click belong to the About box, comes from `makeAboutButton`; it is
+// placed and described here like the others.
+void buildBottomBar(QWidget *bar, const CompositionArea &area,
+                    const std::function<FlatButton *(QWidget *bar)> &makeAboutButton);

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 class CompositionArea;
 
 // The query for the translation entries: the display lines, each encoded,
 // joined by "%0A"; empty when the text holds nothing above U+0020.
-QString doclineFromLines(const QString &wholeText, const QStringList &lines);
 QString docline(const CompositionArea &area);
 
 // The query for the three search entries: the whole text with its CR LF, encoded.

@@ -5,27 +5,35 @@
 #include "QueryText.h"
 #include "SvgPicture.h"
 #include "WebAddress.h"
-#include "WebArt.h"
 
 #include <QPainterPath>
 #include <QVBoxLayout>
 
 const std::array<TranslationButton, 9> kTranslationButtons = {{
-    {"SpeedButton95", QRect(2, 80, 96, 24), "fr"},
-    {"SpeedButton96", QRect(2, 103, 96, 29), "en"},
-    {"SpeedButton97", QRect(2, 135, 96, 29), "es"},
-    {"SpeedButton98", QRect(2, 166, 96, 26), "it"},
-    {"SpeedButton99", QRect(2, 192, 96, 25), "de"},
-    {"SpeedButton100", QRect(2, 218, 96, 23), "tr"},
-    {"SpeedButton101", QRect(2, 245, 96, 26), "ru"},
-    {"SpeedButton115", QRect(5, 55, 96, 26), "ar"},
-    {"SpeedButton116", QRect(6, 26, 96, 26), "fa"},
+    {"SpeedButton95", QRect(2, 80, 96, 24), "fr", "French"},
+    {"SpeedButton96", QRect(2, 103, 96, 29), "en", "English"},
+    {"SpeedButton97", QRect(2, 135, 96, 29), "es", "Spanish"},
+    {"SpeedButton98", QRect(2, 166, 96, 26), "it", "Italian"},
+    {"SpeedButton99", QRect(2, 192, 96, 25), "de", "German"},
+    {"SpeedButton100", QRect(2, 218, 96, 23), "tr", "Turkish"},
+    {"SpeedButton101", QRect(2, 245, 96, 26), "ru", "Russian"},
+    {"SpeedButton115", QRect(5, 55, 96, 26), "ar", "Arabic"},
+    {"SpeedButton116", QRect(6, 26, 96, 26), "fa", "Persian"},
 }};
+
+QString translationButtonName(const TranslationButton &row)
+{
+    return QStringLiteral("Translate into ") + QLatin1StringView(row.language);
+}
+
+QString translationButtonDescription(const TranslationButton &row)
+{
+    return QStringLiteral("Opens a translation of the text into %1 in the web browser")
+        .arg(QLatin1StringView(row.language));
+}
 
 void buildTranslationColumn(QWidget *column, const CompositionArea &area)
 {
-    loadWebArt();
-
     // The picture follows the column's size (it grows with the window); the
     // buttons keep their places over it.
     auto *picture = new SvgPicture(QStringLiteral(":/web/translation-column.svg"), SvgPicture::Fit::Stretch, column);
@@ -42,6 +50,8 @@ void buildTranslationColumn(QWidget *column, const CompositionArea &area)
         QPainterPath field;
         field.addRoundedRect(QRectF(button->rect()).adjusted(1, 1.5, -1, -1.5), 3, 3);
         button->setLookShape(field);
+        button->setAccessibleName(translationButtonName(row));
+        button->setAccessibleDescription(translationButtonDescription(row));
         const QString code = QLatin1StringView(row.code);
         QObject::connect(button, &FlatButton::clicked, button,
                          [code, &area] { openAddress(buildTranslationAddress(code, docline(area))); });

@@ -2,6 +2,8 @@
 
 #include "BuildSettings.h"
 
+#include <array>
+
 namespace {
 
 constexpr std::array<WebEntryRow, 6> kEntries = {{
@@ -13,6 +15,17 @@ constexpr std::array<WebEntryRow, 6> kEntries = {{
     {WebEntry::MakerSite, "http", BuildSettings::makerHost, "/"},
 }};
 
+// webEntryRow indexes the table by the entry's value.
+constexpr bool entriesInEnumOrder()
+{
+    for (std::size_t i = 0; i < kEntries.size(); ++i) {
+        if (std::size_t(kEntries[i].entry) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(entriesInEnumOrder(), "kEntries must list the entries in the order of WebEntry");
+
 QString prefixOf(const WebEntryRow &row)
 {
     return QLatin1StringView(row.scheme) + QLatin1StringView("://") + QLatin1StringView(row.host)
@@ -20,18 +33,6 @@ QString prefixOf(const WebEntryRow &row)
 }
 
 } // namespace
-
-const std::array<TranslationTarget, 9> kTranslationTargets = {{
-    {"fa", "Persian"},
-    {"ar", "Arabic"},
-    {"fr", "French"},
-    {"en", "English"},
-    {"es", "Spanish"},
-    {"it", "Italian"},
-    {"de", "German"},
-    {"tr", "Turkish"},
-    {"ru", "Russian"},
-}};
 
 const WebEntryRow &webEntryRow(WebEntry entry)
 {

@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <array>
-
 // The fixed web addresses the program opens. An address is
 // scheme + "://" + host + fixed part + query text.
 enum class WebEntry { Translation, WebSearch, VideoSearch, SocialSearch, PersianKeyboardPage, MakerSite };
@@ -15,13 +13,6 @@ struct WebEntryRow {
     const char *host;
     const char *fixedPart; // for Translation, the part before the target code
 };
-
-// The translation targets, in the order of the translation column.
-struct TranslationTarget {
-    const char *code;    // "fa", "ar", ...
-    const char *english; // language name, for tooltips and accessibility
-};
-extern const std::array<TranslationTarget, 9> kTranslationTargets;
 
 const WebEntryRow &webEntryRow(WebEntry entry);
 QString hostOf(WebEntry entry);

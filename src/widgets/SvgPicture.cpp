@@ -19,11 +19,6 @@ QSvgRenderer &SvgPicture::renderer() const
     return *m_renderer;
 }
 
-bool SvgPicture::isValid() const
-{
-    return renderer().isValid();
-}
-
 QSize SvgPicture::designSize() const
 {
     return renderer().defaultSize();

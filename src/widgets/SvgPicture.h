@@ -26,7 +26,6 @@ public:
     SvgPicture(const QString &resource, Fit fit, QWidget *parent = nullptr);
     ~SvgPicture() override;
 
-    bool isValid() const;
     QSize designSize() const;
 
     // The picture drawn now at the widget's size and `dpr`, never the shipped one.

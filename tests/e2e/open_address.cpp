@@ -4,6 +4,7 @@
 // index of the address that the browser's argument ARG reads as exactly, or
 // fails.
 #include "OpenAddress.h"
+#include "QueryModel.h"
 #include "QueryText.h"
 #include "WebAddress.h"
 

@@ -1,4 +1,4 @@
-#include "CloseTime.h"
+#include "CloseRule.h"
 
 bool opensPageOnClose(QDate date)
 {

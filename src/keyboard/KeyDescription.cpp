@@ -1,10 +1,8 @@
-#include "ButtonText.h"
+#include "KeyDescription.h"
 
+#include "ArabicScript.h"
 #include "CharName.h"
 #include "KeyTable.h"
-#include "WebAddress.h"
-
-#include <QWidget>
 
 #include <array>
 
@@ -23,28 +21,13 @@ constexpr std::array<EditKeyText, 4> kEditKeys = {{
     {KeyAction::SelectAll, "Select all", "Selects the whole text, ready to copy"},
 }};
 
-constexpr std::array<WebButtonRow, 14> kWebButtons = {{
-    {"SpeedButton92", nullptr, "Search Facebook", "Searches Facebook for the text"},
-    {"SpeedButton93", nullptr, "Search the web", "Searches the web with Google for the text"},
-    {"SpeedButton94", nullptr, "Search YouTube", "Searches YouTube for the text"},
-    {"SpeedButton102", nullptr, "About", "Shows the About dialog"},
-    {"SpeedButton103", nullptr, "Persian keyboard page", "Opens the maker's Persian keyboard page"},
-    {"SpeedButton116", "fa", nullptr, nullptr},
-    {"SpeedButton115", "ar", nullptr, nullptr},
-    {"SpeedButton95", "fr", nullptr, nullptr},
-    {"SpeedButton96", "en", nullptr, nullptr},
-    {"SpeedButton97", "es", nullptr, nullptr},
-    {"SpeedButton98", "it", nullptr, nullptr},
-    {"SpeedButton99", "de", nullptr, nullptr},
-    {"SpeedButton100", "tr", nullptr, nullptr},
-    {"SpeedButton101", "ru", nullptr, nullptr},
-}};
-
-// Faces in the tool tip: big, in a face that has every Arabic and Persian glyph.
-const QString kFaceStyle = QStringLiteral(
-    "font-size:56px; font-family:'Noto Naskh Arabic','Noto Sans Arabic','DejaVu Sans'");
-
-constexpr char16_t kDottedCircle = u'\u25CC';
+// Faces in the tool tip: big, in the Naskh style where it has the glyph,
+// else in a face that has every Arabic and Persian glyph.
+QString faceStyle()
+{
+    return QStringLiteral("font-size:56px; font-family:'Noto Naskh Arabic','%1','DejaVu Sans'")
+        .arg(arabicFontFamilies().join(QStringLiteral("','")));
+}
 
 QString plural(qsizetype n, const char *one, const char *many)
 {
@@ -54,7 +37,7 @@ QString plural(qsizetype n, const char *one, const char *many)
 QString bigFace(const QString &face)
 {
     return QStringLiteral("<p align=\"center\" dir=\"rtl\" style=\"%1\">%2</p>")
-        .arg(kFaceStyle, face.toHtmlEscaped());
+        .arg(faceStyle(), face.toHtmlEscaped());
 }
 
 QString plainLines(const QStringList &lines)
@@ -91,7 +74,7 @@ bool faceNeedsMention(const KeyRow &row)
     return !(text.size() == 1 && face.size() == 1 && text[0].mirroredChar() == face[0]);
 }
 
-ButtonText editKeyText(const KeyRow &row)
+KeyText editKeyText(const KeyRow &row)
 {
     for (const EditKeyText &e : kEditKeys) {
         if (e.action == row.action) {
@@ -104,7 +87,7 @@ ButtonText editKeyText(const KeyRow &row)
     return {};
 }
 
-ButtonText phraseKeyText(const KeyRow &row)
+KeyText phraseKeyText(const KeyRow &row)
 {
     const QString phrase = row.appendText();
     const QString length = plural(phrase.size(), "character", "characters");
@@ -113,7 +96,7 @@ ButtonText phraseKeyText(const KeyRow &row)
                 + plainLines({length})};
 }
 
-ButtonText textKeyText(const KeyRow &row)
+KeyText textKeyText(const KeyRow &row)
 {
     const QString text = row.appendText();
     const QStringList labels = codePointLabels(text);
@@ -132,51 +115,11 @@ ButtonText textKeyText(const KeyRow &row)
 
 } // namespace
 
-ButtonText keyDescription(const KeyRow &row)
+KeyText keyDescription(const KeyRow &row)
 {
     if (row.action != KeyAction::Append)
         return editKeyText(row);
-    if (row.style == KeyStyle::P)
+    if (row.style == KeyStyle::Phrase)
         return phraseKeyText(row);
     return textKeyText(row);
-}
-
-std::span<const WebButtonRow> webButtonRows()
-{
-    return kWebButtons;
-}
-
-ButtonText webButtonDescription(const WebButtonRow &row)
-{
-    if (!row.targetCode)
-        return {QString::fromUtf8(row.name), QString::fromUtf8(row.description), {}};
-    for (const TranslationTarget &t : kTranslationTargets) {
-        if (qstrcmp(t.code, row.targetCode) == 0) {
-            const QString language = QString::fromUtf8(t.english);
-            return {QStringLiteral("Translate into ") + language,
-                    QStringLiteral("Opens a translation of the text into %1 in the web browser").arg(language),
-                    {}};
-        }
-    }
-    return {};
-}
-
-int describeButtons(QWidget *root)
-{
-    int found = 0;
-    const auto apply = [&](const char *objectName, const ButtonText &text, bool withToolTip) {
-        auto *button = root->findChild<QWidget *>(QLatin1StringView(objectName));
-        if (!button)
-            return;
-        ++found;
-        button->setAccessibleName(text.name);
-        button->setAccessibleDescription(text.description);
-        if (withToolTip)
-            button->setToolTip(text.toolTip);
-    };
-    for (const KeyRow &row : KeyTable::rows())
-        apply(row.name, keyDescription(row), true);
-    for (const WebButtonRow &row : webButtonRows())
-        apply(row.objectName, webButtonDescription(row), false);
-    return found;
 }

@@ -1,0 +1,7 @@
+#include "ArabicScript.h"
+
+QStringList arabicFontFamilies()
+{
+    return {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Noto Sans Arabic"),
+            QStringLiteral("Noto Naskh Arabic")};
+}
