@@ -92,25 +92,50 @@ private Q_SLOTS:
         }
     }
 
+    // A vowel mark alone is drawn on a dotted circle, on the side where it
+    // sits on a letter, whatever font the machine resolves the face to (fonts
+    // with a tall ascent once put every mark below).
+    void markSitsOnItsCircle_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("below");
+        const QStringList families = {QString(), QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic"),
+                                      QStringLiteral("Noto Kufi Arabic"), QStringLiteral("DejaVu Sans")};
+        for (const KeyRow &row : KeyTable::rows()) {
+            if (row.faceKind != FaceKind::Mark)
+                continue;
+            const QString mark = row.faceText();
+            const bool below = mark == u"\u0650" || mark == u"\u064D"; // kasra, kasratan
+            for (const QString &family : families) {
+                QTest::addRow("%s %s", row.name, family.isEmpty() ? "face font" : qPrintable(family))
+                    << row.keyName() << family << below;
+            }
+        }
+    }
+
     void markSitsOnItsCircle()
     {
-        // A vowel mark alone is drawn on a dotted circle, above or below it.
-        const KeyRow &fatha = *KeyTable::lookup(u"SpeedButton8");
-        const KeyRow &kasra = *KeyTable::lookup(u"SpeedButton7");
-        for (const KeyRow *row : {&fatha, &kasra}) {
-            const FaceSign sign = *KeyFacePainter::sign(*row, QRectF(row->geometry()));
-            QVERIFY(sign.mark);
-            const FaceText::Shaped shaped = FaceText::fitted(sign.text, sign.font, sign.area, true);
-            QCOMPARE(shaped.runs.size(), 2); // the circle, then the mark
-            const QRectF circle = inkOf(shaped.runs[0]);
-            const QRectF mark = inkOf(shaped.runs[1]);
-            QVERIFY(!circle.isEmpty() && !mark.isEmpty());
-            QVERIFY(qAbs(circle.center().x() - mark.center().x()) < 1.0);
-            if (row == &fatha)
-                QVERIFY(mark.bottom() <= circle.top() + 1);
-            else
-                QVERIFY(mark.top() >= circle.bottom() - 1);
-        }
+        QFETCH(QString, key);
+        QFETCH(QString, family);
+        QFETCH(bool, below);
+        const KeyRow &row = *KeyTable::lookup(key);
+        FaceSign sign = *KeyFacePainter::sign(row, QRectF(row.geometry()));
+        QVERIFY(sign.mark);
+        if (!family.isEmpty())
+            sign.font.setFamilies({family});
+        const FaceText::Shaped shaped = FaceText::fitted(sign.text, sign.font, sign.area, true);
+        QVERIFY(shaped.runs.size() >= 2); // the circle, then the mark
+        const QRectF circle = inkOf(shaped.runs[0]);
+        QRectF mark;
+        for (qsizetype i = 1; i < shaped.runs.size(); ++i)
+            mark |= inkOf(shaped.runs[i]);
+        QVERIFY(!circle.isEmpty() && !mark.isEmpty());
+        QVERIFY(qAbs(circle.center().x() - mark.center().x()) < 1.0);
+        if (below)
+            QVERIFY(mark.top() >= circle.bottom() - 1);
+        else
+            QVERIFY(mark.bottom() <= circle.top() + 1);
     }
 
     // What the user sees at rest: the picture under a see-through key, the
