@@ -1,3 +1,4 @@
+#include "Artwork.h"
 #include "CompositionArea.h"
 #include "FaceText.h"
 #include "FlatButton.h"
@@ -157,10 +158,42 @@ private Q_SLOTS:
         const QRect inPicture = row.geometry().translated(-KeyFacePainter::pictureOrigin());
         QVERIFY2(pixelsNear(picture, inPicture, ink) >= 4, "the picture shows no sign here");
 
-        if (row.ownImage) {
-            const QImage face = panel->key(key)->grab().toImage();
-            QVERIFY2(pixelsNear(face, face.rect(), ink) >= 4, "the key shows no sign");
+        // On the panel: the key's own face or, for a key shown by the picture, the picture.
+        const QImage onPanel = panel->grab(row.geometry()).toImage();
+        QVERIFY2(pixelsNear(onPanel, onPanel.rect(), ink) >= 4, "the key shows no sign");
+    }
+
+    // A key that leaves its face to the picture must look as its own face
+    // would: the picture's drawing there is that face on the region colour.
+    void pictureShowsTheFaceAsTheKeyWould_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<qreal>("dpr");
+        for (const KeyRow &row : KeyTable::rows()) {
+            if (KeyFacePainter::shownByPicture(row)) {
+                QTest::addRow("%s@1", row.name) << row.keyName() << 1.0;
+                QTest::addRow("%s@2", row.name) << row.keyName() << 2.0;
+            }
         }
+    }
+
+    void pictureShowsTheFaceAsTheKeyWould()
+    {
+        QFETCH(QString, key);
+        QFETCH(qreal, dpr);
+        const KeyRow &row = *KeyTable::lookup(key);
+        static QHash<int, QImage> pictures;
+        if (!pictures.contains(int(dpr)))
+            pictures.insert(int(dpr), KeyboardPicture::drawPicture(dpr).image());
+        const QRect at = row.geometry().translated(-KeyFacePainter::pictureOrigin());
+        const QImage inPicture = pictures[int(dpr)].copy(QRect(at.topLeft() * dpr, at.size() * dpr));
+        const QImage own = Artwork::draw(row.geometry().size(), dpr, [&row](QPainter &p, const QRect &r) {
+                               p.fillRect(r, KeyFacePainter::regionColour());
+                               KeyFacePainter::paintFace(p, row, QRectF(r));
+                           }).image();
+        // Drawn alone or within the picture, edges may blend a rounding step apart.
+        const int diff = Artwork::largestDifference(inPicture, own);
+        QVERIFY2(diff >= 0 && diff <= 2, qPrintable(QString::number(diff)));
     }
 
     void pictureIsDrawnAtTheDevicePixelRatio()

@@ -1,5 +1,7 @@
 #include "FaceText.h"
 
+#include "Artwork.h"
+
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
@@ -108,6 +110,7 @@ QHash<QString, Shaped> &fitCache()
 
 Shaped shape(const QString &text, const QFont &font)
 {
+    Artwork::noteFont(font);
     QTextLayout layout(text, font);
     QTextOption option;
     // A left-to-right paragraph: Arabic still runs right to left inside it,

@@ -28,7 +28,7 @@ KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
         key->setObjectName(row.keyName());
         key->setGeometry(row.geometry());
         key->setLookShape(KeyFacePainter::capPath(row, QRectF(QPointF(0, 0), row.geometry().size())));
-        if (row.ownImage) {
+        if (row.ownImage && !KeyFacePainter::shownByPicture(row)) {
             key->setFacePainter([&row](QPainter &p, const QRect &r) {
                 // Covers the picture beneath with the region colour, then the face.
                 p.fillRect(r, KeyFacePainter::regionColour());
