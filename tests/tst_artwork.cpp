@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,6 +83,31 @@ private Q_SLOTS:
         QSignalSpy chosen(strip, &ModeStrip::chosen);
         QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(strip->width() - 10, strip->height() / 2));
         QCOMPARE(chosen.size(), 1);
+    }
+
+    // Another start is another process: what the file is checked with must
+    // not change between processes.
+    void anotherProcessReadsTheFile()
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ZARNAB_TEST_ART_FOLDER"), cache.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("startInAChild")});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY(!Artwork::kept(kPicture, 1).isNull());
+    }
+
+    // The first start, run by the test above in a child process.
+    void startInAChild()
+    {
+        const QString folder = qEnvironmentVariable("ZARNAB_TEST_ART_FOLDER");
+        if (folder.isEmpty())
+            QSKIP("run by anotherProcessReadsTheFile");
+        Artwork::setCacheFolder(folder);
+        QVERIFY(!start().isNull());
+        QVERIFY(QFile::exists(Artwork::cacheFile(1)));
     }
 
     void badFileIsIgnoredAndWrittenAnew_data()

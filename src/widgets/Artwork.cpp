@@ -45,7 +45,6 @@ namespace {
 
 constexpr quint32 kMagic = 0x5A415254; // "ZART"
 constexpr quint32 kFormat = 1;
-constexpr size_t kChecksumSeed = 0x5A41524E;
 
 // The drawings of one device-pixel ratio: those read from the cache file and
 // not asked for yet, and those used or made in this run.
@@ -131,9 +130,20 @@ bool cacheUsable()
 #endif
 }
 
+// FNV-1a over 64-bit words: fast, and the same in every process (Qt's own
+// hashes are seeded afresh at each start). Any changed word changes it.
 quint64 checksum(const char *data, qsizetype size)
 {
-    return quint64(qHashBits(data, size_t(size), kChecksumSeed));
+    quint64 h = 0xcbf29ce484222325ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, sizeof word);
+        h = (h ^ word) * 0x100000001b3ULL;
+    }
+    for (; i < size; ++i)
+        h = (h ^ quint8(data[i])) * 0x100000001b3ULL;
+    return h ^ quint64(size);
 }
 
 // Reads the cache file of `dpr`; anything short of a whole, current file
