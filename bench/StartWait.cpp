@@ -4,7 +4,8 @@
 // window (the program's first drawing into it). Prints, tab-separated:
 //   milliseconds to map, milliseconds to first paint, CPU milliseconds the
 //   program had used by then (all its threads), resident KiB at paint
-// then ends the program (SIGKILL: no close handlers, nothing opened).
+// then ends the program (SIGKILL: no close handlers, nothing opened), after
+// ZARNAB_STARTWAIT_LINGER_MS milliseconds if that is set.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -130,6 +131,10 @@ int main(int argc, char **argv)
             cpu = cpuMs(pid);
         }
     }
+    // A program may be given time to finish what it does after its first
+    // paint (Zarnab writes the drawings it keeps for the next start).
+    if (const char *linger = std::getenv("ZARNAB_STARTWAIT_LINGER_MS"))
+        usleep(useconds_t(std::atol(linger)) * 1000);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     XCloseDisplay(dpy);

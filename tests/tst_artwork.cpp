@@ -1,15 +1,19 @@
-// The drawings shipped with the program: every one the main window opens
-// with is found and is what the program itself would draw; anything else
-// (another size, another ratio) is drawn at run time; faces are drawn once.
+// Drawings made at run time and kept between starts: a start that reads them
+// shows the same window as one that draws; a kept file that is truncated,
+// corrupt or from another program or ratio is ignored and written anew;
+// faces are drawn once.
 #include "Artwork.h"
 #include "FlatButton.h"
+#include "KeyboardPicture.h"
 #include "MainWindow.h"
 #include "ModeStrip.h"
-#include "OpeningArt.h"
 #include "SvgPicture.h"
 
+#include <QFile>
 #include <QPainter>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -20,6 +24,20 @@ int difference(const QImage &a, const QImage &b)
                                       b.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
+const QString kPicture = QStringLiteral("frmMain.Image1");
+
+// A start of the window: shown, painted, its drawings kept.
+QImage start()
+{
+    TfrmMain window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return {};
+    const QImage shown = window.grab().toImage();
+    QCoreApplication::processEvents(); // the deferred save
+    return shown;
+}
+
 } // namespace
 
 class TestArtwork : public QObject
@@ -27,90 +45,145 @@ class TestArtwork : public QObject
     Q_OBJECT
 
 private:
-    TfrmMain *window = nullptr;
+    QTemporaryDir cache;
 
 private Q_SLOTS:
     void init()
     {
-        Artwork::setShippedEnabled(true);
-        window = new TfrmMain;
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(cache.isValid());
+        Artwork::setCacheFolder(cache.path());
+        QFile::remove(Artwork::cacheFile(1));
+        Artwork::reset();
+        QCoreApplication::setApplicationVersion(QStringLiteral("1"));
     }
 
-    void cleanup()
-    {
-        delete window;
-        window = nullptr;
-        Artwork::setShippedEnabled(true);
-    }
+    void cleanupTestCase() { Artwork::setCacheFolder({}); }
 
-    // A change of layout, font or drawing that the shipped set missed would
-    // make the start silently draw everything again, or show old drawings.
-    void everyOpeningDrawingIsShippedAsDrawn()
+    void secondStartReadsWhatTheFirstDrew()
     {
-        const QList<Artwork::Item> items = openingArt(window);
-        QVERIFY(items.size() > 70); // picture, column, bar, own-face keys, strip labels
-        for (int ratio : Artwork::kShippedRatios) {
-            for (const Artwork::Item &item : items) {
-                const ArtPiece shipped = Artwork::shipped(item.name, item.size, ratio);
-                QVERIFY2(!shipped.isNull(), qPrintable(QStringLiteral("%1 at %2x").arg(item.name).arg(ratio)));
-                QVERIFY(shipped.fits(item.size, ratio));
-                const int diff = difference(shipped.image(), item.draw(ratio).image());
-                // Faces that point into the picture may differ by a rounding step.
-                QVERIFY2(diff >= 0 && diff <= 2,
-                         qPrintable(QStringLiteral("%1 at %2x differs by %3").arg(item.name).arg(ratio).arg(diff)));
-            }
-        }
-    }
+        const QImage drawn = start();
+        QVERIFY(!drawn.isNull());
+        QVERIFY(QFile::exists(Artwork::cacheFile(1)));
 
-    void windowShowsTheShippedDrawings()
-    {
-        const QImage shipped = window->grab().toImage();
-        Artwork::setShippedEnabled(false);
-        TfrmMain live;
-        live.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&live));
-        QCOMPARE(shipped.size(), live.grab().toImage().size());
-        QVERIFY(difference(shipped.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                           live.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied))
-                <= 2);
-    }
+        Artwork::reset(); // as a new start
+        const ArtPiece picture = Artwork::kept(kPicture, 1);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size, QSize(737, 276));
+        QVERIFY(Artwork::kept(kPicture, 1).isNull()); // a second request draws anew
+        QVERIFY(Artwork::kept(kPicture, 2).isNull()); // another ratio has its own file
 
-    void otherSizesAndRatiosAreDrawnHere()
-    {
-        auto *column = window->findChild<SvgPicture *>(QStringLiteral("Image2"));
-        QVERIFY(column);
-        const QString name = Artwork::nameOf(column);
-        QVERIFY(!Artwork::shipped(name, column->size(), 1).isNull());
-        QVERIFY(Artwork::shipped(name, column->size(), 1.5).isNull());
-        QVERIFY(Artwork::shipped(name, column->size(), 3).isNull());
-        QVERIFY(Artwork::shipped(QStringLiteral("frmMain.noSuchPicture"), QSize(10, 10), 1).isNull());
-
-        // The column grows with the window; its picture follows, drawn here.
-        window->resize(window->width(), window->height() + 120);
-        QTRY_COMPARE(column->height(), 277 + 120);
-        QVERIFY(Artwork::shipped(name, column->size(), 1).isNull());
-        QCOMPARE(difference(column->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                            column->drawPicture(1).image()),
-                 0);
-    }
-
-    void stripLabelsMatchWithAndWithoutShippedDrawings()
-    {
-        auto *strip = window->findChild<ModeStrip *>();
+        Artwork::reset();
+        TfrmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(difference(window.grab().toImage(), drawn), 0);
+        // The strip's labels came from the file: where they are is where a click chooses them.
+        auto *strip = window.findChild<ModeStrip *>();
         QVERIFY(strip);
-        const QImage shipped = strip->grab().toImage();
-        Artwork::setShippedEnabled(false);
-        QFont f = strip->font();
-        strip->setFont(QFont()); // drawn again, now here
-        strip->setFont(f);
-        const QImage live = strip->grab().toImage();
-        QVERIFY(difference(shipped, live) <= 2);
-        // Where the labels are is where a click chooses them.
         QSignalSpy chosen(strip, &ModeStrip::chosen);
         QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(strip->width() - 10, strip->height() / 2));
         QCOMPARE(chosen.size(), 1);
+    }
+
+    // Another start is another process: what the file is checked with must
+    // not change between processes.
+    void anotherProcessReadsTheFile()
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ZARNAB_TEST_ART_FOLDER"), cache.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("startInAChild")});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY(!Artwork::kept(kPicture, 1).isNull());
+    }
+
+    // The first start, run by the test above in a child process.
+    void startInAChild()
+    {
+        const QString folder = qEnvironmentVariable("ZARNAB_TEST_ART_FOLDER");
+        if (folder.isEmpty())
+            QSKIP("run by anotherProcessReadsTheFile");
+        Artwork::setCacheFolder(folder);
+        QVERIFY(!start().isNull());
+        QVERIFY(QFile::exists(Artwork::cacheFile(1)));
+    }
+
+    void badFileIsIgnoredAndWrittenAnew_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("empty") << "empty";
+        QTest::newRow("truncated") << "truncated";
+        QTest::newRow("one byte changed") << "corrupt";
+        QTest::newRow("garbage") << "garbage";
+        QTest::newRow("another version") << "version";
+        QTest::newRow("another ratio") << "ratio";
+    }
+
+    void badFileIsIgnoredAndWrittenAnew()
+    {
+        QFETCH(QString, damage);
+        const QImage drawn = start();
+        QVERIFY(!drawn.isNull());
+        QFile file(Artwork::cacheFile(1));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray data = file.readAll();
+        QVERIFY(data.size() > 1000);
+        if (damage == u"empty")
+            data.clear();
+        else if (damage == u"truncated")
+            data.truncate(data.size() / 2);
+        else if (damage == u"corrupt")
+            data[data.size() / 2] = char(data[data.size() / 2] ^ 0x10);
+        else if (damage == u"garbage")
+            data.fill('\x5a');
+        else if (damage == u"version")
+            QCoreApplication::setApplicationVersion(QStringLiteral("2"));
+        file.resize(0);
+        file.write(data);
+        file.close();
+        if (damage == u"ratio") {
+            QFile::remove(Artwork::cacheFile(2));
+            QVERIFY(QFile::rename(Artwork::cacheFile(1), Artwork::cacheFile(2)));
+        }
+
+        Artwork::reset();
+        const qreal ratio = damage == u"ratio" ? 2 : 1;
+        QVERIFY(Artwork::kept(kPicture, ratio).isNull());
+        Artwork::reset();
+        // Drawn again, the same, and kept again.
+        QCOMPARE(difference(start(), drawn), 0);
+        Artwork::reset();
+        QVERIFY(!Artwork::kept(kPicture, 1).isNull());
+        QFile::remove(Artwork::cacheFile(2));
+    }
+
+    void withoutAFolderNothingIsKept()
+    {
+        Artwork::setCacheFolder({});
+        QVERIFY(!start().isNull());
+        Artwork::reset();
+        QVERIFY(Artwork::kept(kPicture, 1).isNull());
+        Artwork::setCacheFolder(cache.path());
+        QVERIFY(!QFile::exists(Artwork::cacheFile(1)));
+    }
+
+    void otherSizesAreDrawnHere()
+    {
+        start();
+        Artwork::reset();
+        TfrmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *column = window.findChild<SvgPicture *>(QStringLiteral("Image2"));
+        QVERIFY(column);
+        // The column grows with the window; its picture follows, drawn here.
+        window.resize(window.width(), window.height() + 120);
+        QTRY_COMPARE(column->height(), 277 + 120);
+        QCOMPARE(difference(column->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                            column->drawPicture(1).image()),
+                 0);
     }
 
     void faceIsDrawnOnceAndAgainAfterAPaletteChange()

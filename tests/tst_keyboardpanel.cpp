@@ -1,6 +1,7 @@
 #include "ClickThrough.h"
 #include "CompositionArea.h"
 #include "FlatButton.h"
+#include "KeyFacePainter.h"
 #include "KeyTable.h"
 #include "KeyboardPanel.h"
 #include "KeyboardPicture.h"
@@ -94,7 +95,8 @@ private Q_SLOTS:
             QCOMPARE(keys[i]->objectName(), row.keyName());
             QCOMPARE(keys[i]->geometry(), row.geometry());
             QCOMPARE(keys[i]->focusPolicy(), Qt::NoFocus);
-            QCOMPARE(keys[i]->hasFace(), row.ownImage);
+            // An own face unless the picture under the key already shows it.
+            QCOMPARE(keys[i]->hasFace(), row.ownImage && !KeyFacePainter::shownByPicture(row));
             QCOMPARE(keys[i]->text(), QString());
             QCOMPARE(panel->key(row.keyName()), keys[i]);
         }

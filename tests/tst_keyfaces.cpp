@@ -1,3 +1,4 @@
+#include "Artwork.h"
 #include "CompositionArea.h"
 #include "FaceText.h"
 #include "FlatButton.h"
@@ -92,25 +93,50 @@ private Q_SLOTS:
         }
     }
 
+    // A vowel mark alone is drawn on a dotted circle, on the side where it
+    // sits on a letter, whatever font the machine resolves the face to (fonts
+    // with a tall ascent once put every mark below).
+    void markSitsOnItsCircle_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("below");
+        const QStringList families = {QString(), QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic"),
+                                      QStringLiteral("Noto Kufi Arabic"), QStringLiteral("DejaVu Sans")};
+        for (const KeyRow &row : KeyTable::rows()) {
+            if (row.faceKind != FaceKind::Mark)
+                continue;
+            const QString mark = row.faceText();
+            const bool below = mark == u"\u0650" || mark == u"\u064D"; // kasra, kasratan
+            for (const QString &family : families) {
+                QTest::addRow("%s %s", row.name, family.isEmpty() ? "face font" : qPrintable(family))
+                    << row.keyName() << family << below;
+            }
+        }
+    }
+
     void markSitsOnItsCircle()
     {
-        // A vowel mark alone is drawn on a dotted circle, above or below it.
-        const KeyRow &fatha = *KeyTable::lookup(u"SpeedButton8");
-        const KeyRow &kasra = *KeyTable::lookup(u"SpeedButton7");
-        for (const KeyRow *row : {&fatha, &kasra}) {
-            const FaceSign sign = *KeyFacePainter::sign(*row, QRectF(row->geometry()));
-            QVERIFY(sign.mark);
-            const FaceText::Shaped shaped = FaceText::fitted(sign.text, sign.font, sign.area, true);
-            QCOMPARE(shaped.runs.size(), 2); // the circle, then the mark
-            const QRectF circle = inkOf(shaped.runs[0]);
-            const QRectF mark = inkOf(shaped.runs[1]);
-            QVERIFY(!circle.isEmpty() && !mark.isEmpty());
-            QVERIFY(qAbs(circle.center().x() - mark.center().x()) < 1.0);
-            if (row == &fatha)
-                QVERIFY(mark.bottom() <= circle.top() + 1);
-            else
-                QVERIFY(mark.top() >= circle.bottom() - 1);
-        }
+        QFETCH(QString, key);
+        QFETCH(QString, family);
+        QFETCH(bool, below);
+        const KeyRow &row = *KeyTable::lookup(key);
+        FaceSign sign = *KeyFacePainter::sign(row, QRectF(row.geometry()));
+        QVERIFY(sign.mark);
+        if (!family.isEmpty())
+            sign.font.setFamilies({family});
+        const FaceText::Shaped shaped = FaceText::fitted(sign.text, sign.font, sign.area, true);
+        QVERIFY(shaped.runs.size() >= 2); // the circle, then the mark
+        const QRectF circle = inkOf(shaped.runs[0]);
+        QRectF mark;
+        for (qsizetype i = 1; i < shaped.runs.size(); ++i)
+            mark |= inkOf(shaped.runs[i]);
+        QVERIFY(!circle.isEmpty() && !mark.isEmpty());
+        QVERIFY(qAbs(circle.center().x() - mark.center().x()) < 1.0);
+        if (below)
+            QVERIFY(mark.top() >= circle.bottom() - 1);
+        else
+            QVERIFY(mark.bottom() <= circle.top() + 1);
     }
 
     // What the user sees at rest: the picture under a see-through key, the
@@ -132,10 +158,42 @@ private Q_SLOTS:
         const QRect inPicture = row.geometry().translated(-KeyFacePainter::pictureOrigin());
         QVERIFY2(pixelsNear(picture, inPicture, ink) >= 4, "the picture shows no sign here");
 
-        if (row.ownImage) {
-            const QImage face = panel->key(key)->grab().toImage();
-            QVERIFY2(pixelsNear(face, face.rect(), ink) >= 4, "the key shows no sign");
+        // On the panel: the key's own face or, for a key shown by the picture, the picture.
+        const QImage onPanel = panel->grab(row.geometry()).toImage();
+        QVERIFY2(pixelsNear(onPanel, onPanel.rect(), ink) >= 4, "the key shows no sign");
+    }
+
+    // A key that leaves its face to the picture must look as its own face
+    // would: the picture's drawing there is that face on the region colour.
+    void pictureShowsTheFaceAsTheKeyWould_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<qreal>("dpr");
+        for (const KeyRow &row : KeyTable::rows()) {
+            if (KeyFacePainter::shownByPicture(row)) {
+                QTest::addRow("%s@1", row.name) << row.keyName() << 1.0;
+                QTest::addRow("%s@2", row.name) << row.keyName() << 2.0;
+            }
         }
+    }
+
+    void pictureShowsTheFaceAsTheKeyWould()
+    {
+        QFETCH(QString, key);
+        QFETCH(qreal, dpr);
+        const KeyRow &row = *KeyTable::lookup(key);
+        static QHash<int, QImage> pictures;
+        if (!pictures.contains(int(dpr)))
+            pictures.insert(int(dpr), KeyboardPicture::drawPicture(dpr).image());
+        const QRect at = row.geometry().translated(-KeyFacePainter::pictureOrigin());
+        const QImage inPicture = pictures[int(dpr)].copy(QRect(at.topLeft() * dpr, at.size() * dpr));
+        const QImage own = Artwork::draw(row.geometry().size(), dpr, [&row](QPainter &p, const QRect &r) {
+                               p.fillRect(r, KeyFacePainter::regionColour());
+                               KeyFacePainter::paintFace(p, row, QRectF(r));
+                           }).image();
+        // Drawn alone or within the picture, edges may blend a rounding step apart.
+        const int diff = Artwork::largestDifference(inPicture, own);
+        QVERIFY2(diff >= 0 && diff <= 2, qPrintable(QString::number(diff)));
     }
 
     void pictureIsDrawnAtTheDevicePixelRatio()

@@ -1,5 +1,6 @@
 #include "AboutButton.h"
 
+#include "Artwork.h"
 #include "FlatButton.h"
 
 #include <QFontMetrics>
@@ -22,11 +23,12 @@ FlatButton *createAboutButton(QWidget *bar)
     f.setBold(true);
     button->setFont(f);
     // Badge and caption are centred together, the badge on top.
-    // Read when the face is first drawn; the shipped drawing usually serves.
+    // Read when the face is first drawn; the one kept from the last start usually serves.
     auto badge = std::make_shared<std::unique_ptr<QSvgRenderer>>();
     button->setFacePainter([badge, button](QPainter &p, const QRect &r) {
         if (!*badge)
             *badge = std::make_unique<QSvgRenderer>(QStringLiteral(":/about/about-badge.svg"));
+        Artwork::noteFont(button->font());
         const QFontMetrics fm(button->font());
         const int blockHeight = kBadgeSize + kSpacing + fm.height();
         const int top = r.top() + (r.height() - blockHeight) / 2;

@@ -1,4 +1,5 @@
 #include "About.h"
+#include "Artwork.h"
 #include "MainWindow.h"
 
 #include "BuildSettings.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <memory>
 #include <optional>
@@ -50,6 +52,8 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationDomain(QStringLiteral("zarnab.github.io"));
     // Lets docks and Wayland compositors match the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(BuildSettings::appId));
+    // Drawings of the opening window are kept for the next start.
+    Artwork::setCacheFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zarnab.svg")));
 
     TfrmMain frmMain;

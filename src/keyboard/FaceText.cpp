@@ -1,6 +1,7 @@
 #include "FaceText.h"
 
 #include "ArabicScript.h"
+#include "Artwork.h"
 
 #include <QHash>
 #include <QPaintDevice>
@@ -68,10 +69,18 @@ QRectF inkOf(const QList<QGlyphRun> &runs, bool *complete = nullptr)
 Shaped shapeMark(const QString &mark, const QFont &font)
 {
     Shaped shapedMark = shape(QChar(kDottedCircle) + mark, font);
-    QList<QGlyphRun> markRuns;
-    for (const QGlyphRun &run : std::as_const(shapedMark.runs))
+    QList<QGlyphRun> markRuns, baseRuns;
+    for (const QGlyphRun &run : std::as_const(shapedMark.runs)) {
         markRuns.append(subRun(run, false));
+        baseRuns.append(subRun(run, true));
+    }
     const QRectF markInk = inkOf(markRuns);
+    // Whether the mark goes above or below is read where the font put it on
+    // the full-size circle, in the same line: two lines of different sizes
+    // have their baselines at different heights (each at its font's ascent),
+    // and comparing across them put every mark below in fonts with a tall
+    // ascent.
+    const QRectF baseInk = inkOf(baseRuns);
 
     QFont circleFont = font;
     circleFont.setPixelSize(qMax(1, qRound(font.pixelSize() * kCircleScale)));
@@ -80,7 +89,7 @@ Shaped shapeMark(const QString &mark, const QFont &font)
         return shapedMark;
 
     const qreal gap = font.pixelSize() * 0.07;
-    const bool above = markInk.center().y() < s.ink.center().y() + s.ink.height() / 4;
+    const bool above = baseInk.isNull() || markInk.center().y() < baseInk.center().y();
     const qreal dy = above ? s.ink.top() - gap - markInk.bottom() : s.ink.bottom() + gap - markInk.top();
     const QPointF shift(s.ink.center().x() - markInk.center().x(), dy);
     for (const QGlyphRun &run : std::as_const(markRuns))
@@ -102,6 +111,7 @@ QHash<QString, Shaped> &fitCache()
 
 Shaped shape(const QString &text, const QFont &font)
 {
+    Artwork::noteFont(font);
     QTextLayout layout(text, font);
     QTextOption option;
     // A left-to-right paragraph: Arabic still runs right to left inside it,

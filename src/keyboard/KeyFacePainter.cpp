@@ -308,4 +308,18 @@ void paintPicture(QPainter &p)
         paintFace(p, row, QRectF(row.geometry()).translated(shift));
 }
 
+bool shownByPicture(const KeyRow &row)
+{
+    // The picture's last row is cut off by its widget.
+    const QRect visible(pictureOrigin(), pictureSize() - QSize(0, 1));
+    const QRect key = row.geometry();
+    if (!row.ownImage || !visible.contains(key))
+        return false;
+    for (const KeyRow &other : KeyTable::rows()) {
+        if (&other != &row && other.geometry().intersects(key))
+            return false;
+    }
+    return true;
+}
+
 } // namespace KeyFacePainter

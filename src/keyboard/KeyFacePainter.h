@@ -63,4 +63,9 @@ QSize pictureSize();
 QPoint pictureOrigin();
 void paintPicture(QPainter &painter);
 
+// True when the picture already shows the row's own face as the key would
+// draw it: the key lies inside the picture's visible part and no other key
+// overlaps it. Such a key draws nothing of its own at rest.
+bool shownByPicture(const KeyRow &row);
+
 } // namespace KeyFacePainter

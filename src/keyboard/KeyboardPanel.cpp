@@ -34,7 +34,7 @@ KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
         key->setAccessibleName(text.name);
         key->setAccessibleDescription(text.description);
         key->setToolTip(text.toolTip);
-        if (row.ownImage) {
+        if (row.ownImage && !KeyFacePainter::shownByPicture(row)) {
             key->setFacePainter([&row](QPainter &p, const QRect &r) {
                 // Covers the picture beneath with the region colour, then the face.
                 p.fillRect(r, KeyFacePainter::regionColour());

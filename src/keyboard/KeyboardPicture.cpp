@@ -30,11 +30,8 @@ void KeyboardPicture::paintEvent(QPaintEvent *)
 {
     const qreal dpr = devicePixelRatioF();
     const QSize size = KeyFacePainter::pictureSize();
-    if (!m_picture.fits(size, dpr)) {
-        m_picture = Artwork::shipped(Artwork::nameOf(this), size, dpr);
-        if (m_picture.isNull())
-            m_picture = drawPicture(dpr);
-    }
+    if (!m_picture.fits(size, dpr))
+        m_picture = Artwork::obtain(Artwork::nameOf(this), size, dpr, [dpr] { return drawPicture(dpr); });
     // Anchored top-left, not stretched: the picture's last row falls outside
     // the widget and is cut off.
     QPainter p(this);

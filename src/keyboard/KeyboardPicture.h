@@ -6,8 +6,8 @@
 
 // The keyboard picture ("Image1"): every key's face drawn once, shown at its
 // natural size from the top-left corner. It shows through the see-through
-// keys above it. Drawn again only when the device-pixel ratio changes; the
-// shipped drawing serves the usual ratios.
+// keys above it, and it is the face of the own-image keys that nothing
+// overlaps. Drawn again only when the device-pixel ratio changes.
 class KeyboardPicture : public QWidget
 {
     Q_OBJECT
@@ -17,7 +17,7 @@ public:
 
     // The picture as it is drawn at `devicePixelRatio`.
     static QPixmap render(qreal devicePixelRatio);
-    // The same, as a drawing to keep (never the shipped one).
+    // The same, as a drawing to keep (never a kept one).
     static ArtPiece drawPicture(qreal devicePixelRatio);
 
 protected:

@@ -63,19 +63,20 @@ QString ModeStrip::artName(std::size_t row, int look) const
         + QLatin1StringView(looks[look]);
 }
 
-QList<Artwork::Item> ModeStrip::artItems() const
+QList<ModeStrip::ArtItem> ModeStrip::artItems() const
 {
     const QColor ink[kLooks] = {Qt::white, kText, kHint.lighter(140)};
     const auto text = [this](const QString &s, const QColor &colour, QSize size, int align) {
         return [this, s, colour, size, align](qreal dpr) {
             return Artwork::draw(size, dpr, [this, s, colour, align](QPainter &p, const QRect &r) {
+                Artwork::noteFont(font());
                 p.setFont(font());
                 p.setPen(colour);
                 p.drawText(r, align, s);
             });
         };
     };
-    QList<Artwork::Item> items;
+    QList<ArtItem> items;
     const auto rows = TypingModes::rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const QString s = label(rows[i]);
@@ -99,20 +100,22 @@ void ModeStrip::ensureArt() const
     const auto rows = TypingModes::rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         for (int look = 0; look < kLooks; ++look)
-            m_labelArt.append(Artwork::shipped(artName(i, look), dpr));
+            m_labelArt.append(Artwork::kept(artName(i, look), dpr));
     }
-    m_hintArt = Artwork::shipped(Artwork::nameOf(this) + QStringLiteral(".hint"), dpr);
-    const bool allShipped =
+    m_hintArt = Artwork::kept(Artwork::nameOf(this) + QStringLiteral(".hint"), dpr);
+    const bool allKept =
         !m_hintArt.isNull() && m_hintArt.size.height() == kHeight
         && std::all_of(m_labelArt.cbegin(), m_labelArt.cend(),
                        [](const ArtPiece &a) { return !a.isNull() && a.size.height() == kHeight - 4; });
-    if (allShipped)
+    if (allKept)
         return;
-    // Drawn here, from the fonts of this machine.
-    const QList<Artwork::Item> items = artItems();
+    // Drawn here, from the fonts of this machine, and kept for the next start.
+    const QList<ArtItem> items = artItems();
     m_labelArt.clear();
-    for (const Artwork::Item &item : items)
+    for (const ArtItem &item : items) {
         m_labelArt.append(item.draw(dpr));
+        Artwork::keep(item.name, m_labelArt.last());
+    }
     m_hintArt = m_labelArt.takeLast();
 }
 

@@ -12,8 +12,8 @@
 // switching shortcut. A click on a mode chooses it.
 //
 // Its texts are drawn once, each label in each of its looks, and copied to
-// the screen after; the program ships them drawn (see Artwork.h), so the
-// strip shows without loading its fonts at start.
+// the screen after; they are kept for the next start (see Artwork.h), so the
+// strip usually shows without loading its fonts.
 class ModeStrip : public QWidget
 {
     Q_OBJECT
@@ -27,9 +27,6 @@ public:
     // Modes known to be unusable (their layout is missing) are shown greyed.
     void setUsable(std::function<bool(TypingMode)> usable);
 
-    // Every drawing of a label and of the hint, for the tool that ships them.
-    QList<Artwork::Item> artItems() const;
-
 Q_SIGNALS:
     void chosen(TypingMode mode);
 
@@ -41,12 +38,22 @@ protected:
 private:
     enum Look { Lit, Usable, Unusable, kLooks };
 
+    // One drawing of a label or of the hint.
+    struct ArtItem {
+        QString name;
+        QSize size;
+        std::function<ArtPiece(qreal dpr)> draw;
+    };
+    // Every drawing of a label and of the hint, in the strip's font.
+    QList<ArtItem> artItems() const;
+
     // Where each mode's label sits, right-aligned, in switching order.
     QList<QRect> segments() const;
     QString label(const TypingModeRow &row) const;
     QString hint() const;
     QString artName(std::size_t row, int look) const;
-    // The drawings at the widget's device-pixel ratio: shipped if all are.
+    // The drawings at the widget's device-pixel ratio: those kept from the
+    // last start if all are there.
     void ensureArt() const;
 
     mutable qreal m_artDpr = 0;

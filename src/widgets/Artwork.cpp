@@ -1,16 +1,30 @@
 #include "Artwork.h"
 
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
 #include <QSysInfo>
+#include <QTimer>
 #include <QWidget>
 #include <QtMath>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
+#ifdef ZARNAB_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 bool ArtPiece::fits(QSize size, qreal dpr) const
 {
@@ -29,68 +43,169 @@ QImage ArtPiece::image() const
 
 namespace {
 
-bool g_shippedEnabled = true;
+constexpr quint32 kMagic = 0x5A415254; // "ZART"
+constexpr quint32 kFormat = 1;
 
-// The index: its first line "sheet WIDTH HEIGHT BYTE-ORDER", then a piece a
-// line. Several names may share a place (a key face that is the same as the
-// picture under it).
-struct ShippedIndex {
-    QSize sheetSize;
-    QHash<QString, QRect> places;
+// The drawings of one device-pixel ratio: those read from the cache file and
+// not asked for yet, and those used or made in this run.
+struct Ratio {
+    bool read = false;
+    QHash<QString, ArtPiece> stored;
+    QStringList storedFonts;
+    QHash<QString, ArtPiece> inUse;
+    bool drawnHere = false;
+    bool saveScheduled = false;
 };
 
-const ShippedIndex &shippedIndex()
+struct State {
+    QString folder;
+    QSet<QString> fonts; // "family<TAB>bold<TAB>italic" asked for by drawings made here
+    QHash<int, Ratio> ratios;
+};
+
+State &state()
 {
-    static const ShippedIndex index = [] {
-        ShippedIndex index;
-        QFile file(Artwork::indexPath());
-        if (!file.open(QIODevice::ReadOnly))
-            return index;
-        const QList<QByteArray> lines = file.readAll().split('\n');
-        for (const QByteArray &line : lines) {
-            const QList<QByteArray> f = line.simplified().split(' ');
-            if (f.size() == 4 && f[0] == "sheet") {
-                // Pixels are stored in the byte order of the machine that drew them.
-                if (f[3] == Artwork::byteOrder())
-                    index.sheetSize = QSize(f[1].toInt(), f[2].toInt());
-            } else if (f.size() == 5) {
-                index.places.insert(QString::fromUtf8(f[0]), QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt()));
-            }
-        }
-        if (index.sheetSize.isEmpty())
-            index.places.clear();
-        return index;
-    }();
-    return index;
+    static State s;
+    return s;
 }
 
-// Raw premultiplied pixels, compressed in the resources: unpacking them is
-// far cheaper than decoding an image file. Loaded on first use and kept:
-// every shipped piece points into it.
-QPixmap shippedSheet(int ratio)
+int ratioKey(qreal dpr)
 {
-    static QHash<int, QPixmap> sheets;
-    auto it = sheets.find(ratio);
-    if (it == sheets.end()) {
-        QPixmap sheet;
-        const QSize size = shippedIndex().sheetSize * ratio;
-        QFile file(Artwork::sheetPath(ratio));
-        if (!size.isEmpty() && file.open(QIODevice::ReadOnly)) {
-            // The image adopts the unpacked bytes (the pixmap may keep sharing them).
-            auto *bits = new QByteArray(file.readAll());
-            if (bits->size() == qsizetype(size.width()) * size.height() * 4) {
-                QImage image(reinterpret_cast<uchar *>(bits->data()), size.width(), size.height(), size.width() * 4,
-                             QImage::Format_ARGB32_Premultiplied,
-                             [](void *info) { delete static_cast<QByteArray *>(info); }, bits);
-                sheet = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
-                sheet.setDevicePixelRatio(ratio);
-            } else {
-                delete bits;
-            }
-        }
-        it = sheets.insert(ratio, sheet);
+    return qRound(dpr * 100);
+}
+
+// What a kept drawing is only good for: this very program on this machine.
+QString programIdentity()
+{
+    const QFileInfo exe(QCoreApplication::applicationFilePath());
+    return QStringLiteral("%1|%2|%3|%4|%5|%6")
+        .arg(QCoreApplication::applicationVersion(), exe.absoluteFilePath())
+        .arg(exe.size())
+        .arg(exe.lastModified().toMSecsSinceEpoch())
+        .arg(QString::fromLatin1(qVersion()), QSysInfo::buildAbi());
+}
+
+// The font file each request resolves to now, with its size and time: a
+// font installed, removed or updated makes another text.
+QString resolvedFonts(QStringList requests)
+{
+    requests.sort();
+    QString out;
+#ifdef ZARNAB_HAVE_FONTCONFIG
+    for (const QString &request : std::as_const(requests)) {
+        const QStringList f = request.split(u'\t');
+        if (f.size() != 3)
+            return {};
+        FcPattern *pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(f[0].toUtf8().constData()));
+        FcPatternAddInteger(pattern, FC_WEIGHT, f[1] == u'1' ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        FcPatternAddInteger(pattern, FC_SLANT, f[2] == u'1' ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern *match = FcFontMatch(nullptr, pattern, &result);
+        FcChar8 *file = nullptr;
+        QString path;
+        if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+            path = QString::fromUtf8(reinterpret_cast<const char *>(file));
+        if (match)
+            FcPatternDestroy(match);
+        FcPatternDestroy(pattern);
+        const QFileInfo info(path);
+        out += QStringLiteral("%1 -> %2 %3 %4\n")
+                   .arg(request, path)
+                   .arg(info.size())
+                   .arg(info.lastModified().toMSecsSinceEpoch());
     }
-    return *it;
+#endif
+    return out;
+}
+
+bool cacheUsable()
+{
+#ifdef ZARNAB_HAVE_FONTCONFIG
+    return !state().folder.isEmpty();
+#else
+    return false; // no way to tell which font files a drawing came from
+#endif
+}
+
+// FNV-1a over 64-bit words: fast, and the same in every process (Qt's own
+// hashes are seeded afresh at each start). Any changed word changes it.
+quint64 checksum(const char *data, qsizetype size)
+{
+    quint64 h = 0xcbf29ce484222325ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, sizeof word);
+        h = (h ^ word) * 0x100000001b3ULL;
+    }
+    for (; i < size; ++i)
+        h = (h ^ quint8(data[i])) * 0x100000001b3ULL;
+    return h ^ quint64(size);
+}
+
+// Reads the cache file of `dpr`; anything short of a whole, current file
+// counts as no file.
+void readCache(Ratio &ratio, qreal dpr)
+{
+    ratio.read = true;
+    if (!cacheUsable())
+        return;
+    QFile file(Artwork::cacheFile(dpr));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = file.readAll();
+    if (data.size() < qsizetype(sizeof(quint64)))
+        return;
+    const qsizetype bodySize = data.size() - qsizetype(sizeof(quint64));
+    quint64 stored = 0;
+    std::memcpy(&stored, data.constData() + bodySize, sizeof stored);
+    if (stored != checksum(data.constData(), bodySize))
+        return;
+
+    QDataStream in(QByteArray::fromRawData(data.constData(), bodySize));
+    in.setVersion(QDataStream::Qt_6_4);
+    quint32 magic = 0, format = 0, count = 0;
+    QString program, fontFiles;
+    double storedDpr = 0;
+    QStringList fonts;
+    in >> magic >> format >> program >> storedDpr >> fonts >> fontFiles >> count;
+    if (in.status() != QDataStream::Ok || magic != kMagic || format != kFormat || program != programIdentity()
+        || ratioKey(storedDpr) != ratioKey(dpr) || fontFiles.isEmpty() || fontFiles != resolvedFonts(fonts))
+        return;
+    QHash<QString, ArtPiece> pieces;
+    for (quint32 i = 0; i < count; ++i) {
+        QString name;
+        QSize size, pixels;
+        auto *bits = new QByteArray;
+        in >> name >> size >> pixels >> *bits;
+        if (in.status() != QDataStream::Ok || size.isEmpty() || pixels.isEmpty()
+            || bits->size() != qsizetype(pixels.width()) * pixels.height() * 4) {
+            delete bits;
+            return;
+        }
+        // The image adopts the bytes read (the pixmap may keep sharing them).
+        QImage image(reinterpret_cast<uchar *>(bits->data()), pixels.width(), pixels.height(), pixels.width() * 4,
+                     QImage::Format_ARGB32_Premultiplied, [](void *info) { delete static_cast<QByteArray *>(info); },
+                     bits);
+        QPixmap sheet = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+        sheet.setDevicePixelRatio(dpr);
+        pieces.insert(name, ArtPiece{sheet, sheet.rect(), size});
+    }
+    if (!in.atEnd())
+        return;
+    ratio.stored = std::move(pieces);
+    ratio.storedFonts = fonts;
+}
+
+Ratio &ratioFor(qreal dpr)
+{
+    Ratio &ratio = state().ratios[ratioKey(dpr)];
+    if (!ratio.read)
+        readCache(ratio, dpr);
+    return ratio;
 }
 
 } // namespace
@@ -102,24 +217,127 @@ QString nameOf(const QWidget *widget)
     return widget->window()->objectName() + u'.' + widget->objectName();
 }
 
-ArtPiece shipped(const QString &name, QSize size, qreal dpr)
+ArtPiece kept(const QString &name, qreal dpr)
 {
-    ArtPiece piece = shipped(name, dpr);
-    return piece.size == size ? piece : ArtPiece{};
+    // Serves the first request of a run only: a widget asking again has
+    // changed (its size, font or palette) and draws anew.
+    Ratio &ratio = ratioFor(dpr);
+    const ArtPiece piece = ratio.stored.take(name);
+    if (!piece.isNull())
+        ratio.inUse.insert(name, piece);
+    return piece;
 }
 
-ArtPiece shipped(const QString &name, qreal dpr)
+void keep(const QString &name, const ArtPiece &piece)
 {
-    const int ratio = qRound(dpr);
-    if (!g_shippedEnabled || !qFuzzyCompare(dpr, qreal(ratio)) || (ratio != 1 && ratio != 2))
-        return {};
-    const auto place = shippedIndex().places.constFind(name);
-    if (place == shippedIndex().places.constEnd())
-        return {};
-    ArtPiece piece{shippedSheet(ratio), QRect(place->topLeft() * ratio, place->size() * ratio), place->size()};
-    if (piece.isNull() || !piece.sheet.rect().contains(piece.source))
-        return {};
+    if (piece.isNull() || !cacheUsable())
+        return;
+    const qreal dpr = piece.sheet.devicePixelRatio();
+    Ratio &ratio = ratioFor(dpr);
+    ratio.inUse.insert(name, piece);
+    ratio.drawnHere = true;
+    if (!ratio.saveScheduled && QCoreApplication::instance()) {
+        // Once, after the window has shown what it opens with: drawings made
+        // later (another size, another window) are not worth a start's time.
+        ratio.saveScheduled = true;
+        QTimer::singleShot(0, QCoreApplication::instance(), [dpr] { save(dpr); });
+    }
+}
+
+ArtPiece obtain(const QString &name, QSize size, qreal dpr, const std::function<ArtPiece()> &draw)
+{
+    ArtPiece piece = kept(name, dpr);
+    if (piece.fits(size, dpr))
+        return piece;
+    piece = draw();
+    keep(name, piece);
     return piece;
+}
+
+void noteFont(const QFont &font)
+{
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families.append(font.family());
+    const QString style = QStringLiteral("\t%1\t%2").arg(font.weight() >= QFont::DemiBold ? 1 : 0).arg(font.italic() ? 1 : 0);
+    for (const QString &family : std::as_const(families))
+        state().fonts.insert(family + style);
+}
+
+void noteSvgFonts(const QString &svgFile)
+{
+    QFile file(svgFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    static const QRegularExpression familyAttribute(QStringLiteral("font-family=\"([^\"]+)\""));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (auto it = familyAttribute.globalMatch(text); it.hasNext();) {
+        for (QString family : it.next().captured(1).split(u',')) {
+            family = family.trimmed().remove(u'\'');
+            // Either weight may be asked for; both files count.
+            state().fonts.insert(family + QStringLiteral("\t0\t0"));
+            state().fonts.insert(family + QStringLiteral("\t1\t0"));
+        }
+    }
+}
+
+void setCacheFolder(const QString &folder)
+{
+    state().folder = folder;
+    state().ratios.clear();
+}
+
+QString cacheFile(qreal dpr)
+{
+    if (state().folder.isEmpty())
+        return {};
+    return QStringLiteral("%1/art@%2.cache").arg(state().folder).arg(ratioKey(dpr));
+}
+
+bool save(qreal dpr)
+{
+    if (!cacheUsable())
+        return false;
+    Ratio &ratio = ratioFor(dpr);
+    if (!ratio.drawnHere)
+        return true; // all came from the file, which stays as it is
+    QStringList fonts = ratio.storedFonts;
+    for (const QString &f : std::as_const(state().fonts)) {
+        if (!fonts.contains(f))
+            fonts.append(f);
+    }
+    const QString fontFiles = resolvedFonts(fonts);
+    if (fontFiles.isEmpty())
+        return false;
+
+    QByteArray data;
+    {
+        QDataStream out(&data, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << kMagic << kFormat << programIdentity() << double(dpr) << fonts << fontFiles
+            << quint32(ratio.inUse.size());
+        for (auto it = ratio.inUse.cbegin(); it != ratio.inUse.cend(); ++it) {
+            const QImage image = it->image();
+            out << it.key() << it->size << image.size()
+                << QByteArray::fromRawData(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+        }
+    }
+    const quint64 sum = checksum(data.constData(), data.size());
+    data.append(reinterpret_cast<const char *>(&sum), sizeof sum);
+
+    QSaveFile file(cacheFile(dpr));
+    if (!QDir().mkpath(state().folder) || !file.open(QIODevice::WriteOnly) || file.write(data) != data.size()
+        || !file.commit())
+        return false;
+    ratio.storedFonts = fonts;
+    ratio.drawnHere = false;
+    return true;
+}
+
+void reset()
+{
+    state().fonts.clear();
+    state().ratios.clear();
 }
 
 ArtPiece draw(QSize size, qreal dpr, const Painter &paint, const QColor &background)
@@ -149,26 +367,6 @@ int largestDifference(const QImage &a, const QImage &b)
         }
     }
     return most;
-}
-
-void setShippedEnabled(bool enabled)
-{
-    g_shippedEnabled = enabled;
-}
-
-QString sheetPath(int ratio)
-{
-    return QStringLiteral(":/art/art@%1x.argb").arg(ratio);
-}
-
-QByteArray byteOrder()
-{
-    return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? QByteArrayLiteral("little") : QByteArrayLiteral("big");
-}
-
-QString indexPath()
-{
-    return QStringLiteral(":/art/art.index");
 }
 
 } // namespace Artwork

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QFont;
 class QPainter;
 class QWidget;
 
@@ -26,33 +27,38 @@ struct ArtPiece {
     QImage image() const;
 };
 
-// Pictures and key faces are drawn once and then only copied to the screen.
-// The program also ships them drawn ahead (at device-pixel ratios 1 and 2,
-// for the size each has when the window opens), since drawing them all with
-// their fonts is most of what opening the window would otherwise cost. A
-// drawing at any other size or ratio is made at run time the first time it
-// is needed.
+// Pictures and key faces are drawn at run time, with the fonts of the machine
+// the program runs on, once, and then only copied to the screen.
+//
+// Drawing what the window opens with is most of what opening it costs, so the
+// program also keeps those drawings in the user's cache folder, one file per
+// device-pixel ratio, for the next start. The file is keyed by the program
+// (version and executable), the ratio and the font files that the drawings'
+// fonts resolve to (path, size, modification time); a file that is missing,
+// stale, truncated or corrupt is ignored and written anew.
 namespace Artwork {
 
 using Painter = std::function<void(QPainter &painter, const QRect &rect)>;
 
-// The name a widget's drawing is shipped under: its window's objectName and
+// The name a widget's drawing is kept under: its window's objectName and
 // its own, "frmMain.Image1".
 QString nameOf(const QWidget *widget);
 
-// The shipped drawing of `name` if one was made for `size` at `dpr`, else null.
-ArtPiece shipped(const QString &name, QSize size, qreal dpr);
-// The same at whatever size it was made (for drawings sized by their text,
-// whose size is not known before measuring it).
-ArtPiece shipped(const QString &name, qreal dpr);
+// The drawing of `name` at `size` and `dpr`: the one kept from an earlier
+// start when it is still good, else `draw()`, which is then kept.
+ArtPiece obtain(const QString &name, QSize size, qreal dpr, const std::function<ArtPiece()> &draw);
 
-// One drawing a widget can make, as the tool that ships them asks for it.
-struct Item {
-    QString name;
-    QSize size;
-    std::function<ArtPiece(qreal dpr)> draw;
-    const QWidget *widget = nullptr; // the widget showing it whole, if any
-};
+// The kept drawing of `name` at `dpr` from an earlier start, at whatever size
+// it was made (for drawings sized by their text), or null. Only the first
+// request of a run is served.
+ArtPiece kept(const QString &name, qreal dpr);
+// Keeps a drawing made now for the next start.
+void keep(const QString &name, const ArtPiece &piece);
+
+// A drawing about to be made depends on the files this font resolves to.
+void noteFont(const QFont &font);
+// The same for every font an SVG file asks for.
+void noteSvgFonts(const QString &svgFile);
 
 // Draws `paint` (antialiased) into a pixmap of `size` at `dpr` filled with
 // `background` first.
@@ -62,17 +68,14 @@ ArtPiece draw(QSize size, qreal dpr, const Painter &paint, const QColor &backgro
 // same format; -1 when their sizes differ.
 int largestDifference(const QImage &a, const QImage &b);
 
-// Tests and the tool that makes the shipped drawings switch them off, to see
-// what run-time drawing gives.
-void setShippedEnabled(bool enabled);
-
-// The shipped set: one sheet of raw premultiplied ARGB pixels per ratio, and
-// an index of "name x y width height" lines in device-independent pixels
-// (the sheet at ratio 2 is the same layout at twice the size).
-inline constexpr int kShippedRatios[] = {1, 2};
-QString sheetPath(int ratio);
-QString indexPath();
-// "little" or "big": the sheets hold 32-bit pixels in the drawing machine's order.
-QByteArray byteOrder();
+// Where the drawings are kept between starts; empty (the default) keeps
+// none. The program sets the user's cache folder.
+void setCacheFolder(const QString &folder);
+QString cacheFile(qreal dpr);
+// Writes the drawings of this start (kept ones still in use, and those drawn
+// now) for the next. Done by itself soon after the first drawing is made.
+bool save(qreal dpr);
+// Forgets what was read and drawn, as a new start would (for tests).
+void reset();
 
 } // namespace Artwork

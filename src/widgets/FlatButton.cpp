@@ -68,11 +68,8 @@ void FlatButton::paintEvent(QPaintEvent *)
     const QRect r = rect();
     if (m_face) {
         const qreal dpr = devicePixelRatioF();
-        if (!m_faceArt.fits(size(), dpr)) {
-            m_faceArt = Artwork::shipped(Artwork::nameOf(this), size(), dpr);
-            if (m_faceArt.isNull())
-                m_faceArt = drawFace(dpr);
-        }
+        if (!m_faceArt.fits(size(), dpr))
+            m_faceArt = Artwork::obtain(Artwork::nameOf(this), size(), dpr, [this, dpr] { return drawFace(dpr); });
         m_faceArt.paint(p, size());
     }
     p.setRenderHint(QPainter::Antialiasing);

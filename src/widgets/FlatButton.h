@@ -14,8 +14,9 @@
 // A click is press and release on the same button: QAbstractButton already
 // cancels a press released elsewhere.
 //
-// The face is drawn once per size and device-pixel ratio (or taken from the
-// shipped drawings) and copied on every repaint, so hovering costs no drawing.
+// The face is drawn once per size and device-pixel ratio (or taken from those
+// kept from the last start) and copied on every repaint, so hovering costs no
+// drawing.
 // A face that reads the button's font or palette is drawn again when they
 // change; one that reads its text is set again after setText.
 class FlatButton : public QAbstractButton
@@ -30,7 +31,7 @@ public:
 
     void setFacePainter(FacePainter painter);
     bool hasFace() const { return bool(m_face); }
-    // The face drawn now at `dpr`, never the shipped one.
+    // The face drawn now at `dpr`, never a kept one.
     ArtPiece drawFace(qreal dpr) const;
 
     // The outline that the hover and pressed looks fill and trace, in the

@@ -14,8 +14,10 @@ SvgPicture::~SvgPicture() = default;
 
 QSvgRenderer &SvgPicture::renderer() const
 {
-    if (!m_renderer)
+    if (!m_renderer) {
+        Artwork::noteSvgFonts(m_resource);
         m_renderer = std::make_unique<QSvgRenderer>(m_resource);
+    }
     return *m_renderer;
 }
 
@@ -40,11 +42,8 @@ ArtPiece SvgPicture::drawPicture(qreal dpr) const
 void SvgPicture::paintEvent(QPaintEvent *)
 {
     const qreal dpr = devicePixelRatioF();
-    if (!m_art.fits(size(), dpr)) {
-        m_art = Artwork::shipped(Artwork::nameOf(this), size(), dpr);
-        if (m_art.isNull())
-            m_art = drawPicture(dpr);
-    }
+    if (!m_art.fits(size(), dpr))
+        m_art = Artwork::obtain(Artwork::nameOf(this), size(), dpr, [this, dpr] { return drawPicture(dpr); });
     QPainter p(this);
     m_art.paint(p, size());
 }
@@ -58,8 +57,10 @@ FlatButton::FacePainter centredSvgFace(const QString &resource)
 {
     auto renderer = std::make_shared<std::unique_ptr<QSvgRenderer>>();
     return [renderer, resource](QPainter &painter, const QRect &rect) {
-        if (!*renderer)
+        if (!*renderer) {
+            Artwork::noteSvgFonts(resource);
             *renderer = std::make_unique<QSvgRenderer>(resource);
+        }
         painter.save();
         painter.setClipRect(rect);
         (*renderer)->render(&painter, centredIn(rect, (*renderer)->defaultSize()));

@@ -12,7 +12,7 @@ class QSvgRenderer;
 // A picture drawn from an SVG resource at the widget's size: vector drawing,
 // crisp at any device-pixel ratio, made once per size and ratio and then
 // copied to the screen. The SVG is read only when a drawing has to be made
-// (the shipped drawing usually serves the first paint).
+// (the one kept from the last start usually serves the first paint).
 class SvgPicture : public QWidget
 {
     Q_OBJECT
@@ -28,7 +28,7 @@ public:
 
     QSize designSize() const;
 
-    // The picture drawn now at the widget's size and `dpr`, never the shipped one.
+    // The picture drawn now at the widget's size and `dpr`, never a kept one.
     ArtPiece drawPicture(qreal dpr) const;
 
 protected:
