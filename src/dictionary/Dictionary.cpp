@@ -1,0 +1,228 @@
+#include "Dictionary.h"
+
+#include "ArabicScript.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <hunspell.hxx>
+
+namespace {
+
+const QString persianLetters = QStringLiteral("ابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهیآئءأؤ");
+const QString arabicLetters = QStringLiteral("ابتثجحخدذرزسشصضطظعغفقكلمنهوةيىءأإآؤئ");
+
+// Letters readers and typists mix up; tried before any other edit.
+const QString confusions[] = {
+    QStringLiteral("یيى"), QStringLiteral("کك"), QStringLiteral("هة"), QStringLiteral("اأإآ"),
+    QStringLiteral("تةط"), QStringLiteral("زذظض"), QStringLiteral("سصث"), QStringLiteral("حه"),
+    QStringLiteral("قغ"), QStringLiteral("ءئؤأ"),
+};
+
+QString withoutJoiners(QStringView w)
+{
+    QString out;
+    out.reserve(w.size());
+    for (QChar ch : w) {
+        if (ch.unicode() != ArabicScript::zwnj && ch.unicode() != ArabicScript::zwj)
+            out.append(ch);
+    }
+    return out;
+}
+
+// The value of an .aff line "NAME value", or empty.
+QByteArray affValue(const QByteArray &aff, const QByteArray &name)
+{
+    for (const QByteArray &line : aff.split('\n')) {
+        const QByteArray t = line.trimmed();
+        if (t.startsWith(name) && t.size() > name.size() && (t[name.size()] == ' ' || t[name.size()] == '\t'))
+            return t.mid(name.size()).trimmed();
+    }
+    return {};
+}
+
+} // namespace
+
+Dictionary::~Dictionary() = default;
+
+std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QString *error)
+{
+    auto fail = [&](const QString &why) {
+        if (error)
+            *error = why;
+        return std::unique_ptr<Dictionary>();
+    };
+    if (!files.found())
+        return fail(QStringLiteral("no dictionary found"));
+    QFile affFile(files.affPath);
+    QFile dicFile(files.dicPath);
+    if (!affFile.open(QIODevice::ReadOnly) || !dicFile.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read %1").arg(files.dicPath));
+    const QByteArray aff = affFile.readAll();
+
+    std::unique_ptr<Dictionary> d(new Dictionary);
+    d->m_language = files.language;
+    QByteArray set = affValue(aff, "SET");
+    if (set.isEmpty())
+        set = "ISO8859-1"; // Hunspell's own default
+    d->m_encoding = QString::fromLatin1(set);
+    QStringDecoder probe(set.constData());
+    if (!probe.isValid())
+        return fail(QStringLiteral("%1 declares an encoding this build cannot read: %2").arg(files.affPath, d->m_encoding));
+    d->m_utf8 = set.toUpper() == "UTF-8";
+
+    QStringDecoder decode(set.constData());
+    const QString dic = decode(dicFile.readAll());
+    if (decode.hasError())
+        return fail(QStringLiteral("%1 is not in its declared encoding %2").arg(files.dicPath, d->m_encoding));
+
+    // The list's stems: for Arabic they are whole words without the affixes
+    // Hunspell adds, for Persian the list is every form already.
+    QStringList words;
+    bool first = true;
+    for (QStringView line : QStringView(dic).split(u'\n')) {
+        if (first) { // the word count
+            first = false;
+            continue;
+        }
+        qsizetype end = 0;
+        while (end < line.size() && line[end] != u'/' && line[end] != u'\t' && line[end] != u' ' && line[end] != u'\r')
+            ++end;
+        const QStringView w = line.first(end);
+        if (w.isEmpty() || ArabicScript::words(w) != QList<ArabicScript::Span>{{0, w.size()}})
+            continue;
+        words.append(w.toString());
+    }
+    if (words.isEmpty())
+        return fail(QStringLiteral("%1 holds no words").arg(files.dicPath));
+
+    if (files.language == Language::Persian) {
+        QFile extra(QStringLiteral(":/dictionary/fa-extra.txt"));
+        if (extra.open(QIODevice::ReadOnly)) {
+            for (const QString &line : QString::fromUtf8(extra.readAll()).split(u'\n')) {
+                const QString w = line.trimmed();
+                if (!w.isEmpty() && !w.startsWith(u'#')) {
+                    d->m_extra.insert(withoutJoiners(ArabicScript::stripMarks(w)));
+                    words.append(w);
+                }
+            }
+        }
+        d->m_alphabet = persianLetters;
+    } else {
+        d->m_alphabet = arabicLetters;
+    }
+    d->m_index.build(std::move(words));
+
+    d->m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(files.affPath).constData(),
+                                               QFile::encodeName(files.dicPath).constData());
+    return d;
+}
+
+bool Dictionary::hunspellLocked(const QString &word) const
+{
+    QStringEncoder encode(m_utf8 ? "UTF-8" : m_encoding.toLatin1().constData());
+    const QByteArray bytes = encode(word);
+    if (encode.hasError()) // a letter the dictionary's encoding cannot hold
+        return false;
+    return m_hunspell->spell(std::string(bytes.constData(), bytes.size()));
+}
+
+bool Dictionary::spellLocked(const QString &w) const
+{
+    if (w.isEmpty())
+        return false;
+    if (hunspellLocked(w))
+        return true;
+    if (m_language != Language::Persian)
+        return false;
+    // The Persian list writes most compounds and suffixes joined, some with
+    // a ZWNJ, and has few negative verbs.
+    const QString joined = withoutJoiners(w);
+    if (m_extra.contains(joined) || (joined != w && hunspellLocked(joined)))
+        return true;
+    if (joined.startsWith(QStringLiteral("نمی")) && joined.size() > 4)
+        return spellLocked(w.mid(1));
+    return false;
+}
+
+bool Dictionary::spell(QStringView word) const
+{
+    const QString w = ArabicScript::stripMarks(word);
+    QMutexLocker locker(&m_lock);
+    return spellLocked(w);
+}
+
+bool Dictionary::spellExact(QStringView word) const
+{
+    const QString w = ArabicScript::stripMarks(word);
+    QMutexLocker locker(&m_lock);
+    return hunspellLocked(w) || (m_language == Language::Persian && m_extra.contains(w));
+}
+
+QStringList Dictionary::suggest(QStringView word, int max) const
+{
+    const QString w = ArabicScript::stripMarks(word);
+    QStringList out;
+    if (w.isEmpty() || max <= 0)
+        return out;
+    QMutexLocker locker(&m_lock);
+    auto tryWord = [&](const QString &candidate) {
+        if (out.size() < max && candidate != w && !out.contains(candidate) && spellLocked(candidate))
+            out.append(candidate);
+        return out.size() >= max;
+    };
+    const qsizetype n = w.size();
+    const QChar zwnj(ArabicScript::zwnj);
+
+    for (qsizetype i = 0; i < n; ++i) {
+        for (const QString &group : confusions) {
+            if (!group.contains(w[i]))
+                continue;
+            for (QChar other : group) {
+                if (other != w[i] && tryWord(QString(w).replace(i, 1, other)))
+                    return out;
+            }
+        }
+    }
+    if (m_language == Language::Persian) {
+        for (qsizetype i = 1; i < n; ++i) {
+            if (w[i] != zwnj && w[i - 1] != zwnj && !ArabicScript::isNonJoining(w[i - 1].unicode())
+                && tryWord(QString(w).insert(i, zwnj)))
+                return out;
+        }
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        if (tryWord(QString(w).remove(i, 1)))
+            return out;
+    }
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        QString t = w;
+        std::swap(t[i], t[i + 1]);
+        if (tryWord(t))
+            return out;
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        for (QChar c : m_alphabet) {
+            if (c != w[i] && tryWord(QString(w).replace(i, 1, c)))
+                return out;
+        }
+    }
+    for (qsizetype i = 0; i <= n; ++i) {
+        for (QChar c : m_alphabet) {
+            if (tryWord(QString(w).insert(i, c)))
+                return out;
+        }
+    }
+    // Two words run together.
+    for (qsizetype i = 2; i + 2 <= n; ++i) {
+        const QString left = w.left(i);
+        const QString right = w.mid(i);
+        if (out.size() < max && spellLocked(left) && spellLocked(right)) {
+            const QString both = left + u' ' + right;
+            if (!out.contains(both))
+                out.append(both);
+        }
+    }
+    return out;
+}
