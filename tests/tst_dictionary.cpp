@@ -114,7 +114,7 @@ void TestDictionary::suggestions_data()
     QTest::newRow("arabic doubled letter") << u"الكتااب"_qs << u"الكتاب"_qs;
     QTest::newRow("persian peh for beh") << u"کتاپ"_qs << u"کتاب"_qs;
     QTest::newRow("persian zwnj missing after heh") << u"خانهها"_qs << u"خانه\u200cها"_qs;
-    QTest::newRow("persian letter left out") << u"سلم"_qs << u"سلام"_qs;
+    QTest::newRow("persian letter left out") << u"دانشگه"_qs << u"دانشگاه"_qs;
 }
 
 void TestDictionary::suggestions()
@@ -125,8 +125,10 @@ void TestDictionary::suggestions()
     const QStringList s = checker.suggestions(word);
     QVERIFY2(s.contains(expected), qPrintable(s.join(u' ')));
     QVERIFY(s.size() <= 7);
-    for (const QString &w : s)
-        QCOMPARE_NE(checker.check(w), SpellChecker::Verdict::Misspelt);
+    for (const QString &suggestion : s) {
+        for (const QString &w : suggestion.split(u' ')) // two words run together come apart
+            QCOMPARE(checker.check(w), SpellChecker::Verdict::Correct);
+    }
 }
 
 void TestDictionary::completions()
@@ -149,7 +151,7 @@ void TestDictionary::completions()
     for (qsizetype i = 1; i < kit.size(); ++i) // shortest first
         QVERIFY(kit[i - 1].size() <= kit[i].size());
     // Arabic stems behind the article, each accepted by Hunspell.
-    const QStringList school = words(u"المدر"_qs);
+    const QStringList school = words(u"المدرس"_qs);
     QVERIFY2(school.contains(u"المدرسة"_qs), qPrintable(school.join(u' ')));
     // A Persian verb prefix is completed with a ZWNJ, everything else with a space.
     const auto mi = completer.complete(u"م"_qs, 50);

@@ -7,6 +7,12 @@
 using PersianFixer::Change;
 using PersianFixer::Rule;
 
+// Test texts write a ZWNJ as _.
+static QString t(QStringView s)
+{
+    return s.toString().replace(u'_', QChar(0x200C));
+}
+
 // A small Persian word list written as the Debian one is: most forms joined,
 // a ZWNJ after a final heh.
 static const char fixtureWords[] = "5\nخانه\u200cها\nمی\u200cروم\nبزرگ\u200cتر\nمیز\nکتابها\n";
@@ -46,30 +52,29 @@ void TestPersianFixer::rules_data()
     QTest::addColumn<QString>("fixed");
     QTest::addColumn<bool>("digits");
     QTest::addColumn<bool>("withDictionary");
-    const QString z = u"\u200c"_qs;
 
     QTest::newRow("arabic yeh and kaf") << u"كتابي على ميز"_qs << u"کتابی علی میز"_qs << false << false;
     QTest::newRow("letters keep stacked marks") << u"عَلِيٌّ كَّ"_qs << u"عَلِیٌّ کَّ"_qs << false << false;
 
-    QTest::newRow("mi across a space") << u"من می روم"_qs << (u"من می"_qs + z + u"روم") << false << false;
-    QTest::newRow("nemi across a space") << u"نمي دانم"_qs << (u"نمی"_qs + z + u"دانم") << false << false;
+    QTest::newRow("mi across a space") << u"من می روم"_qs << t(u"من می_روم") << false << false;
+    QTest::newRow("nemi across a space") << u"نمي دانم"_qs << t(u"نمی_دانم") << false << false;
     QTest::newRow("lone mi before a conjunction") << u"می و شراب"_qs << u"می و شراب"_qs << false << false;
-    QTest::newRow("ha across a space") << u"کتاب ها"_qs << (u"کتاب"_qs + z + u"ها") << false << false;
+    QTest::newRow("ha across a space") << u"کتاب ها"_qs << t(u"کتاب_ها") << false << false;
     QTest::newRow("ha after a non-joining letter") << u"دارو ها"_qs << u"داروها"_qs << false << false;
     QTest::newRow("tar alone is wet without a dictionary") << u"لباس تر"_qs << u"لباس تر"_qs << false << false;
-    QTest::newRow("tar joined when the dictionary has it") << u"بزرگ تر"_qs << (u"بزرگ"_qs + z + u"تر") << false << true;
-    QTest::newRow("joined mi when the dictionary has the zwnj form") << u"میروم"_qs << (u"می"_qs + z + u"روم") << false << true;
+    QTest::newRow("tar joined when the dictionary has it") << u"بزرگ تر"_qs << t(u"بزرگ_تر") << false << true;
+    QTest::newRow("joined mi when the dictionary has the zwnj form") << u"میروم"_qs << t(u"می_روم") << false << true;
     QTest::newRow("joined mi left alone in a word that is not a verb") << u"میز"_qs << u"میز"_qs << false << true;
-    QTest::newRow("heh joined to ha") << u"خانهها"_qs << (u"خانه"_qs + z + u"ها") << false << true;
+    QTest::newRow("heh joined to ha") << u"خانهها"_qs << t(u"خانه_ها") << false << true;
     QTest::newRow("joined suffix the dictionary writes joined") << u"کتابها"_qs << u"کتابها"_qs << false << true;
-    QTest::newRow("half-space keeps marks on the prefix") << u"مِی روم"_qs << (u"مِی"_qs + z + u"روم") << false << false;
-    QTest::newRow("shadda and vowel before ha") << u"مدرّسِ ها"_qs << (u"مدرّسِ"_qs + z + u"ها") << false << false;
+    QTest::newRow("half-space keeps marks on the prefix") << u"مِی روم"_qs << t(u"مِی_روم") << false << false;
+    QTest::newRow("shadda and vowel before ha") << u"مدرّسِ ها"_qs << t(u"مدرّسِ_ها") << false << false;
 
     QTest::newRow("doubled spaces") << u"سلام   دنیا"_qs << u"سلام دنیا"_qs << false << false;
-    QTest::newRow("doubled zwnj") << (u"کتاب"_qs + z + z + u"ها") << (u"کتاب"_qs + z + u"ها") << false << false;
-    QTest::newRow("zwnj beside a space") << (u"سلام"_qs + z + u" دنیا") << u"سلام دنیا"_qs << false << false;
-    QTest::newRow("zwnj after a non-joining letter") << (u"دارو"_qs + z + u"ها") << u"داروها"_qs << false << false;
-    QTest::newRow("zwnj at the end of a line") << (u"سلام"_qs + z + u"\nدنیا") << u"سلام\nدنیا"_qs << false << false;
+    QTest::newRow("doubled zwnj") << t(u"کتاب__ها") << t(u"کتاب_ها") << false << false;
+    QTest::newRow("zwnj beside a space") << t(u"سلام_ دنیا") << u"سلام دنیا"_qs << false << false;
+    QTest::newRow("zwnj after a non-joining letter") << t(u"دارو_ها") << u"داروها"_qs << false << false;
+    QTest::newRow("zwnj at the end of a line") << t(u"سلام_\nدنیا") << u"سلام\nدنیا"_qs << false << false;
 
     QTest::newRow("space before punctuation") << u"سلام ، دنیا !"_qs << u"سلام، دنیا!"_qs << false << false;
     QTest::newRow("space after punctuation") << u"سلام،دنیا.خوبی؟بله"_qs << u"سلام، دنیا. خوبی؟ بله"_qs << false << false;
@@ -85,7 +90,7 @@ void TestPersianFixer::rules_data()
     QTest::newRow("digits after latin stay") << u"نسخه Windows 10 است"_qs << u"نسخه Windows 10 است"_qs << true << false;
     QTest::newRow("digits at line start") << u"12 نفر"_qs << u"۱۲ نفر"_qs << true << false;
 
-    QTest::newRow("already right") << (u"من می"_qs + z + u"روم. «کتاب"_qs + z + u"ها» را دیدم!") << (u"من می"_qs + z + u"روم. «کتاب"_qs + z + u"ها» را دیدم!") << true << true;
+    QTest::newRow("already right") << t(u"من می_روم. «کتاب_ها» را دیدم!") << t(u"من می_روم. «کتاب_ها» را دیدم!") << true << true;
     QTest::newRow("crlf kept") << u"سلام  دنیا\r\nخوب ، است"_qs << u"سلام دنیا\r\nخوب، است"_qs << false << false;
 }
 

@@ -39,14 +39,15 @@ void TestWordStore::roundTrip()
     QCOMPARE(again.count(u"مدرس"), 3);
     QCOMPARE(again.count(u"کتاب"), 2);
     QVERIFY(again.contains(u"کتابها"));
-    QCOMPARE(again.complete(u"کت", 5), (QStringList{u"کتاب\u200cها"_qs}));
-    QCOMPARE(again.complete(u"کت", 5, true), (QStringList{u"کتاب"_qs, u"کتاب\u200cها"_qs}));
+    // The prefix itself only when asked for; the most counted first.
+    QCOMPARE(again.complete(u"کتاب", 5), (QStringList{u"کتاب\u200cها"_qs}));
+    QCOMPARE(again.complete(u"کت", 5), (QStringList{u"کتاب"_qs, u"کتاب\u200cها"_qs}));
 }
 
 void TestWordStore::damaged_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    const QByteArray good = "zarnab-words 1\n" + QString(u"کتاب\t2\n").toUtf8() + "end 1\n";
+    const QByteArray good = "zarnab-words 1\n" + QString::fromUtf16(u"کتاب\t2\n").toUtf8() + "end 1\n";
     QTest::newRow("garbage") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0", 11);
     QTest::newRow("invalid utf-8") << QByteArray("zarnab-words 1\n\xd9\x43\xff\t1\nend 1\n");
     QTest::newRow("cut off in a line") << good.left(good.size() - 9);

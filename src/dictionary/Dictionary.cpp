@@ -167,8 +167,10 @@ QStringList Dictionary::suggest(QStringView word, int max) const
     if (w.isEmpty() || max <= 0)
         return out;
     QMutexLocker locker(&m_lock);
+    const QString plain = withoutJoiners(w);
     auto tryWord = [&](const QString &candidate) {
-        if (out.size() < max && candidate != w && !out.contains(candidate) && spellLocked(candidate))
+        // A joiner moved is no correction: the word reads the same to spell().
+        if (out.size() < max && withoutJoiners(candidate) != plain && !out.contains(candidate) && spellLocked(candidate))
             out.append(candidate);
         return out.size() >= max;
     };
@@ -186,10 +188,13 @@ QStringList Dictionary::suggest(QStringView word, int max) const
         }
     }
     if (m_language == Language::Persian) {
-        for (qsizetype i = 1; i < n; ++i) {
-            if (w[i] != zwnj && w[i - 1] != zwnj && !ArabicScript::isNonJoining(w[i - 1].unicode())
-                && tryWord(QString(w).insert(i, zwnj)))
-                return out;
+        // spellLocked() takes a ZWNJ as optional, so only the list's own spelling counts here.
+        for (qsizetype i = 1; i < n && out.size() < max; ++i) {
+            if (w[i] == zwnj || w[i - 1] == zwnj || ArabicScript::isNonJoining(w[i - 1].unicode()))
+                continue;
+            const QString t = QString(w).insert(i, zwnj);
+            if (!out.contains(t) && hunspellLocked(t))
+                out.append(t);
         }
     }
     for (qsizetype i = 0; i < n; ++i) {

@@ -5,7 +5,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -37,8 +36,11 @@ void PrefixIndex::build(QStringList words)
     chosen.reserve(words.size());
     for (qsizetype i = 0; i < words.size(); ++i) {
         words[i] = ArabicScript::stripMarks(words[i]);
-        auto [it, added] = chosen.tryEmplace(withoutJoiners(words[i]), i);
-        if (!added && joiners(words[i]) > joiners(words[*it]))
+        const QString plain = withoutJoiners(words[i]);
+        const auto it = chosen.find(plain);
+        if (it == chosen.end())
+            chosen.insert(plain, i);
+        else if (joiners(words[i]) > joiners(words[*it]))
             *it = i;
     }
 
