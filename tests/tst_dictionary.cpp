@@ -81,7 +81,12 @@ void TestDictionary::check_data()
     QTest::newRow("persian joined the list writes with zwnj") << u"می\u200cروم"_qs << true;
     QTest::newRow("persian negative verb the list lacks") << u"نمی\u200cنویسم"_qs << true;
     QTest::newRow("persian word the list lacks") << u"برای"_qs << true;
-    QTest::newRow("persian heh joined to ها") << u"خانهها"_qs << false;
+    QTest::newRow("persian plural the list lacks") << u"شهرهای"_qs << true;
+    QTest::newRow("persian past continuous the list lacks") << u"می\u200cکرد"_qs << true;
+    QTest::newRow("persian possessive after a plural") << u"دوستانم"_qs << true;
+    QTest::newRow("persian negative before a noun") << u"نکتاب"_qs << false;
+    QTest::newRow("persian suffix on a misspelt stem") << u"کتاپها"_qs << false;
+    QTest::newRow("persian zwnj left out, a matter for the fixer") << u"خانهها"_qs << true;
     QTest::newRow("persian misspelt") << u"کتاپ"_qs << false;
     QTest::newRow("either, arabic only") << u"كتاب"_qs << true;
     QTest::newRow("either, neither") << u"ززز"_qs << false;

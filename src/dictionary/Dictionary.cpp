@@ -20,6 +20,22 @@ const QString confusions[] = {
     QStringLiteral("قغ"), QStringLiteral("ءئؤأ"),
 };
 
+struct PersianAffix {
+    QString text;
+    bool pronoun; // a possessive, copula or indefinite ending, which may follow a plural
+};
+const PersianAffix persianSuffixes[] = {
+    {QStringLiteral("هایشان"), false}, {QStringLiteral("هایتان"), false}, {QStringLiteral("هایمان"), false},
+    {QStringLiteral("هایی"), false}, {QStringLiteral("هایم"), false}, {QStringLiteral("هایت"), false},
+    {QStringLiteral("هایش"), false}, {QStringLiteral("های"), false}, {QStringLiteral("ها"), false},
+    {QStringLiteral("ترین"), false}, {QStringLiteral("تر"), false}, {QStringLiteral("گان"), false},
+    {QStringLiteral("ان"), false},
+    {QStringLiteral("شان"), true}, {QStringLiteral("تان"), true}, {QStringLiteral("مان"), true},
+    {QStringLiteral("ست"), true}, {QStringLiteral("ای"), true}, {QStringLiteral("ام"), true},
+    {QStringLiteral("ات"), true}, {QStringLiteral("اش"), true}, {QStringLiteral("ی"), true},
+    {QStringLiteral("م"), true}, {QStringLiteral("ت"), true}, {QStringLiteral("ش"), true},
+};
+
 QString withoutJoiners(QStringView w)
 {
     QString out;
@@ -137,12 +153,47 @@ bool Dictionary::spellLocked(const QString &w) const
     if (m_language != Language::Persian)
         return false;
     // The Persian list writes most compounds and suffixes joined, some with
-    // a ZWNJ, and has few negative verbs.
-    const QString joined = withoutJoiners(w);
-    if (m_extra.contains(joined) || (joined != w && hunspellLocked(joined)))
+    // a ZWNJ, and leaves out many plural, possessive and verb forms.
+    return persianLocked(withoutJoiners(w), true);
+}
+
+bool Dictionary::persianStemLocked(const QString &w) const
+{
+    return w.size() >= 2 && (m_extra.contains(w) || hunspellLocked(w));
+}
+
+bool Dictionary::persianLocked(const QString &w, bool prefixes) const
+{
+    if (persianStemLocked(w))
         return true;
-    if (joined.startsWith(QStringLiteral("نمی")) && joined.size() > 4)
-        return spellLocked(w.mid(1));
+    for (const PersianAffix &a : persianSuffixes) {
+        if (w.size() < a.text.size() + 2 || !w.endsWith(a.text))
+            continue;
+        QString stem = w.chopped(a.text.size());
+        if (a.text == u"گان") // نویسنده -> نویسندگان
+            stem += u'ه';
+        if (persianStemLocked(stem))
+            return true;
+        if (!a.pronoun)
+            continue;
+        for (const PersianAffix &b : persianSuffixes) { // a plural before a pronoun: دوستانم
+            if (!b.pronoun && stem.size() >= b.text.size() + 2 && stem.endsWith(b.text)
+                && persianStemLocked(stem.chopped(b.text.size())))
+                return true;
+        }
+    }
+    if (!prefixes)
+        return false;
+    // Verb prefixes: می and its compounds, and the negative ن of a verb
+    // whose form with ب or می is known.
+    if (w.startsWith(QStringLiteral("نمی")) || w.startsWith(QStringLiteral("برمی")) || w.startsWith(QStringLiteral("درمی")))
+        return persianLocked(w.mid(w.indexOf(QStringLiteral("می"))), true);
+    if (w.startsWith(QStringLiteral("می")))
+        return w.size() > 3 && persianLocked(w.mid(2), false);
+    if (w.size() > 3 && w.startsWith(u'ن')) {
+        const QString rest = w.mid(1);
+        return persianLocked(QChar(u'ب') + rest, false) || persianLocked(QStringLiteral("می") + rest, false);
+    }
     return false;
 }
 

@@ -29,7 +29,8 @@ public:
     QString encoding() const { return m_encoding; }
 
     // Marks and tatweel ignored; in Persian, a ZWNJ written or left out
-    // where the word list has the other, and the negative نمی of a verb.
+    // where the word list has the other, and the common suffixes and verb
+    // prefixes the list lacks on a word it has.
     bool spell(QStringView word) const;
     // As written but for marks and tatweel: a ZWNJ counts.
     bool spellExact(QStringView word) const;
@@ -45,6 +46,8 @@ private:
     Dictionary() = default;
     bool spellLocked(const QString &word) const;
     bool hunspellLocked(const QString &word) const;
+    bool persianLocked(const QString &word, bool prefixes) const; // word without joiners
+    bool persianStemLocked(const QString &word) const;
 
     Language m_language = Language::Persian;
     QString m_encoding;
