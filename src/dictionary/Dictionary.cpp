@@ -2,6 +2,7 @@
 
 #include "ArabicScript.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -9,6 +10,8 @@
 #include <hunspell.hxx>
 
 namespace {
+
+constexpr qint64 suggestBudgetMs = 13; // per dictionary: a word may be looked up in both
 
 const QString persianLetters = QStringLiteral("ابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهیآئءأؤ");
 const QString arabicLetters = QStringLiteral("ابتثجحخدذرزسشصضطظعغفقكلمنهوةيىءأإآؤئ");
@@ -137,10 +140,15 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
 
 bool Dictionary::hunspellLocked(const QString &word) const
 {
-    QStringEncoder encode(m_utf8 ? "UTF-8" : m_encoding.toLatin1().constData());
-    const QByteArray bytes = encode(word);
-    if (encode.hasError()) // a letter the dictionary's encoding cannot hold
-        return false;
+    QByteArray bytes;
+    if (m_utf8) {
+        bytes = word.toUtf8();
+    } else {
+        QStringEncoder encode(m_encoding.toLatin1().constData());
+        bytes = encode(word);
+        if (encode.hasError()) // a letter the dictionary's encoding cannot hold
+            return false;
+    }
     return m_hunspell->spell(std::string(bytes.constData(), bytes.size()));
 }
 
@@ -219,7 +227,12 @@ QStringList Dictionary::suggest(QStringView word, int max) const
         return out;
     QMutexLocker locker(&m_lock);
     const QString plain = withoutJoiners(w);
+    // Like Hunspell, give up on the rarer edits of a long word rather than keep the user waiting.
+    QElapsedTimer clock;
+    clock.start();
     auto tryWord = [&](const QString &candidate) {
+        if (clock.elapsed() > suggestBudgetMs)
+            return true;
         // A joiner moved is no correction: the word reads the same to spell().
         if (out.size() < max && withoutJoiners(candidate) != plain && !out.contains(candidate) && spellLocked(candidate))
             out.append(candidate);
@@ -271,7 +284,7 @@ QStringList Dictionary::suggest(QStringView word, int max) const
         }
     }
     // Two words run together.
-    for (qsizetype i = 2; i + 2 <= n; ++i) {
+    for (qsizetype i = 2; i + 2 <= n && clock.elapsed() <= suggestBudgetMs; ++i) {
         const QString left = w.left(i);
         const QString right = w.mid(i);
         if (out.size() < max && spellLocked(left) && spellLocked(right)) {

@@ -88,6 +88,10 @@ WordStore::LoadReport WordStore::load()
 
 bool WordStore::save(QString *error)
 {
+    if (m_path.isEmpty()) { // a list kept in memory only
+        m_dirty = false;
+        return true;
+    }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
