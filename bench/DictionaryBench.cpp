@@ -1,0 +1,246 @@
+// Costs of the dictionary core, and the clicks that completion saves when
+// writing the sample texts in data/ by clicking.
+#include "ArabicScript.h"
+#include "DictionaryService.h"
+#include "PersianFixer.h"
+#include "SpellChecker.h"
+#include "WordCompleter.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+namespace {
+
+DictionaryService *service = nullptr;
+
+QString sample(const char *name)
+{
+    QFile f(QStringLiteral(ZARNAB_BENCH_DATA "/") + QLatin1String(name));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(f.fileName()));
+    return QString::fromUtf8(f.readAll());
+}
+
+QStringList sampleWords(const QString &text)
+{
+    QStringList out;
+    for (const auto &s : ArabicScript::words(text))
+        out << text.mid(s.start, s.length);
+    return out;
+}
+
+long residentKiB()
+{
+    std::ifstream f("/proc/self/statm");
+    long pages = 0, resident = 0;
+    f >> pages >> resident;
+    return resident * 4;
+}
+
+// A typo in each word: one letter replaced by its neighbour in the alphabet.
+QStringList misspelt(const QStringList &words)
+{
+    QStringList out;
+    std::mt19937 random(7);
+    for (const QString &w : words) {
+        if (w.size() < 3)
+            continue;
+        QString t = w;
+        const auto i = std::uniform_int_distribution<qsizetype>(0, t.size() - 1)(random);
+        t[i] = QChar(t[i].unicode() + 1);
+        out << t;
+    }
+    return out;
+}
+
+double percentile(std::vector<double> v, double p)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[std::min(v.size() - 1, std::size_t(p * double(v.size())))];
+}
+
+void BM_ServiceStart(benchmark::State &state)
+{
+    for (auto _ : state) {
+        DictionaryService s;
+        benchmark::DoNotOptimize(s.state(Language::Persian));
+    }
+}
+BENCHMARK(BM_ServiceStart);
+
+// One key click: the word the click touched, found in its paragraph and
+// checked; a new checker each time, so nothing is remembered.
+void BM_CheckAfterClick(benchmark::State &state)
+{
+    const QString text = sample(state.range(0) ? "arabic-sample.txt" : "persian-sample.txt");
+    const auto spans = ArabicScript::words(text);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto &s = spans[i++ % spans.size()];
+        const auto w = ArabicScript::wordAt(text, s.start + s.length);
+        SpellChecker checker(*service);
+        benchmark::DoNotOptimize(checker.check(QStringView(text).mid(w.start, w.length)));
+    }
+    state.SetLabel(state.range(0) ? "Arabic" : "Persian");
+}
+BENCHMARK(BM_CheckAfterClick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_Suggest(benchmark::State &state)
+{
+    const QStringList words = misspelt(sampleWords(sample(state.range(0) ? "arabic-sample.txt" : "persian-sample.txt")));
+    SpellChecker checker(*service);
+    std::vector<double> times;
+    qsizetype i = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(checker.suggestions(words[i++ % words.size()]));
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.counters["p99_ms"] = percentile(times, 0.99);
+    state.counters["max_ms"] = percentile(times, 1.0);
+    state.SetLabel(state.range(0) ? "Arabic" : "Persian");
+}
+BENCHMARK(BM_Suggest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(400);
+
+// Completions after every click of every word of the sample.
+void BM_Completions(benchmark::State &state)
+{
+    const QStringList words = sampleWords(sample(state.range(0) ? "arabic-sample.txt" : "persian-sample.txt"));
+    QStringList prefixes;
+    for (const QString &w : words)
+        for (qsizetype k = 1; k < w.size(); ++k)
+            prefixes << w.left(k);
+    WordCompleter completer(*service);
+    std::vector<double> times;
+    qsizetype i = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(completer.complete(prefixes[i++ % prefixes.size()]));
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.counters["p50_ms"] = percentile(times, 0.5);
+    state.counters["p99_ms"] = percentile(times, 0.99);
+    state.counters["max_ms"] = percentile(times, 1.0);
+    state.SetLabel(state.range(0) ? "Arabic" : "Persian");
+}
+BENCHMARK(BM_Completions)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+// 100 000 units of the Persian sample written carelessly: Arabic letters,
+// spaces for half-spaces, doubled spaces, spaces before punctuation.
+void BM_Fixer100k(benchmark::State &state)
+{
+    QString careless = sample("persian-sample.txt");
+    careless.replace(QChar(0x06CC), QChar(0x064A)).replace(QChar(0x06A9), QChar(0x0643));
+    careless.replace(QChar(ArabicScript::zwnj), QStringLiteral(" ")).replace(QStringLiteral("، "), QStringLiteral("  ،"));
+    QString text;
+    while (text.size() < 100'000)
+        text += careless;
+    text.truncate(100'000);
+    const auto persian = service->use(Language::Persian);
+    qsizetype changes = 0;
+    for (auto _ : state)
+        changes = PersianFixer::find(text, {true}, persian.get()).size();
+    state.counters["changes"] = double(changes);
+}
+BENCHMARK(BM_Fixer100k)->Unit(benchmark::kMillisecond);
+
+// Clicks to write the sample with and without the completion strip. Each
+// word is typed a unit at a click until the strip offers it (a click writes
+// it and its space), or offers a prefix of it that ends in a ZWNJ (می).
+// A word followed by punctuation costs a click more: the completion's space
+// is taken back before the sign is written.
+void BM_ClicksSaved(benchmark::State &state)
+{
+    const QString text = sample(state.range(0) ? "arabic-sample.txt" : "persian-sample.txt");
+    const bool learn = state.range(1);
+    double plain = 0, with = 0;
+    for (auto _ : state) {
+        service->wordCounts() = WordStore(); // no history at the start
+        WordCompleter completer(*service);
+        plain = with = 0;
+        for (const QString &line : text.split(u'\n')) {
+            for (const QString &token : line.split(u' ', Qt::SkipEmptyParts)) {
+                plain += token.size() + 1;
+                const auto spans = ArabicScript::words(token);
+                if (spans.isEmpty() || spans.first().start != 0) {
+                    with += token.size() + 1;
+                    continue;
+                }
+                const QString word = token.left(spans.first().length);
+                const qsizetype rest = token.size() - word.size();
+                qsizetype typed = 0;
+                double clicks = 0;
+                bool done = false;
+                while (typed < word.size() && !done) {
+                    bool jumped = false;
+                    if (typed > 0) {
+                        for (const auto &c : completer.complete(QStringView(word).first(typed))) {
+                            const QString written = c.word + c.after;
+                            if (c.word == word) {
+                                clicks += 1;
+                                done = true;
+                                break;
+                            }
+                            if (c.after != u' ' && written.size() > typed && word.startsWith(written)) {
+                                clicks += 1;
+                                typed = written.size();
+                                jumped = true;
+                                break;
+                            }
+                        }
+                    }
+                    if (!done && !jumped) {
+                        clicks += 1;
+                        ++typed;
+                    }
+                }
+                // After a completion, a sign takes the space back, then its own space.
+                with += clicks + (done ? (rest ? 1 + rest + 1 : 0) : rest + 1);
+                if (learn)
+                    completer.noteWritten(word);
+            }
+            plain += 1; // the line break
+            with += 1;
+        }
+    }
+    state.counters["clicks_plain"] = plain;
+    state.counters["clicks_with"] = with;
+    state.counters["saved_pct"] = 100.0 * (1.0 - with / plain);
+    state.SetLabel(std::string(state.range(0) ? "Arabic" : "Persian") + (learn ? ", learning" : ", no history"));
+}
+BENCHMARK(BM_ClicksSaved)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir data;
+    DictionaryService s;
+    s.setDataFolder(data.path());
+    service = &s;
+    const long before = residentKiB();
+    const auto t0 = std::chrono::steady_clock::now();
+    for (Language language : allLanguages) {
+        if (!s.waitUntilLoaded(language))
+            qFatal("%s", qPrintable(s.errorString(language)));
+    }
+    std::printf("Both dictionaries loaded (on the loader thread) in %.0f ms, resident memory +%ld KiB\n",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(),
+                residentKiB() - before);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,297 @@
+#include "Dictionary.h"
+
+#include "ArabicScript.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <hunspell.hxx>
+
+namespace {
+
+constexpr qint64 suggestBudgetMs = 13; // per dictionary: a word may be looked up in both
+
+const QString persianLetters = QStringLiteral("ابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهیآئءأؤ");
+const QString arabicLetters = QStringLiteral("ابتثجحخدذرزسشصضطظعغفقكلمنهوةيىءأإآؤئ");
+
+// Letters readers and typists mix up; tried before any other edit.
+const QString confusions[] = {
+    QStringLiteral("یيى"), QStringLiteral("کك"), QStringLiteral("هة"), QStringLiteral("اأإآ"),
+    QStringLiteral("تةط"), QStringLiteral("زذظض"), QStringLiteral("سصث"), QStringLiteral("حه"),
+    QStringLiteral("قغ"), QStringLiteral("ءئؤأ"),
+};
+
+struct PersianAffix {
+    QString text;
+    bool pronoun; // a possessive, copula or indefinite ending, which may follow a plural
+};
+const PersianAffix persianSuffixes[] = {
+    {QStringLiteral("هایشان"), false}, {QStringLiteral("هایتان"), false}, {QStringLiteral("هایمان"), false},
+    {QStringLiteral("هایی"), false}, {QStringLiteral("هایم"), false}, {QStringLiteral("هایت"), false},
+    {QStringLiteral("هایش"), false}, {QStringLiteral("های"), false}, {QStringLiteral("ها"), false},
+    {QStringLiteral("ترین"), false}, {QStringLiteral("تر"), false}, {QStringLiteral("گان"), false},
+    {QStringLiteral("ان"), false},
+    {QStringLiteral("شان"), true}, {QStringLiteral("تان"), true}, {QStringLiteral("مان"), true},
+    {QStringLiteral("ست"), true}, {QStringLiteral("ای"), true}, {QStringLiteral("ام"), true},
+    {QStringLiteral("ات"), true}, {QStringLiteral("اش"), true}, {QStringLiteral("ی"), true},
+    {QStringLiteral("م"), true}, {QStringLiteral("ت"), true}, {QStringLiteral("ش"), true},
+};
+
+QString withoutJoiners(QStringView w)
+{
+    QString out;
+    out.reserve(w.size());
+    for (QChar ch : w) {
+        if (ch.unicode() != ArabicScript::zwnj && ch.unicode() != ArabicScript::zwj)
+            out.append(ch);
+    }
+    return out;
+}
+
+// The value of an .aff line "NAME value", or empty.
+QByteArray affValue(const QByteArray &aff, const QByteArray &name)
+{
+    for (const QByteArray &line : aff.split('\n')) {
+        const QByteArray t = line.trimmed();
+        if (t.startsWith(name) && t.size() > name.size() && (t[name.size()] == ' ' || t[name.size()] == '\t'))
+            return t.mid(name.size()).trimmed();
+    }
+    return {};
+}
+
+} // namespace
+
+Dictionary::~Dictionary() = default;
+
+std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QString *error)
+{
+    auto fail = [&](const QString &why) {
+        if (error)
+            *error = why;
+        return std::unique_ptr<Dictionary>();
+    };
+    if (!files.found())
+        return fail(QStringLiteral("no dictionary found"));
+    QFile affFile(files.affPath);
+    QFile dicFile(files.dicPath);
+    if (!affFile.open(QIODevice::ReadOnly) || !dicFile.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read %1").arg(files.dicPath));
+    const QByteArray aff = affFile.readAll();
+
+    std::unique_ptr<Dictionary> d(new Dictionary);
+    d->m_language = files.language;
+    QByteArray set = affValue(aff, "SET");
+    if (set.isEmpty())
+        set = "ISO8859-1"; // Hunspell's own default
+    d->m_encoding = QString::fromLatin1(set);
+    QStringDecoder probe(set.constData());
+    if (!probe.isValid())
+        return fail(QStringLiteral("%1 declares an encoding this build cannot read: %2").arg(files.affPath, d->m_encoding));
+    d->m_utf8 = set.toUpper() == "UTF-8";
+
+    QStringDecoder decode(set.constData());
+    const QString dic = decode(dicFile.readAll());
+    if (decode.hasError())
+        return fail(QStringLiteral("%1 is not in its declared encoding %2").arg(files.dicPath, d->m_encoding));
+
+    // The list's stems: for Arabic they are whole words without the affixes
+    // Hunspell adds, for Persian the list is every form already.
+    QStringList words;
+    bool first = true;
+    for (QStringView line : QStringView(dic).split(u'\n')) {
+        if (first) { // the word count
+            first = false;
+            continue;
+        }
+        qsizetype end = 0;
+        while (end < line.size() && line[end] != u'/' && line[end] != u'\t' && line[end] != u' ' && line[end] != u'\r')
+            ++end;
+        const QStringView w = line.first(end);
+        if (w.isEmpty() || ArabicScript::words(w) != QList<ArabicScript::Span>{{0, w.size()}})
+            continue;
+        words.append(w.toString());
+    }
+    if (words.isEmpty())
+        return fail(QStringLiteral("%1 holds no words").arg(files.dicPath));
+
+    if (files.language == Language::Persian) {
+        QFile extra(QStringLiteral(":/dictionary/fa-extra.txt"));
+        if (extra.open(QIODevice::ReadOnly)) {
+            for (const QString &line : QString::fromUtf8(extra.readAll()).split(u'\n')) {
+                const QString w = line.trimmed();
+                if (!w.isEmpty() && !w.startsWith(u'#')) {
+                    d->m_extra.insert(withoutJoiners(ArabicScript::stripMarks(w)));
+                    words.append(w);
+                }
+            }
+        }
+        d->m_alphabet = persianLetters;
+    } else {
+        d->m_alphabet = arabicLetters;
+    }
+    d->m_index.build(std::move(words));
+
+    d->m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(files.affPath).constData(),
+                                               QFile::encodeName(files.dicPath).constData());
+    return d;
+}
+
+bool Dictionary::hunspellLocked(const QString &word) const
+{
+    QByteArray bytes;
+    if (m_utf8) {
+        bytes = word.toUtf8();
+    } else {
+        QStringEncoder encode(m_encoding.toLatin1().constData());
+        bytes = encode(word);
+        if (encode.hasError()) // a letter the dictionary's encoding cannot hold
+            return false;
+    }
+    return m_hunspell->spell(std::string(bytes.constData(), bytes.size()));
+}
+
+bool Dictionary::spellLocked(const QString &w) const
+{
+    if (w.isEmpty())
+        return false;
+    if (hunspellLocked(w))
+        return true;
+    if (m_language != Language::Persian)
+        return false;
+    // The Persian list writes most compounds and suffixes joined, some with
+    // a ZWNJ, and leaves out many plural, possessive and verb forms.
+    return persianLocked(withoutJoiners(w), true);
+}
+
+bool Dictionary::persianStemLocked(const QString &w) const
+{
+    return w.size() >= 2 && (m_extra.contains(w) || hunspellLocked(w));
+}
+
+bool Dictionary::persianLocked(const QString &w, bool prefixes) const
+{
+    if (persianStemLocked(w))
+        return true;
+    for (const PersianAffix &a : persianSuffixes) {
+        if (w.size() < a.text.size() + 2 || !w.endsWith(a.text))
+            continue;
+        QString stem = w.chopped(a.text.size());
+        if (a.text == u"گان") // نویسنده -> نویسندگان
+            stem += u'ه';
+        if (persianStemLocked(stem))
+            return true;
+        if (!a.pronoun)
+            continue;
+        for (const PersianAffix &b : persianSuffixes) { // a plural before a pronoun: دوستانم
+            if (!b.pronoun && stem.size() >= b.text.size() + 2 && stem.endsWith(b.text)
+                && persianStemLocked(stem.chopped(b.text.size())))
+                return true;
+        }
+    }
+    if (!prefixes)
+        return false;
+    // Verb prefixes: می and its compounds, and the negative ن of a verb
+    // whose form with ب or می is known.
+    if (w.startsWith(QStringLiteral("نمی")) || w.startsWith(QStringLiteral("برمی")) || w.startsWith(QStringLiteral("درمی")))
+        return persianLocked(w.mid(w.indexOf(QStringLiteral("می"))), true);
+    if (w.startsWith(QStringLiteral("می")))
+        return w.size() > 3 && persianLocked(w.mid(2), false);
+    if (w.size() > 3 && w.startsWith(u'ن')) {
+        const QString rest = w.mid(1);
+        return persianLocked(QChar(u'ب') + rest, false) || persianLocked(QStringLiteral("می") + rest, false);
+    }
+    return false;
+}
+
+bool Dictionary::spell(QStringView word) const
+{
+    const QString w = ArabicScript::stripMarks(word);
+    QMutexLocker locker(&m_lock);
+    return spellLocked(w);
+}
+
+bool Dictionary::spellExact(QStringView word) const
+{
+    const QString w = ArabicScript::stripMarks(word);
+    QMutexLocker locker(&m_lock);
+    return hunspellLocked(w) || (m_language == Language::Persian && m_extra.contains(w));
+}
+
+QStringList Dictionary::suggest(QStringView word, int max) const
+{
+    const QString w = ArabicScript::stripMarks(word);
+    QStringList out;
+    if (w.isEmpty() || max <= 0)
+        return out;
+    QMutexLocker locker(&m_lock);
+    const QString plain = withoutJoiners(w);
+    // Like Hunspell, give up on the rarer edits of a long word rather than keep the user waiting.
+    QElapsedTimer clock;
+    clock.start();
+    auto tryWord = [&](const QString &candidate) {
+        if (clock.elapsed() > suggestBudgetMs)
+            return true;
+        // A joiner moved is no correction: the word reads the same to spell().
+        if (out.size() < max && withoutJoiners(candidate) != plain && !out.contains(candidate) && spellLocked(candidate))
+            out.append(candidate);
+        return out.size() >= max;
+    };
+    const qsizetype n = w.size();
+    const QChar zwnj(ArabicScript::zwnj);
+
+    for (qsizetype i = 0; i < n; ++i) {
+        for (const QString &group : confusions) {
+            if (!group.contains(w[i]))
+                continue;
+            for (QChar other : group) {
+                if (other != w[i] && tryWord(QString(w).replace(i, 1, other)))
+                    return out;
+            }
+        }
+    }
+    if (m_language == Language::Persian) {
+        // spellLocked() takes a ZWNJ as optional, so only the list's own spelling counts here.
+        for (qsizetype i = 1; i < n && out.size() < max; ++i) {
+            if (w[i] == zwnj || w[i - 1] == zwnj || ArabicScript::isNonJoining(w[i - 1].unicode()))
+                continue;
+            const QString t = QString(w).insert(i, zwnj);
+            if (!out.contains(t) && hunspellLocked(t))
+                out.append(t);
+        }
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        if (tryWord(QString(w).remove(i, 1)))
+            return out;
+    }
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        QString t = w;
+        std::swap(t[i], t[i + 1]);
+        if (tryWord(t))
+            return out;
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        for (QChar c : m_alphabet) {
+            if (c != w[i] && tryWord(QString(w).replace(i, 1, c)))
+                return out;
+        }
+    }
+    for (qsizetype i = 0; i <= n; ++i) {
+        for (QChar c : m_alphabet) {
+            if (tryWord(QString(w).insert(i, c)))
+                return out;
+        }
+    }
+    // Two words run together.
+    for (qsizetype i = 2; i + 2 <= n && clock.elapsed() <= suggestBudgetMs; ++i) {
+        const QString left = w.left(i);
+        const QString right = w.mid(i);
+        if (out.size() < max && spellLocked(left) && spellLocked(right)) {
+            const QString both = left + u' ' + right;
+            if (!out.contains(both))
+                out.append(both);
+        }
+    }
+    return out;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "DictionaryFiles.h"
+#include "Language.h"
+#include "PrefixIndex.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class Hunspell;
+
+// One language's Hunspell dictionary and the index of its words, loaded
+// whole by load() and read-only after that. Hunspell handles are not safe
+// to share between threads, so every call into ours holds m_lock.
+class Dictionary
+{
+public:
+    ~Dictionary();
+
+    // Slow (seconds): run it off the user-interface thread.
+    static std::unique_ptr<Dictionary> load(const DictionaryFiles &files, QString *error);
+
+    Language language() const { return m_language; }
+    QString encoding() const { return m_encoding; }
+
+    // Marks and tatweel ignored; in Persian, a ZWNJ written or left out
+    // where the word list has the other, and the common suffixes and verb
+    // prefixes the list lacks on a word it has.
+    bool spell(QStringView word) const;
+    // As written but for marks and tatweel: a ZWNJ counts.
+    bool spellExact(QStringView word) const;
+    // Words within one edit, the likeliest confusions first.
+    QStringList suggest(QStringView word, int max) const;
+    QStringList complete(QStringView prefix, int max, bool keepExact = false) const
+    {
+        return m_index.complete(prefix, max, keepExact);
+    }
+    const PrefixIndex &index() const { return m_index; }
+
+private:
+    Dictionary() = default;
+    bool spellLocked(const QString &word) const;
+    bool hunspellLocked(const QString &word) const;
+    bool persianLocked(const QString &word, bool prefixes) const; // word without joiners
+    bool persianStemLocked(const QString &word) const;
+
+    Language m_language = Language::Persian;
+    QString m_encoding;
+    bool m_utf8 = true;
+    QString m_alphabet; // letters tried for edits
+    std::unique_ptr<Hunspell> m_hunspell;
+    QSet<QString> m_extra; // our own additions, marks stripped, without ZWNJ
+    PrefixIndex m_index;
+    mutable QMutex m_lock;
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Dictionary.h"
+#include "Language.h"
+#include "WordStore.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+#include <QThreadPool>
+#include <QWaitCondition>
+
+#include <memory>
+
+// The two dictionaries and the user's own words. Nothing is read when it is
+// made: a dictionary is loaded on a worker thread the first time it is
+// asked for, and dictionaryReady() says when it can be used.
+class DictionaryService : public QObject
+{
+    Q_OBJECT
+public:
+    enum class State { NotLoaded, Loading, Ready, Missing, Failed };
+
+    struct Availability {
+        bool available = false; // the files are installed
+        QString package;        // what to install when they are not
+        QString affPath;
+    };
+
+    explicit DictionaryService(QObject *parent = nullptr);
+    ~DictionaryService() override; // waits for a load under way; saves the user's words
+
+    // Folders searched for dictionaries; the usual ones unless set (tests).
+    void setSearchPath(const QStringList &folders);
+    // Folder of the user's word files; AppDataLocation unless set.
+    void setDataFolder(const QString &folder);
+
+    Availability availability(Language language) const;
+    State state(Language language) const;
+    QString errorString(Language language) const;
+
+    // Starts loading unless loaded or under way; returns at once.
+    void requestLoad(Language language);
+    // For tests and the command line: loads if need be and blocks.
+    bool waitUntilLoaded(Language language);
+    // The dictionary when ready; otherwise null, and loading starts.
+    std::shared_ptr<const Dictionary> use(Language language);
+
+    WordStore &userWords();  // added with "Add to dictionary"
+    WordStore &wordCounts(); // how often the user has written each word
+    // Messages about damaged files set aside, oldest first.
+    QStringList damageReports() const { return m_damageReports; }
+    bool saveUserData(QString *error = nullptr);
+
+signals:
+    void dictionaryReady(Language language);
+    void dictionaryFailed(Language language, const QString &message);
+    void userDataDamaged(const QString &message);
+
+private:
+    struct Slot {
+        State state = State::NotLoaded;
+        std::shared_ptr<const Dictionary> dictionary;
+        QString error;
+    };
+    Slot &slot(Language language) { return m_slots[language == Language::Persian ? 0 : 1]; }
+    const Slot &slot(Language language) const { return m_slots[language == Language::Persian ? 0 : 1]; }
+    DictionaryFiles files(Language language) const;
+    void loadUserData();
+
+    mutable QMutex m_lock; // guards m_slots, written by the loader thread
+    QWaitCondition m_loaded;
+    Slot m_slots[2];
+    QStringList m_searchPath;
+    QString m_dataFolder;
+    bool m_userDataLoaded = false;
+    WordStore m_userWords;
+    WordStore m_wordCounts;
+    QStringList m_damageReports;
+    QThreadPool m_loader;
+};

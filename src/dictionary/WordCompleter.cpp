@@ -1,0 +1,96 @@
+#include "WordCompleter.h"
+
+#include "ArabicScript.h"
+#include "DictionaryService.h"
+
+#include <algorithm>
+
+namespace {
+
+// Written before an Arabic stem; each one that the word starts with is tried.
+const QString arabicClitics[] = {
+    QStringLiteral("وبال"), QStringLiteral("وال"), QStringLiteral("فال"), QStringLiteral("بال"),
+    QStringLiteral("كال"), QStringLiteral("ولل"), QStringLiteral("لل"), QStringLiteral("ال"),
+    QStringLiteral("و"), QStringLiteral("ف"), QStringLiteral("ب"), QStringLiteral("ل"),
+};
+
+} // namespace
+
+WordCompleter::WordCompleter(DictionaryService &service) : m_service(service) { }
+
+bool WordCompleter::isPersianPrefix(QStringView word)
+{
+    const QString w = ArabicScript::foldKey(word);
+    return w == u"می" || w == u"نمی" || w == u"بی";
+}
+
+QString WordCompleter::partialWordBefore(QStringView text, qsizetype caret)
+{
+    qsizetype from = qBound<qsizetype>(0, caret, text.size());
+    const qsizetype to = from;
+    while (from > 0) {
+        const char16_t c = text[from - 1].unicode();
+        if (!ArabicScript::isWordChar(c) && c != ArabicScript::zwnj && c != ArabicScript::zwj)
+            break;
+        --from;
+    }
+    return text.mid(from, to - from).toString();
+}
+
+void WordCompleter::noteWritten(QStringView word)
+{
+    m_service.wordCounts().add(word);
+}
+
+QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, int max)
+{
+    QList<Completion> out;
+    const QString prefix = ArabicScript::stripMarks(partial);
+    if (ArabicScript::foldKey(prefix).isEmpty() || max <= 0)
+        return out;
+    QStringList words;
+    auto add = [&](const QString &w) {
+        if (!words.contains(w))
+            words.append(w);
+    };
+    // A Persian prefix is offered whole, since it takes a ZWNJ and not a space.
+    for (const QString &w : m_service.wordCounts().complete(prefix, max, true))
+        if (ArabicScript::foldKey(w).size() > ArabicScript::foldKey(prefix).size() || isPersianPrefix(w))
+            add(w);
+    for (const QString &w : m_service.userWords().complete(prefix, max))
+        add(w);
+
+    if (words.size() < max) {
+        QStringList found;
+        const WordLanguage guess = guessLanguage(prefix);
+        for (Language language : allLanguages) {
+            if (!mayBe(guess, language))
+                continue;
+            const auto dictionary = m_service.use(language);
+            if (!dictionary)
+                continue;
+            for (const QString &w : dictionary->complete(prefix, max, language == Language::Persian))
+                if (ArabicScript::foldKey(w).size() > ArabicScript::foldKey(prefix).size() || isPersianPrefix(w))
+                    found.append(w);
+            if (language != Language::Arabic)
+                continue;
+            for (const QString &clitic : arabicClitics) {
+                if (prefix.size() <= clitic.size() || !prefix.startsWith(clitic))
+                    continue;
+                for (const QString &stem : dictionary->complete(prefix.mid(clitic.size()), max)) {
+                    const QString w = clitic + stem;
+                    if (dictionary->spell(w))
+                        found.append(w);
+                }
+            }
+        }
+        std::stable_sort(found.begin(), found.end(), [](const QString &a, const QString &b) {
+            return ArabicScript::foldKey(a).size() < ArabicScript::foldKey(b).size();
+        });
+        for (const QString &w : std::as_const(found))
+            add(w);
+    }
+    for (qsizetype i = 0; i < words.size() && out.size() < max; ++i)
+        out.append({words[i], isPersianPrefix(words[i]) ? QChar(ArabicScript::zwnj) : QChar(u' ')});
+    return out;
+}

@@ -1,0 +1,238 @@
+#include "DictionaryService.h"
+#include "SpellChecker.h"
+#include "WordCompleter.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Against the installed Debian dictionaries (hunspell-ar, myspell-fa),
+// whose conventions the normalisation is written for.
+class TestDictionary : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void nothingLoadedAtStart();
+    void loadsOffThreadAndSignals();
+    void check_data();
+    void check();
+    void misspeltRanges();
+    void suggestions_data();
+    void suggestions();
+    void completions();
+    void completionsRankUserWordsFirst();
+    void addAndIgnore();
+    void missingDictionary();
+    void undeclaredEncoding();
+
+private:
+    QTemporaryDir m_data;
+    DictionaryService *m_service = nullptr;
+};
+
+void TestDictionary::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    m_service = new DictionaryService(this);
+    m_service->setDataFolder(m_data.path());
+    for (Language language : allLanguages) {
+        if (!m_service->availability(language).available)
+            QSKIP(qPrintable(u"install %1 to run these tests"_qs.arg(m_service->availability(language).package)));
+    }
+}
+
+void TestDictionary::nothingLoadedAtStart()
+{
+    DictionaryService service;
+    QCOMPARE(service.state(Language::Persian), DictionaryService::State::NotLoaded);
+    QCOMPARE(service.state(Language::Arabic), DictionaryService::State::NotLoaded);
+    // Asking whether a dictionary is installed does not load it either.
+    QVERIFY(service.availability(Language::Arabic).available);
+    QCOMPARE(service.state(Language::Arabic), DictionaryService::State::NotLoaded);
+}
+
+void TestDictionary::loadsOffThreadAndSignals()
+{
+    QSignalSpy ready(m_service, &DictionaryService::dictionaryReady);
+    SpellChecker checker(*m_service);
+    // The first question starts the load and is answered "unknown" at once.
+    QCOMPARE(checker.check(u"مدرسة"), SpellChecker::Verdict::Unknown);
+    QCOMPARE(m_service->state(Language::Arabic), DictionaryService::State::Loading);
+    QVERIFY(ready.wait(60'000));
+    QCOMPARE(ready.first().first().value<Language>(), Language::Arabic);
+    QVERIFY(m_service->waitUntilLoaded(Language::Persian));
+    QVERIFY(m_service->waitUntilLoaded(Language::Arabic));
+}
+
+void TestDictionary::check_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("correct");
+    QTest::newRow("arabic") << u"مدرسة"_qs << true;
+    QTest::newRow("arabic with article and clitic") << u"بالمدرسة"_qs << true;
+    QTest::newRow("arabic vocalised") << u"مَدْرَسَةٌ"_qs << true;
+    QTest::newRow("arabic shadda and vowel") << u"مُدَرِّس"_qs << true;
+    QTest::newRow("arabic with tatweel") << u"مدرســة"_qs << true;
+    QTest::newRow("arabic misspelt") << u"مدرستة"_qs << false;
+    QTest::newRow("persian") << u"کتاب"_qs << true;
+    QTest::newRow("persian zwnj the list writes joined") << u"کتاب\u200cها"_qs << true;
+    QTest::newRow("persian joined the list writes with zwnj") << u"می\u200cروم"_qs << true;
+    QTest::newRow("persian negative verb the list lacks") << u"نمی\u200cنویسم"_qs << true;
+    QTest::newRow("persian word the list lacks") << u"برای"_qs << true;
+    QTest::newRow("persian plural the list lacks") << u"شهرهای"_qs << true;
+    QTest::newRow("persian past continuous the list lacks") << u"می\u200cکرد"_qs << true;
+    QTest::newRow("persian possessive after a plural") << u"دوستانم"_qs << true;
+    QTest::newRow("persian negative before a noun") << u"نکتاب"_qs << false;
+    QTest::newRow("persian suffix on a misspelt stem") << u"کتاپها"_qs << false;
+    QTest::newRow("persian zwnj left out, a matter for the fixer") << u"خانهها"_qs << true;
+    QTest::newRow("persian misspelt") << u"کتاپ"_qs << false;
+    QTest::newRow("either, arabic only") << u"كتاب"_qs << true;
+    QTest::newRow("either, neither") << u"ززز"_qs << false;
+}
+
+void TestDictionary::check()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, correct);
+    SpellChecker checker(*m_service);
+    QCOMPARE(checker.check(word), correct ? SpellChecker::Verdict::Correct : SpellChecker::Verdict::Misspelt);
+}
+
+void TestDictionary::misspeltRanges()
+{
+    SpellChecker checker(*m_service);
+    const QString text = u"ذهبتُ إلى المدرستة، ثم كتبت الدرس.\u200c ززز"_qs;
+    const QList<ArabicScript::Span> spans = checker.misspelt(text);
+    QStringList words;
+    for (const auto &s : spans)
+        words << text.mid(s.start, s.length);
+    QCOMPARE(words, (QStringList{u"المدرستة"_qs, u"ززز"_qs}));
+}
+
+void TestDictionary::suggestions_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("arabic heh for teh marbuta") << u"المدرسه"_qs << u"المدرسة"_qs;
+    QTest::newRow("arabic doubled letter") << u"الكتااب"_qs << u"الكتاب"_qs;
+    QTest::newRow("persian peh for beh") << u"کتاپ"_qs << u"کتاب"_qs;
+    QTest::newRow("persian zwnj missing after heh") << u"خانهها"_qs << u"خانه\u200cها"_qs;
+    QTest::newRow("persian letter left out") << u"دانشگه"_qs << u"دانشگاه"_qs;
+}
+
+void TestDictionary::suggestions()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, expected);
+    SpellChecker checker(*m_service);
+    const QStringList s = checker.suggestions(word);
+    QVERIFY2(s.contains(expected), qPrintable(s.join(u' ')));
+    QVERIFY(s.size() <= 7);
+    for (const QString &suggestion : s) {
+        for (const QString &w : suggestion.split(u' ')) // two words run together come apart
+            QCOMPARE(checker.check(w), SpellChecker::Verdict::Correct);
+    }
+}
+
+void TestDictionary::completions()
+{
+    DictionaryService service;
+    QTemporaryDir data;
+    service.setDataFolder(data.path());
+    QVERIFY(service.waitUntilLoaded(Language::Persian));
+    QVERIFY(service.waitUntilLoaded(Language::Arabic));
+    WordCompleter completer(service);
+
+    const auto words = [&](const QString &partial) {
+        QStringList out;
+        for (const auto &c : completer.complete(partial))
+            out << c.word;
+        return out;
+    };
+    const QStringList kit = words(u"کتا"_qs);
+    QVERIFY(kit.size() == 5 && kit.contains(u"کتاب"_qs));
+    for (qsizetype i = 1; i < kit.size(); ++i) // shortest first
+        QVERIFY(kit[i - 1].size() <= kit[i].size());
+    // Arabic stems behind the article, each accepted by Hunspell.
+    const QStringList school = words(u"المدرس"_qs);
+    QVERIFY2(school.contains(u"المدرسة"_qs), qPrintable(school.join(u' ')));
+    // A Persian verb prefix is completed with a ZWNJ, everything else with a space.
+    const auto mi = completer.complete(u"م"_qs, 50);
+    const auto prefix = std::find_if(mi.begin(), mi.end(), [](const auto &c) { return c.word == u"می"; });
+    QVERIFY(prefix != mi.end());
+    QCOMPARE(prefix->after, QChar(0x200C));
+    QCOMPARE(completer.complete(u"کتا"_qs).first().after, QChar(u' '));
+    QVERIFY(completer.complete(u"۱۲"_qs).isEmpty());
+}
+
+void TestDictionary::completionsRankUserWordsFirst()
+{
+    WordCompleter completer(*m_service);
+    completer.noteWritten(u"کتابخانه");
+    completer.noteWritten(u"کتابخانه");
+    completer.noteWritten(u"کتابفروشی");
+    const auto c = completer.complete(u"کتا"_qs);
+    QCOMPARE(c.value(0).word, u"کتابخانه"_qs);
+    QCOMPARE(c.value(1).word, u"کتابفروشی"_qs);
+    QCOMPARE(c.size(), 5);
+}
+
+void TestDictionary::addAndIgnore()
+{
+    SpellChecker checker(*m_service);
+    QCOMPARE(checker.check(u"زرناب"), SpellChecker::Verdict::Misspelt);
+    checker.addToDictionary(u"زرناب");
+    QCOMPARE(checker.check(u"زرناب"), SpellChecker::Verdict::Correct);
+    QVERIFY(QFile::exists(m_data.filePath(u"user-words.txt"_qs)));
+    // A new session reads the word back from the user's file.
+    DictionaryService again;
+    again.setDataFolder(m_data.path());
+    QVERIFY(again.userWords().contains(u"زرناب"));
+
+    checker.ignore(u"ززز");
+    QCOMPARE(checker.check(u"ززز"), SpellChecker::Verdict::Correct);
+    QCOMPARE(SpellChecker(*m_service).check(u"ززز"), SpellChecker::Verdict::Misspelt);
+}
+
+void TestDictionary::missingDictionary()
+{
+    QTemporaryDir empty;
+    DictionaryService service;
+    service.setSearchPath({empty.path()});
+    service.setDataFolder(empty.path());
+    const auto a = service.availability(Language::Persian);
+    QVERIFY(!a.available);
+    QCOMPARE(a.package, u"myspell-fa"_qs);
+    QCOMPARE(service.availability(Language::Arabic).package, u"hunspell-ar"_qs);
+    QVERIFY(!service.waitUntilLoaded(Language::Persian));
+    QCOMPARE(service.state(Language::Persian), DictionaryService::State::Missing);
+    QVERIFY(service.errorString(Language::Persian).contains(u"myspell-fa"));
+    // Nothing is marked and nothing breaks.
+    SpellChecker checker(service);
+    QVERIFY(checker.misspelt(u"کتاپ ززز مدرستة"_qs).isEmpty());
+    QVERIFY(checker.suggestions(u"کتاپ"_qs).isEmpty());
+    QVERIFY(WordCompleter(service).complete(u"کت"_qs).isEmpty());
+}
+
+void TestDictionary::undeclaredEncoding()
+{
+    QTemporaryDir dir;
+    QFile aff(dir.filePath(u"fa_IR.aff"_qs)), dic(dir.filePath(u"fa_IR.dic"_qs));
+    QVERIFY(aff.open(QIODevice::WriteOnly) && dic.open(QIODevice::WriteOnly));
+    aff.write("SET NO-SUCH-CHARSET\n");
+    dic.write("1\nabc\n");
+    aff.close();
+    dic.close();
+    DictionaryService service;
+    service.setSearchPath({dir.path()});
+    QSignalSpy failed(&service, &DictionaryService::dictionaryFailed);
+    QVERIFY(!service.waitUntilLoaded(Language::Persian));
+    QCOMPARE(service.state(Language::Persian), DictionaryService::State::Failed);
+    QVERIFY(service.errorString(Language::Persian).contains(u"NO-SUCH-CHARSET"));
+    QVERIFY(failed.wait(5000));
+}
+
+QTEST_GUILESS_MAIN(TestDictionary)
+#include "tst_dictionary.moc"

@@ -1,0 +1,119 @@
+#include "DictionaryService.h"
+#include "WordStore.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestWordStore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void roundTrip();
+    void damaged_data();
+    void damaged();
+    void serviceReportsDamage();
+    void unwritableFolder();
+};
+
+void TestWordStore::roundTrip()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"sub/words.txt"_qs);
+    WordStore store(path);
+    QVERIFY(!store.load().damaged); // no file yet: empty, not damaged
+    store.add(u"کتاب\u200cها");
+    store.add(u"مُدَرِّسٌ", 3); // kept without its marks
+    store.add(u"hello");       // not Arabic script: refused
+    store.add(u"كتاب");        // folds onto the same key as کتاب: counted once more
+    store.add(u"کتاب");
+    QVERIFY(store.save());
+    QVERIFY(!QFile::exists(path + u".damaged"_qs));
+
+    WordStore again(path);
+    QVERIFY(!again.load().damaged);
+    QCOMPARE(again.size(), 3);
+    QCOMPARE(again.count(u"مدرس"), 3);
+    QCOMPARE(again.count(u"کتاب"), 2);
+    QVERIFY(again.contains(u"کتابها"));
+    // The prefix itself only when asked for; the most counted first.
+    QCOMPARE(again.complete(u"کتاب", 5), (QStringList{u"کتاب\u200cها"_qs}));
+    QCOMPARE(again.complete(u"کت", 5), (QStringList{u"کتاب"_qs, u"کتاب\u200cها"_qs}));
+}
+
+void TestWordStore::damaged_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = "zarnab-words 1\n" + QString::fromUtf16(u"کتاب\t2\n").toUtf8() + "end 1\n";
+    QTest::newRow("garbage") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0", 11);
+    QTest::newRow("invalid utf-8") << QByteArray("zarnab-words 1\n\xd9\x43\xff\t1\nend 1\n");
+    QTest::newRow("cut off in a line") << good.left(good.size() - 9);
+    QTest::newRow("cut off before the end line") << good.left(good.indexOf("end"));
+    QTest::newRow("count of lines wrong") << QByteArray(good).replace("end 1", "end 2");
+    QTest::newRow("no header") << good.mid(good.indexOf('\n') + 1);
+    QTest::newRow("not a count") << QByteArray(good).replace("\t2", "\tx");
+    QTest::newRow("nul in a word") << QByteArray(good).replace("\t2", QByteArray("\0\t2", 3));
+    QTest::newRow("empty file") << QByteArray();
+}
+
+void TestWordStore::damaged()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"words.txt"_qs);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    WordStore store(path);
+    const WordStore::LoadReport report = store.load();
+    QVERIFY(report.damaged);
+    QCOMPARE(store.size(), 0);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(report.message.contains(report.setAsidePath));
+    QFile aside(report.setAsidePath);
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), bytes); // kept as it was, for the user to look at
+    // The next save starts a good file.
+    store.add(u"سلام");
+    QVERIFY(store.save());
+    QVERIFY(!WordStore(path).load().damaged);
+}
+
+void TestWordStore::serviceReportsDamage()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"word-counts.txt"_qs));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xff\xfe garbage");
+    file.close();
+    DictionaryService service;
+    service.setDataFolder(dir.path());
+    QSignalSpy damaged(&service, &DictionaryService::userDataDamaged);
+    QCOMPARE(service.wordCounts().size(), 0);
+    QCOMPARE(damaged.size(), 1);
+    QCOMPARE(service.damageReports().size(), 1);
+    QVERIFY(service.damageReports().first().contains(u"word-counts.txt"));
+    const QStringList aside = QDir(dir.path()).entryList({u"word-counts.txt.damaged-*"_qs});
+    QCOMPARE(aside.size(), 1);
+}
+
+void TestWordStore::unwritableFolder()
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(u"file"_qs));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    WordStore store(dir.filePath(u"file/words.txt"_qs)); // its folder is a file
+    store.add(u"سلام");
+    QString error;
+    QVERIFY(!store.save(&error));
+    QVERIFY(!error.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestWordStore)
+#include "tst_wordstore.moc"
