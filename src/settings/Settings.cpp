@@ -76,12 +76,22 @@ void Settings::setZoom(int percent)
 
 bool Settings::showInvisible() const
 {
-    return readBool(kShowInvisible).value_or(false);
+    return flag(kShowInvisible, false);
 }
 
 void Settings::setShowInvisible(bool on)
 {
-    m_settings->setValue(QLatin1StringView(kShowInvisible), on);
+    setFlag(kShowInvisible, on);
+}
+
+bool Settings::flag(const char *key, bool fallback) const
+{
+    return readBool(key).value_or(fallback);
+}
+
+void Settings::setFlag(const char *key, bool on)
+{
+    m_settings->setValue(QLatin1StringView(key), on);
 }
 
 bool Settings::sync()

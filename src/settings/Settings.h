@@ -31,6 +31,11 @@ public:
     bool showInvisible() const;
     void setShowInvisible(bool on);
 
+    // An on/off choice of a feature (spell check, completion, the key map...),
+    // under a key of its own such as "spelling/enabled".
+    bool flag(const char *key, bool fallback) const;
+    void setFlag(const char *key, bool on);
+
     // Writes what was set; false when the file could not be written.
     bool sync();
 
