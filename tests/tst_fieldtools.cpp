@@ -75,17 +75,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("copied");
 
-        // "kataba" with its vowels, a break, then "ali" with alef maksura.
+        // "kataba" with its vowels, a break, then "ali" with alef maksura. The
+        // copies end their lines as the plain Copy does, with LF.
         const QString text = QStringLiteral("\u0643\u064E\u062A\u064E\u0628\u064E\r\n\u0639\u0644\u0649");
         QTest::newRow("no marks, whole text") << text << 0 << 0 << "copyWithoutVowelMarks"
-            << QStringLiteral("\u0643\u062A\u0628\r\n\u0639\u0644\u0649");
+            << QStringLiteral("\u0643\u062A\u0628\n\u0639\u0644\u0649");
         QTest::newRow("persian, whole text") << text << 0 << 0 << "copyWithPersianLetters"
-            << QStringLiteral("\u06A9\u064E\u062A\u064E\u0628\u064E\r\n\u0639\u0644\u06CC");
+            << QStringLiteral("\u06A9\u064E\u062A\u064E\u0628\u064E\n\u0639\u0644\u06CC");
         QTest::newRow("ltr, whole text, one isolate per line") << text << 0 << 0 << "copyForLeftToRight"
-            << QStringLiteral("\u2067\u0643\u064E\u062A\u064E\u0628\u064E\u2069\r\n\u2067\u0639\u0644\u0649\u2069");
+            << QStringLiteral("\u2067\u0643\u064E\u062A\u064E\u0628\u064E\u2069\n\u2067\u0639\u0644\u0649\u2069");
         QTest::newRow("selection only") << text << 0 << 2 << "copyWithPersianLetters" << QStringLiteral("\u06A9\u064E");
         QTest::newRow("selection across the break") << text << 4 << 5 << "copyWithoutVowelMarks"
-            << QStringLiteral("\u0628\r\n\u0639");
+            << QStringLiteral("\u0628\n\u0639");
     }
     void copyAs()
     {
@@ -104,6 +105,11 @@ private Q_SLOTS:
         QVERIFY(a->isEnabled());
         a->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        if (selLength == 0)
+            area->selectAll();
+        area->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text().contains(u'\r'), false);
+        area->setSelection(selStart, selLength);
         // The composed text, caret and selection stay as they were.
         QCOMPARE(area->text(), text);
         QCOMPARE(area->selStart(), selStart);

@@ -14,6 +14,7 @@
 #include "QueryText.h"
 #include "TranslationColumn.h"
 #include "WebAddress.h"
+#include "SizeChoice.h"
 #include "WindowSize.h"
 
 #include <QCloseEvent>
@@ -121,6 +122,12 @@ TfrmMain::TfrmMain(QWidget *parent)
         screen = QGuiApplication::primaryScreen();
     move(WindowSize::openingPosition(client, desktop, screen->availableGeometry()));
     m_memo->setFocus();
+}
+
+void TfrmMain::keepChoices(Settings *settings, int currentSize)
+{
+    keepFieldChoices(m_memo, settings);
+    installSizeChoice(this, m_memo, settings, currentSize);
 }
 
 QString TfrmMain::docline() const

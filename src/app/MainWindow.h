@@ -4,6 +4,7 @@
 
 class CompositionArea;
 class QFrame;
+class Settings;
 class TAboutBox;
 
 // The main window ("frmMain"): the composition region on top, the bottom bar,
@@ -27,6 +28,10 @@ public:
     // The About dialog is created after the main window; the About button
     // shows it once it is known.
     void setAboutBox(TAboutBox *box) { m_aboutBox = box; }
+
+    // Keeps the user's choices (zoom, invisible characters, the window's
+    // size, which this run has at `currentSize`) in `settings` from now on.
+    void keepChoices(Settings *settings, int currentSize);
     void SpeedButton102Click();
 
 protected:

@@ -23,8 +23,10 @@ int main(int argc, char *argv[])
 
     // The size the user chose is Qt's scale factor, read when the application
     // object is made.
-    const std::optional<int> chosen = Settings().windowSize();
-    WindowSize::ScaleFactor scale(chosen.value_or(100));
+    Settings settings;
+    const std::optional<int> chosen = settings.windowSize();
+    int size = chosen.value_or(100);
+    WindowSize::ScaleFactor scale(size);
     auto app = std::make_unique<QApplication>(argc, argv);
     scale.restore();
     if (!chosen) {
@@ -39,6 +41,7 @@ int main(int argc, char *argv[])
             for (QByteArray &a : againStore)
                 again.push_back(a.data());
             again.push_back(nullptr);
+            size = fitting;
             WindowSize::ScaleFactor smaller(fitting);
             app = std::make_unique<QApplication>(againCount, again.data());
             smaller.restore();
@@ -59,6 +62,7 @@ int main(int argc, char *argv[])
     TfrmMain frmMain;
     TAboutBox AboutBox(&frmMain);
     frmMain.setAboutBox(&AboutBox);
+    frmMain.keepChoices(&settings, size);
     frmMain.show();
     return app->exec();
 }

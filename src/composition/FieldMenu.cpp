@@ -39,7 +39,10 @@ void FieldMenu::addEntries(QMenu *menu)
         action->setEnabled(!empty);
         const auto convert = entry.convert;
         connect(action, &QAction::triggered, this, [this, convert] {
-            QGuiApplication::clipboard()->setText(convert(sourceText()));
+            // Line ends as the plain Copy gives them.
+            QString converted = convert(sourceText());
+            converted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            QGuiApplication::clipboard()->setText(converted);
         });
     }
 

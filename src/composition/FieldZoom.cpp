@@ -37,6 +37,15 @@ int zoomedPixelSize(int basePixelSize, int level)
     return qMax(1, int(std::lround(basePixelSize * zoomPercent(level) / 100.0)));
 }
 
+int zoomLevelOf(int percent)
+{
+    for (int level = 0; level < zoomLevelCount(); ++level) {
+        if (kPercents[std::size_t(level)] == percent)
+            return level;
+    }
+    return -1;
+}
+
 FieldZoom::FieldZoom(QPlainTextEdit *field)
     : QObject(field)
     , m_field(field)
@@ -59,6 +68,7 @@ void FieldZoom::setLevel(int level)
     f.setPixelSize(zoomedPixelSize(m_basePixelSize, level));
     m_field->setFont(f);
     m_field->ensureCursorVisible();
+    Q_EMIT levelChanged(level);
 }
 
 bool FieldZoom::eventFilter(QObject *watched, QEvent *event)

@@ -10,9 +10,11 @@ int defaultZoomLevel();
 int zoomPercent(int level);
 // The font's pixel size at a level; levels out of range are clamped.
 int zoomedPixelSize(int basePixelSize, int level);
+// The level of a percentage, or -1 when no level has it.
+int zoomLevelOf(int percent);
 
 // Zooms the text field with Ctrl+wheel, Ctrl++ (or Ctrl+=), Ctrl+- and back
-// with Ctrl+0. For this run only: nothing is kept.
+// with Ctrl+0.
 class FieldZoom : public QObject
 {
     Q_OBJECT
@@ -25,6 +27,9 @@ public:
     void zoomIn() { setLevel(m_level + 1); }
     void zoomOut() { setLevel(m_level - 1); }
     void reset() { setLevel(defaultZoomLevel()); }
+
+Q_SIGNALS:
+    void levelChanged(int level);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -52,10 +52,13 @@ InvisibleOverlay::InvisibleOverlay(QPlainTextEdit *field)
 
 void InvisibleOverlay::setShown(bool shown)
 {
+    const bool changed = shown != m_shown;
     m_shown = shown;
     setGeometry(m_field->viewport()->geometry());
     setVisible(shown);
     raise();
+    if (changed)
+        Q_EMIT shownChanged(shown);
 }
 
 bool InvisibleOverlay::eventFilter(QObject *watched, QEvent *event)

@@ -24,6 +24,9 @@ public:
     // coordinates), or -1: its index in the field's document.
     int markerAt(const QPoint &pos) const;
 
+Q_SIGNALS:
+    void shownChanged(bool shown);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -15,7 +15,43 @@ sleep 0.1
 click_at $(((107 + 367 + 23) * 3 / 2)) $(((203 + 4 + 10) * 3 / 2))
 sleep 0.1
 got=$(read_text_via_clipboard)
-[ "$got" = "بَ" ] || fail "at 150 % the keys composed '$got', expected 'بَ'"
+[ "$got" = "بَ" ] || fail "at 150 % the keys composed '$got' ($(printf %s "$got" | od -An -tx1)), expected 'بَ'"
+# Choices are kept: a smaller size (Ctrl+Alt+-, with a message that it
+# applies from the next start) and the field's zoom (Ctrl++).
+# Shortcuts of the window need it to be the active one; on a busy machine
+# the focus may take a moment to reach it, so the key is sent again if the
+# message does not come.
+msg=""
+for _ in 1 2 3; do
+    xdotool windowfocus --sync "$WIN"
+    sleep 0.5
+    xdotool key --window "$WIN" ctrl+alt+minus
+    for _ in $(seq 1 30); do
+        msg=$(xdotool search --onlyvisible --name '^Size$' 2>/dev/null | head -n 1 || true)
+        [ -n "$msg" ] && break 2
+        sleep 0.1
+    done
+done
+[ -n "$msg" ] || fail "no message about the new size"
+# To the focused dialog, not to its window by id: the dialog is gone before
+# the key is released, and xdotool would stop there with Return held down.
+xdotool windowfocus --sync "$msg"
+xdotool key Return
+sleep 0.3
+xdotool windowfocus --sync "$WIN"
+xdotool key --window "$WIN" ctrl+equal
+sleep 0.2
+grep -qx 'size=125' "$XDG_CONFIG_HOME/Zarnab/Zarnab.ini" || fail "the size chosen was not kept: $(cat "$XDG_CONFIG_HOME/Zarnab/Zarnab.ini")"
+grep -qx 'zoom=110' "$XDG_CONFIG_HOME/Zarnab/Zarnab.ini" || fail "the zoom was not kept: $(cat "$XDG_CONFIG_HOME/Zarnab/Zarnab.ini")"
+eval "$(xdotool getwindowgeometry --shell "$WIN")"
+(( WIDTH >= 1268 && WIDTH <= 1270 )) || fail "the size changed before a new start: ${WIDTH}x${HEIGHT}"
+kill "$APP_PID"
+wait "$APP_PID" 2>/dev/null || true
+APP_PID=""
+start_app
+eval "$(xdotool getwindowgeometry --shell "$WIN")"
+(( WIDTH >= 1057 && WIDTH <= 1058 && HEIGHT >= 726 && HEIGHT <= 727 )) \
+    || fail "after choosing 125 % the client is ${WIDTH}x${HEIGHT}, expected about 1058x726"
 kill "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
 APP_PID=""
