@@ -9,12 +9,15 @@
 #include "CompositionArea.h"
 #include "MainWindow.h"
 #include "ShownWindow.h"
+#include "OpenAddress.h"
 #include "TranslationColumn.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
 #include <QDirIterator>
+#include <QLabel>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSvgRenderer>
@@ -277,6 +280,59 @@ private Q_SLOTS:
         // The main window works again afterwards.
         clickThrough(window.child("Panel4"), QPoint(50, 117));
         QCOMPARE(opened(), QStringList{translation("en") + "x"});
+    }
+
+    // A text too long for the browser's address is not dropped in silence:
+    // a message says so, and offers the selection when there is one.
+    void tooLongForTheBrowser_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QPoint>("click");
+        QTest::addColumn<QString>("expected"); // when the selection is sent
+        QTest::newRow("translation") << "Panel4" << QPoint(50, 117) << translation("en") + kSalamEncoded + "%0A" + kSalamEncoded;
+        QTest::newRow("web search") << "Panel3" << QPoint(785, 49)
+                                    << QStringLiteral("http://%1/#hl=fr&q=").arg(BuildSettings::webSearchHost)
+                                           + kSalamEncoded + "%0D%0A" + kSalamEncoded;
+    }
+    void tooLongForTheBrowser()
+    {
+        QFETCH(QString, panel);
+        QFETCH(QPoint, click);
+        QFETCH(QString, expected);
+
+        // About 32 000 units of Arabic, in lines of ordinary length.
+        QString text;
+        for (int i = 0; i < 2000; ++i)
+            text += QStringLiteral("\u0633\u0644\u0627\u0645 \u0639\u0644\u064A\u0643\u0645 \u0628\u0643\u0645\r\n");
+        memo()->setText(kSalam + "\r\n" + kSalam + "\r\n" + text);
+
+        for (const bool withSelection : {false, true}) {
+            memo()->setSelection(withSelection ? 0 : 3, withSelection ? 10 : 0);
+            QString said;
+            bool sent = false;
+            QTimer::singleShot(0, this, [&] {
+                const auto closeAnyway = qScopeGuard([] {
+                    if (auto *box = QApplication::activeModalWidget())
+                        box->close();
+                });
+                QTRY_VERIFY(QApplication::activeModalWidget());
+                QWidget *box = QApplication::activeModalWidget();
+                QCOMPARE(box->objectName(), QStringLiteral("tooLongMessage"));
+                said = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text();
+                auto *send = box->findChild<QAbstractButton *>(QStringLiteral("sendSelection"));
+                QCOMPARE(send != nullptr, withSelection);
+                if (send) {
+                    send->click();
+                    sent = true;
+                }
+            });
+            clickThrough(window.child(qPrintable(panel)), click);
+            QVERIFY2(said.contains(QLocale().toString(memo()->textLength())), qPrintable(said));
+            QVERIFY2(said.contains(QLocale().toString(kMaxAddressLength)), qPrintable(said));
+            QCOMPARE(sent, withSelection);
+            QCOMPARE(opened(), withSelection ? QStringList{expected} : QStringList());
+            recorder.clear();
+        }
     }
 
     void closingOpensThePage()

@@ -2,6 +2,7 @@
 
 #include "FlatButton.h"
 #include "OpenAddress.h"
+#include "SendText.h"
 #include "QueryText.h"
 #include "SvgPicture.h"
 
@@ -42,8 +43,13 @@ void buildBottomBar(QWidget *bar, const CompositionArea &area,
             continue;
         const WebEntry entry = *row.entry;
         const bool withText = row.withText;
-        QObject::connect(button, &FlatButton::clicked, button, [entry, withText, &area] {
-            openAddress(buildAddress(entry, withText ? wholeTextQuery(area) : QString()));
+        QObject::connect(button, &FlatButton::clicked, button, [button, entry, withText, &area] {
+            if (!withText) {
+                openAddress(buildAddress(entry));
+                return;
+            }
+            sendText(button->window(), area, QueryKind::WholeText,
+                     [entry](const QString &query) { return buildAddress(entry, query); });
         });
     }
 }

@@ -10,10 +10,11 @@
 // in the same silent way, on every system.
 inline constexpr qsizetype kMaxAddressLength = 131072 - 1;
 
-// The one door to the user's browser. A failure to open is silent and
-// changes nothing; so is an address that does not parse strictly or is
-// longer than kMaxAddressLength.
-void openAddress(const QString &address);
+// The one door to the user's browser. An address that does not parse
+// strictly, or is longer than kMaxAddressLength, is not handed on; the result
+// says which, so that a button can tell the user.
+enum class OpenResult { Opened, TooLong, Refused };
+OpenResult openAddress(const QString &address);
 
 // Tests swap the browser for a recorder; an empty sink restores the browser.
 using AddressSink = std::function<void(const QString &address)>;

@@ -3,6 +3,7 @@
 #include "FlatButton.h"
 #include "OpenAddress.h"
 #include "QueryText.h"
+#include "SendText.h"
 #include "SvgPicture.h"
 #include "WebAddress.h"
 
@@ -53,7 +54,9 @@ void buildTranslationColumn(QWidget *column, const CompositionArea &area)
         button->setAccessibleName(translationButtonName(row));
         button->setAccessibleDescription(translationButtonDescription(row));
         const QString code = QLatin1StringView(row.code);
-        QObject::connect(button, &FlatButton::clicked, button,
-                         [code, &area] { openAddress(buildTranslationAddress(code, docline(area))); });
+        QObject::connect(button, &FlatButton::clicked, button, [button, code, &area] {
+            sendText(button->window(), area, QueryKind::DisplayLines,
+                     [&code](const QString &query) { return buildTranslationAddress(code, query); });
+        });
     }
 }
