@@ -102,6 +102,36 @@ private Q_SLOTS:
     }
 
     // Where two rectangles share rows, the later button takes the click.
+    // The column's picture stretches as the window grows; a click on the
+    // middle of a label opens that label's language at every height (the
+    // labels' middles at the designed height, moved with the picture).
+    void translationEntriesAfterGrowing_data()
+    {
+        QTest::addColumn<int>("extra");
+        QTest::newRow("as designed") << 0;
+        QTest::newRow("150 px taller") << 150;
+        QTest::newRow("300 px taller") << 300;
+    }
+    void translationEntriesAfterGrowing()
+    {
+        QFETCH(int, extra);
+        const struct {
+            int y; // the label's middle in the column as designed
+            const char *code;
+        } labels[] = {{38, "fa"}, {66, "ar"}, {92, "fr"}, {117, "en"}, {149, "es"},
+                      {179, "it"}, {204, "de"}, {229, "tr"}, {258, "ru"}};
+        QWidget *column = window.child("Panel4");
+        const int designed = column->height();
+        window->resize(window->width(), window->height() + extra);
+        QTRY_COMPARE(column->height(), designed + extra);
+        memo()->setText(kSalam);
+        for (const auto &label : labels) {
+            recorder.clear();
+            clickThrough(column, QPoint(50, qRound(label.y * qreal(column->height()) / designed)));
+            QCOMPARE(opened(), QStringList{translation(QLatin1StringView(label.code)) + kSalamEncoded});
+        }
+    }
+
     void translationStacking_data()
     {
         QTest::addColumn<QPoint>("click");

@@ -7,6 +7,7 @@
 #include "SvgPicture.h"
 #include "WebAddress.h"
 
+#include <QEvent>
 #include <QPainterPath>
 #include <QVBoxLayout>
 
@@ -33,24 +34,73 @@ QString translationButtonDescription(const TranslationButton &row)
         .arg(QLatin1StringView(row.language));
 }
 
+namespace {
+
+// The column's size as designed: the buttons' rectangles are given at it.
+constexpr QSize kDesignSize(106, 277);
+
+QRect scaled(const QRect &r, qreal sx, qreal sy)
+{
+    const int left = qRound(r.left() * sx);
+    const int top = qRound(r.top() * sy);
+    return QRect(left, top, qRound((r.left() + r.width()) * sx) - left, qRound((r.top() + r.height()) * sy) - top);
+}
+
+void setPlace(FlatButton *button, const QRect &rect)
+{
+    button->setGeometry(rect);
+    // Hover and press follow the entry's field in the picture.
+    QPainterPath field;
+    field.addRoundedRect(QRectF(button->rect()).adjusted(1, 1.5, -1, -1.5), 3, 3);
+    button->setLookShape(field);
+}
+
+// The picture stretches with the column; each button stays on its entry, so
+// that a click on a label opens that language at any window size.
+class ButtonsFollowPicture : public QObject
+{
+public:
+    ButtonsFollowPicture(QWidget *column, QList<FlatButton *> buttons)
+        : QObject(column)
+        , m_buttons(std::move(buttons))
+    {
+        column->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const QSize size = static_cast<QWidget *>(watched)->size();
+            const qreal sx = qreal(size.width()) / kDesignSize.width();
+            const qreal sy = qreal(size.height()) / kDesignSize.height();
+            for (std::size_t i = 0; i < kTranslationButtons.size(); ++i)
+                setPlace(m_buttons[qsizetype(i)], scaled(kTranslationButtons[i].rect, sx, sy));
+        }
+        return false;
+    }
+
+private:
+    QList<FlatButton *> m_buttons;
+};
+
+} // namespace
+
 void buildTranslationColumn(QWidget *column, const CompositionArea &area)
 {
-    // The picture follows the column's size (it grows with the window); the
-    // buttons keep their places over it.
+    // The picture follows the column's size (it grows with the window), and
+    // the buttons follow the picture.
     auto *picture = new SvgPicture(QStringLiteral(":/web/translation-column.svg"), SvgPicture::Fit::Stretch, column);
     picture->setObjectName(QStringLiteral("Image2"));
     auto *fill = new QVBoxLayout(column);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(picture);
 
+    QList<FlatButton *> buttons;
     for (const TranslationButton &row : kTranslationButtons) {
         auto *button = new FlatButton(column);
         button->setObjectName(QLatin1StringView(row.name));
-        button->setGeometry(row.rect);
-        // Hover and press follow the entry's field in the picture.
-        QPainterPath field;
-        field.addRoundedRect(QRectF(button->rect()).adjusted(1, 1.5, -1, -1.5), 3, 3);
-        button->setLookShape(field);
+        setPlace(button, row.rect);
         button->setAccessibleName(translationButtonName(row));
         button->setAccessibleDescription(translationButtonDescription(row));
         const QString code = QLatin1StringView(row.code);
@@ -58,5 +108,7 @@ void buildTranslationColumn(QWidget *column, const CompositionArea &area)
             sendText(button->window(), area, QueryKind::DisplayLines,
                      [&code](const QString &query) { return buildTranslationAddress(code, query); });
         });
+        buttons.append(button);
     }
+    new ButtonsFollowPicture(column, std::move(buttons));
 }
