@@ -461,6 +461,7 @@ private Q_SLOTS:
         map->setOn(true);
         QVERIFY(keys->keyMap().isEmpty()); // Latin
         QVERIFY(physical->setMode(TypingMode::Persian));
+        QCOMPARE(keys->writingMode(), WritingMode::Persian); // the keys follow the mode too
         QVERIFY(!keys->keyMap().value(QStringLiteral("SpeedButton42")).isEmpty());
         QVERIFY(physical->setMode(TypingMode::Latin));
         QVERIFY(keys->keyMap().isEmpty());
