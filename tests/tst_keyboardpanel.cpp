@@ -1,3 +1,4 @@
+#include "CharName.h"
 #include "ClickThrough.h"
 #include "CompositionArea.h"
 #include "FlatButton.h"
@@ -5,6 +6,9 @@
 #include "KeyTable.h"
 #include "KeyboardPanel.h"
 #include "KeyboardPicture.h"
+#include "VariantPopup.h"
+
+#include <QApplication>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -12,6 +16,8 @@
 // The keyboard panel under real mouse events: every press and release goes
 // through the window, so Qt's own routing decides which key gets it, as it
 // does for a user.
+Q_DECLARE_METATYPE(WritingMode)
+
 class TestKeyboardPanel : public QObject
 {
     Q_OBJECT
@@ -61,6 +67,9 @@ private Q_SLOTS:
 
     void init()
     {
+        panel->setWritingMode(WritingMode::Latin);
+        if (panel->openPopup())
+            panel->openPopup()->dismiss();
         memo->clearText();
         memo->setFocus();
         QCOMPARE(QApplication::focusWidget(), memo);
@@ -204,6 +213,193 @@ private Q_SLOTS:
             break;
         }
         QCOMPARE(QApplication::focusWidget(), memo);
+    }
+
+    // The popup's key showing `text`, or null.
+    FlatButton *variantKey(const QString &text) const
+    {
+        VariantPopup *popup = panel->openPopup();
+        if (!popup)
+            return nullptr;
+        for (FlatButton *k : popup->keys()) {
+            if (k->accessibleName() == charNames(text))
+                return k;
+        }
+        return nullptr;
+    }
+    QPoint centreInPanel(const char *name) const
+    {
+        return KeyTable::lookup(QString::fromLatin1(name))->geometry().center();
+    }
+
+    void rightClickOpensTheFamily_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("variants");
+        QTest::newRow("yeh") << "SpeedButton71"
+                             << QStringList{"\u064A", "\u06CC", "\u0649", "\u0626", "\u06D0"};
+        QTest::newRow("space bar") << "SpeedButton80"
+                                   << QStringList{" ", "\u200C", "\u200D", "\u00A0", "\u202F"};
+        QTest::newRow("digit one") << "SpeedButton16" << QStringList{"1", "\u06F1", "\u0661"};
+    }
+    void rightClickOpensTheFamily()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, variants);
+        clickThrough(panel, KeyTable::lookup(key)->geometry().center(), Qt::RightButton);
+        VariantPopup *popup = panel->openPopup();
+        QVERIFY(popup);
+        QStringList names;
+        for (FlatButton *k : popup->keys()) {
+            names.append(k->accessibleName());
+            QCOMPARE(k->toolTip(), k->accessibleName());
+            QCOMPARE(k->focusPolicy(), Qt::NoFocus);
+        }
+        QStringList expected;
+        for (const QString &v : variants)
+            expected.append(charNames(v));
+        QCOMPARE(names, expected);
+        // Inside the window, over the keys.
+        QVERIFY(window->rect().contains(popup->geometry()));
+        QCOMPARE(memo->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), memo);
+    }
+
+    void variantAppendsAsAKeyDoes()
+    {
+        memo->setText(QStringLiteral("ab"));
+        memo->setSelection(0, 1);
+        clickThrough(panel, centreInPanel("SpeedButton80"), Qt::RightButton);
+        FlatButton *zwnj = variantKey(QStringLiteral("\u200C"));
+        QVERIFY(zwnj);
+        clickThrough(zwnj, zwnj->rect().center());
+        QCOMPARE(memo->text(), QStringLiteral("ab\u200C"));
+        QCOMPARE(memo->selStart(), 3);
+        QCOMPARE(memo->selLength(), 0);
+        QCOMPARE(QApplication::focusWidget(), memo);
+        QVERIFY(!panel->openPopup());
+        memo->undo();
+        QCOMPARE(memo->text(), QStringLiteral("ab"));
+    }
+
+    void popupCloses_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("escape, not typed") << "escape" << QString();
+        QTest::newRow("typing, which goes on") << "type" << "x";
+        QTest::newRow("a click elsewhere") << "click" << QString();
+        QTest::newRow("the writing mode changing") << "mode" << QString();
+        QTest::newRow("the panel hiding") << "hide" << QString();
+    }
+    void popupCloses()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QVERIFY(panel->openVariants(u"SpeedButton43"));
+        QVERIFY(panel->openPopup());
+        if (how == u"escape")
+            QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        else if (how == u"type")
+            QTest::keyClick(window->windowHandle(), 'x');
+        else if (how == u"click")
+            clickThrough(memo, QPoint(5, 5));
+        else if (how == u"mode")
+            panel->setWritingMode(WritingMode::Persian);
+        else {
+            panel->hide();
+            panel->show();
+        }
+        QVERIFY(!panel->openPopup());
+        QCOMPARE(memo->text(), text);
+    }
+
+    void noPopupOnPhraseOrEditKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("phrase") << "SpeedButton78";
+        QTest::newRow("delete back") << "SpeedButton29";
+        QTest::newRow("select all") << "SpeedButton75";
+    }
+    void noPopupOnPhraseOrEditKeys()
+    {
+        QFETCH(QString, key);
+        memo->setText(QStringLiteral("ab"));
+        clickThrough(panel, KeyTable::lookup(key)->geometry().center(), Qt::RightButton);
+        QVERIFY(!panel->openPopup());
+        QCOMPARE(memo->text(), QStringLiteral("ab"));
+    }
+
+    // A held press opens the popup and then writes nothing; the key lets go.
+    void heldPressOpensThePopup()
+    {
+        const QPoint alef = inWindow(centreInPanel("SpeedButton43"));
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, alef);
+        QVERIFY(panel->key(u"SpeedButton43")->isDown());
+        QTRY_VERIFY(panel->openPopup());
+        QVERIFY(!panel->key(u"SpeedButton43")->isDown());
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, alef);
+        QCOMPARE(memo->text(), QString());
+        QVERIFY(variantKey(QStringLiteral("\u0671")));
+
+        // A quick click still just writes.
+        panel->openPopup()->dismiss();
+        clickThrough(panel, centreInPanel("SpeedButton43"));
+        QTest::qWait(KeyboardPanel::kHoldMs + 100);
+        QVERIFY(!panel->openPopup());
+        QCOMPARE(memo->text(), QStringLiteral("\u0627"));
+    }
+
+    void placementStaysInside_data()
+    {
+        QTest::addColumn<QRect>("key");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("above, centred") << QRect(300, 200, 40, 40) << QRect(269, 151, 100, 48);
+        QTest::newRow("left edge") << QRect(0, 200, 40, 40) << QRect(0, 151, 100, 48);
+        QTest::newRow("right edge") << QRect(480, 200, 20, 20) << QRect(400, 151, 100, 48);
+        QTest::newRow("below at the top") << QRect(300, 10, 40, 40) << QRect(269, 51, 100, 48);
+    }
+    void placementStaysInside()
+    {
+        QFETCH(QRect, key);
+        QFETCH(QRect, expected);
+        const QRect bounds(0, 0, 500, 300);
+        const QRect got = VariantPopup::placement(QSize(100, 48), key, bounds);
+        QCOMPARE(got, expected);
+        QVERIFY(bounds.contains(got));
+    }
+
+    void keysFollowTheWritingMode_data()
+    {
+        QTest::addColumn<WritingMode>("mode");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("writes");
+        QTest::newRow("persian yeh") << WritingMode::Persian << "SpeedButton71" << "\u06CC";
+        QTest::newRow("persian alef maksura") << WritingMode::Persian << "SpeedButton68" << "\u06CC";
+        QTest::newRow("arabic kaf") << WritingMode::Arabic << "SpeedButton50" << "\u0643";
+        QTest::newRow("latin keheh") << WritingMode::Latin << "SpeedButton50" << "\u06A9";
+        QTest::newRow("phrase unchanged") << WritingMode::Arabic << "SpeedButton114"
+                                          << "\u0645\u062A\u0634\u06A9\u0631\u0645";
+    }
+    void keysFollowTheWritingMode()
+    {
+        QFETCH(WritingMode, mode);
+        QFETCH(QString, key);
+        QFETCH(QString, writes);
+        panel->setWritingMode(mode);
+        FlatButton *k = panel->key(key);
+        const QPoint p = k->mapTo(panel, k->rect().center());
+        clickThrough(panel, p);
+        QCOMPARE(memo->text(), writes);
+        if (KeyTable::lookup(key)->style != KeyStyle::Phrase) {
+            QCOMPARE(k->accessibleName(), charNames(writes));
+            QVERIFY(k->toolTip().contains(codePointLabel(writes.toUcs4().front())));
+        }
+        // Back in Latin mode the key writes the table's text again.
+        panel->setWritingMode(WritingMode::Latin);
+        memo->clearText();
+        clickThrough(panel, p);
+        QCOMPARE(memo->text(), KeyTable::lookup(key)->appendText());
     }
 
     void focusAndSelectionStayInTheField()

@@ -2,9 +2,12 @@
 #include "FieldSize.h"
 #include "FlatButton.h"
 #include "KeyLayout.h"
+#include "KeyMap.h"
+#include "KeyboardPanel.h"
 #include "MainWindow.h"
 #include "ModeStrip.h"
 #include "PhysicalTyping.h"
+#include "Settings.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -103,7 +106,8 @@ private Q_SLOTS:
         panel = new QWidget;
         panel->setObjectName(QStringLiteral("Panel2"));
         for (const char *name : {"SpeedButton16", "SpeedButton42", "SpeedButton44", "SpeedButton67",
-                                 "SpeedButton80", "SpeedButton81", "SpeedButton50"}) {
+                                 "SpeedButton80", "SpeedButton81", "SpeedButton50", "SpeedButton68",
+                                 "SpeedButton71"}) {
             auto *b = new FlatButton(panel);
             b->setObjectName(QString::fromLatin1(name));
         }
@@ -311,7 +315,11 @@ private Q_SLOTS:
         QTest::newRow("arabic lam alef") << TypingMode::Arabic << 56u << false << QStringList{"SpeedButton44"};
         QTest::newRow("latin digit") << TypingMode::Latin << 10u << false << QStringList{"SpeedButton16"};
         QTest::newRow("space bar") << TypingMode::Persian << 65u << false << QStringList{"SpeedButton80"};
-        QTest::newRow("arabic kaf has no key") << TypingMode::Arabic << 47u << false << QStringList{};
+        // The keys write the mode's own letters, so those light the keys too.
+        QTest::newRow("arabic kaf lights the kaf key")
+            << TypingMode::Arabic << 47u << false << QStringList{"SpeedButton50"};
+        QTest::newRow("persian yeh lights both yeh keys")
+            << TypingMode::Persian << 40u << false << QStringList{"SpeedButton68", "SpeedButton71"};
         QTest::newRow("latin letter has no key") << TypingMode::Latin << 40u << false << QStringList{};
     }
     void heldKeyShowsItsOnScreenKey()
@@ -416,6 +424,50 @@ private Q_SLOTS:
         QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(strip->width() - 10, strip->height() / 2));
         QCOMPARE(typing->mode(), TypingMode::Persian);
         QVERIFY(strip->grab().toImage() != before);
+    }
+    // The label of each key names the physical key (US layout here) typing it.
+    void keyMapLabels_data()
+    {
+        QTest::addColumn<QByteArray>("layout");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("persian beh") << QByteArray("ir") << "SpeedButton42" << "f";
+        QTest::newRow("persian yeh key writes farsi yeh") << QByteArray("ir") << "SpeedButton71" << "d";
+        QTest::newRow("persian space") << QByteArray("ir") << "SpeedButton80" << "Space";
+        QTest::newRow("persian keheh") << QByteArray("ir") << "SpeedButton50" << ";";
+        QTest::newRow("arabic kaf on the keheh key") << QByteArray("ara") << "SpeedButton50" << ";";
+        QTest::newRow("arabic shifted") << QByteArray("ara") << "SpeedButton8" << "\u21E7q";
+        QTest::newRow("no key types the yen sign") << QByteArray("ir") << "SpeedButton13" << QString();
+        QTest::newRow("phrases have none") << QByteArray("ara") << "SpeedButton76" << QString();
+    }
+    void keyMapLabels()
+    {
+        QFETCH(QByteArray, layout);
+        QFETCH(QString, key);
+        QFETCH(QString, label);
+        const WritingMode mode = layout == "ir" ? WritingMode::Persian : WritingMode::Arabic;
+        const auto labels = ::keyMapLabels(systemLayout(layout.constData()), systemLayout("us"), mode);
+        QCOMPARE(labels.value(key), label);
+    }
+
+    // The toggle shows labels only in Arabic and Persian mode, and is remembered.
+    void keyMapFollowsTheModeAndIsRemembered()
+    {
+        Settings().setFlag(KeyMap::kSetting, false);
+        auto *keys = new KeyboardPanel(area);
+        auto *physical = new PhysicalTyping(area, keys);
+        auto *map = new KeyMap(area, keys, physical);
+        QVERIFY(!map->isOn());
+        map->setOn(true);
+        QVERIFY(keys->keyMap().isEmpty()); // Latin
+        QVERIFY(physical->setMode(TypingMode::Persian));
+        QCOMPARE(keys->writingMode(), WritingMode::Persian); // the keys follow the mode too
+        QVERIFY(!keys->keyMap().value(QStringLiteral("SpeedButton42")).isEmpty());
+        QVERIFY(physical->setMode(TypingMode::Latin));
+        QVERIFY(keys->keyMap().isEmpty());
+        QVERIFY(KeyMap(area, keys, physical).isOn());
+        map->setOn(false);
+        QVERIFY(!KeyMap(area, keys, physical).isOn());
     }
 };
 

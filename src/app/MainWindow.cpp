@@ -8,6 +8,7 @@
 #include "CompositionArea.h"
 #include "FieldTools.h"
 #include "FlatButton.h"
+#include "KeyMap.h"
 #include "KeyboardPanel.h"
 #include "OpenAddress.h"
 #include "PhysicalTyping.h"
@@ -97,7 +98,8 @@ TfrmMain::TfrmMain(QWidget *parent)
     fill->addWidget(m_memo);
 
     outer->rest = new KeyboardPanel(m_memo, outer);
-    new PhysicalTyping(m_memo, outer->rest);
+    auto *typing = new PhysicalTyping(m_memo, outer->rest);
+    new KeyMap(m_memo, static_cast<KeyboardPanel *>(outer->rest), typing);
 
     buildTranslationColumn(outer->left, *m_memo);
     buildBottomBar(outer->bottom, *m_memo, [this](QWidget *bar) {

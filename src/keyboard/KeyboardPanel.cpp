@@ -7,8 +7,66 @@
 #include "KeyPress.h"
 #include "KeyTable.h"
 #include "KeyboardPicture.h"
+#include "VariantPopup.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+const char *modeName(WritingMode mode)
+{
+    switch (mode) {
+    case WritingMode::Arabic:
+        return "arabic";
+    case WritingMode::Persian:
+        return "persian";
+    default:
+        return "latin";
+    }
+}
+
+// The key map's labels, drawn over the keys and letting every click through.
+class MapLayer : public QWidget
+{
+public:
+    MapLayer(QWidget *parent, const QHash<QString, QString> &labels)
+        : QWidget(parent)
+        , m_labels(labels)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QFont font = KeyFacePainter::faceFont(9, true);
+        font.setFamilies(QStringList{QStringLiteral("DejaVu Sans")} + font.families());
+        p.setFont(font);
+        const QFontMetrics fm(font);
+        for (const KeyRow &row : KeyTable::rows()) {
+            const auto it = m_labels.constFind(row.keyName());
+            if (it == m_labels.constEnd())
+                continue;
+            // Top-left corner, a small dark tag with a white name.
+            const QRect key = row.geometry();
+            const QRect tag(key.left() + 2, key.top() + 2, fm.horizontalAdvance(*it) + 4, fm.height());
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(20, 30, 90, 200));
+            p.drawRoundedRect(tag, 2, 2);
+            p.setPen(Qt::white);
+            p.drawText(tag, Qt::AlignCenter, *it);
+        }
+    }
+
+private:
+    QHash<QString, QString> m_labels;
+};
+
+} // namespace
 
 KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
     : QFrame(parent)
@@ -25,15 +83,23 @@ KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
     auto *picture = new KeyboardPicture(this);
     picture->setGeometry(1, 1, 739, 275);
 
+    m_hold.setSingleShot(true);
+    m_hold.setInterval(kHoldMs);
+    connect(&m_hold, &QTimer::timeout, this, [this] {
+        // Still held: the popup takes over and the press will not click.
+        if (!m_holding || !m_holding->isDown())
+            return;
+        const KeyRow *row = KeyTable::lookup(m_holding->objectName());
+        if (row && openVariants(m_holding, *row))
+            m_holding->setDown(false);
+    });
+
     for (const KeyRow &row : KeyTable::rows()) {
         auto *key = new FlatButton(this);
         key->setObjectName(row.keyName());
         key->setGeometry(row.geometry());
         key->setLookShape(KeyFacePainter::capPath(row, QRectF(QPointF(0, 0), row.geometry().size())));
-        const KeyText text = keyDescription(row);
-        key->setAccessibleName(text.name);
-        key->setAccessibleDescription(text.description);
-        key->setToolTip(text.toolTip);
+        describe(key, row);
         if (row.ownImage && !KeyFacePainter::shownByPicture(row)) {
             key->setFacePainter([&row](QPainter &p, const QRect &r) {
                 // Covers the picture beneath with the region colour, then the face.
@@ -42,11 +108,31 @@ KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
             });
         }
         connect(key, &FlatButton::clicked, this, [this, &row] {
-            pressKey(row, *m_area);
+            pressKey(KeyVariants::inMode(row, m_mode), *m_area);
             Q_EMIT keyClicked(row.keyName());
         });
+        connect(key, &FlatButton::pressed, this, [this, key] {
+            m_holding = key;
+            m_hold.start();
+        });
+        connect(key, &FlatButton::released, &m_hold, &QTimer::stop);
+        key->installEventFilter(this);
         m_keys.append(key);
     }
+}
+
+KeyboardPanel::~KeyboardPanel()
+{
+    // The popup lives in the window, which may outlive the panel.
+    delete m_popup;
+}
+
+void KeyboardPanel::describe(FlatButton *key, const KeyRow &row)
+{
+    const KeyText text = keyDescription(KeyVariants::inMode(row, m_mode));
+    key->setAccessibleName(text.name);
+    key->setAccessibleDescription(text.description);
+    key->setToolTip(text.toolTip);
 }
 
 FlatButton *KeyboardPanel::key(QStringView name) const
@@ -56,4 +142,97 @@ FlatButton *KeyboardPanel::key(QStringView name) const
             return k;
     }
     return nullptr;
+}
+
+void KeyboardPanel::setWritingMode(WritingMode mode)
+{
+    if (mode == m_mode)
+        return;
+    const WritingMode before = m_mode;
+    m_mode = mode;
+    if (m_popup)
+        m_popup->dismiss();
+    const auto rows = KeyTable::rows();
+    for (qsizetype i = 0; i < m_keys.size(); ++i) {
+        const KeyRow &row = rows[std::size_t(i)];
+        const KeyRow shown = KeyVariants::inMode(row, mode);
+        if (shown.text == KeyVariants::inMode(row, before).text)
+            continue; // unchanged by this switch
+        FlatButton *key = m_keys[i];
+        describe(key, row);
+        if (mode == WritingMode::Latin && !(row.ownImage && !KeyFacePainter::shownByPicture(row))) {
+            // Back to the picture's face.
+            key->setFacePainter({});
+        } else {
+            // Over the picture's face, which shows the table's letter.
+            key->setArtName(QStringLiteral("Panel2.%1.%2").arg(row.keyName(), QLatin1StringView(modeName(mode))));
+            key->setFacePainter([shown](QPainter &p, const QRect &r) {
+                p.fillRect(r, KeyFacePainter::regionColour());
+                KeyFacePainter::paintFace(p, shown, QRectF(r));
+            });
+        }
+    }
+}
+
+void KeyboardPanel::setKeyMap(const QHash<QString, QString> &labels)
+{
+    if (labels == m_keyMap)
+        return;
+    m_keyMap = labels;
+    delete m_mapLayer;
+    m_mapLayer = nullptr;
+    if (labels.isEmpty())
+        return;
+    m_mapLayer = new MapLayer(this, labels);
+    m_mapLayer->setObjectName(QStringLiteral("KeyMap"));
+    m_mapLayer->setGeometry(rect());
+    m_mapLayer->raise();
+    m_mapLayer->show();
+}
+
+bool KeyboardPanel::openVariants(QStringView name)
+{
+    const KeyRow *row = KeyTable::lookup(name);
+    FlatButton *k = key(name);
+    return row && k && openVariants(k, *row);
+}
+
+bool KeyboardPanel::openVariants(FlatButton *key, const KeyRow &row)
+{
+    m_hold.stop();
+    const QStringList variants = KeyVariants::of(row, m_mode);
+    if (variants.isEmpty())
+        return false;
+    if (!m_popup) {
+        m_popup = new VariantPopup(window());
+        connect(m_popup, &VariantPopup::chosen, this, [this](const QString &text) { m_area->AddLetter(text); });
+    }
+    m_popup->open(variants, QRect(key->mapTo(window(), QPoint(0, 0)), key->size()));
+    return true;
+}
+
+VariantPopup *KeyboardPanel::openPopup() const
+{
+    return m_popup && m_popup->isVisible() ? m_popup.data() : nullptr;
+}
+
+bool KeyboardPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+        if (auto *k = qobject_cast<FlatButton *>(watched)) {
+            if (const KeyRow *row = KeyTable::lookup(k->objectName()))
+                openVariants(k, *row);
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void KeyboardPanel::hideEvent(QHideEvent *event)
+{
+    m_hold.stop();
+    if (m_popup)
+        m_popup->dismiss();
+    QFrame::hideEvent(event);
 }

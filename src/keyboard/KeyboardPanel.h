@@ -1,30 +1,69 @@
 #pragma once
 
+#include "KeyVariants.h"
+
 #include <QFrame>
+#include <QHash>
+#include <QPointer>
+#include <QTimer>
 
 class CompositionArea;
 class FlatButton;
+class VariantPopup;
 
 // The keyboard region ("Panel2"): the keyboard picture and, above it, one flat
 // key per row of the key table, created in table order so that a later key
 // lies above an earlier one and takes the clicks where they overlap. A
 // completed click on a key runs its row on the composition area. Each key has
 // its accessible name and description and its tool tip from its row.
+//
+// A right click, or a press held for half a second, on a key with related
+// characters opens the variant popup; a variant clicked there is appended
+// as a key click appends. The keys write, show and describe what the
+// writing mode makes of their row.
 class KeyboardPanel : public QFrame
 {
     Q_OBJECT
 
 public:
+    static constexpr int kHoldMs = 500;
+
     explicit KeyboardPanel(CompositionArea *area, QWidget *parent = nullptr);
+    ~KeyboardPanel() override;
 
     // The key of that name ("SpeedButton42"), or null.
     FlatButton *key(QStringView name) const;
+
+    WritingMode writingMode() const { return m_mode; }
+    void setWritingMode(WritingMode mode);
+
+    // Small corner labels over the keys, by key name; none when empty.
+    void setKeyMap(const QHash<QString, QString> &labels);
+    QHash<QString, QString> keyMap() const { return m_keyMap; }
+
+    // Opens the popup of the key's variants; false for a key that has none.
+    bool openVariants(QStringView name);
+    // The popup when it is open, else null.
+    VariantPopup *openPopup() const;
 
 Q_SIGNALS:
     // After a key's action has run.
     void keyClicked(const QString &name);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    void describe(FlatButton *key, const KeyRow &row);
+    bool openVariants(FlatButton *key, const KeyRow &row);
+
     CompositionArea *m_area;
-    QList<FlatButton *> m_keys;
+    QList<FlatButton *> m_keys; // in table order
+    WritingMode m_mode = WritingMode::Latin;
+    QPointer<VariantPopup> m_popup;
+    QTimer m_hold;
+    QPointer<FlatButton> m_holding;
+    QHash<QString, QString> m_keyMap;
+    QWidget *m_mapLayer = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "HeldKeys.h"
 
-#include "KeyTable.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -11,7 +10,7 @@ void HeldKeys::press(quint32 physicalKey, const QString &text)
         return; // auto-repeat of a key already shown
     // Looked up at each press: the panel builds its keys after we are made.
     QList<QPointer<QAbstractButton>> buttons;
-    for (const QString &name : KeyTable::keysAppending(text)) {
+    for (const QString &name : KeyVariants::keysWriting(text, m_mode)) {
         if (auto *button = m_panel->findChild<QAbstractButton *>(name)) {
             button->setDown(true);
             buttons.append(button);

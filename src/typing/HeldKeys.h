@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeyVariants.h"
+
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -18,8 +20,11 @@ public:
     void press(quint32 physicalKey, const QString &text);
     void release(quint32 physicalKey);
     void releaseAll();
+    // The keys lit are those that write the text in this mode.
+    void setMode(WritingMode mode) { m_mode = mode; }
 
 private:
     QPointer<QWidget> m_panel;
+    WritingMode m_mode = WritingMode::Latin;
     QHash<quint32, QList<QPointer<QAbstractButton>>> m_down;
 };

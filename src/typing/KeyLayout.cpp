@@ -40,7 +40,7 @@ std::optional<KeyLayout> KeyLayout::compile(const char *layout, const char *vari
 {
 #if ZARNAB_HAVE_XKBCOMMON
     // The user's own XKB_DEFAULT_* settings must not change the layout.
-    int flags = XKB_CONTEXT_NO_ENVIRONMENT_NAMES;
+    int flags = layout ? XKB_CONTEXT_NO_ENVIRONMENT_NAMES : XKB_CONTEXT_NO_FLAGS;
     if (!configRoot.isEmpty())
         flags |= XKB_CONTEXT_NO_DEFAULT_INCLUDES;
     const std::unique_ptr<xkb_context, decltype(&xkb_context_unref)> context(
@@ -103,4 +103,17 @@ QString KeyLayout::text(quint32 keycode, bool shift) const
     if (keycode < kFirstKeycode || keycode - kFirstKeycode >= m_keys.size())
         return {};
     return m_keys[keycode - kFirstKeycode][shift ? 1 : 0];
+}
+
+std::optional<KeyLayout::Place> KeyLayout::find(const QString &text) const
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    for (int level = 0; level < 2; ++level) {
+        for (std::size_t i = 0; i < m_keys.size(); ++i) {
+            if (m_keys[i][level] == text)
+                return Place{quint32(i + kFirstKeycode), level == 1};
+        }
+    }
+    return std::nullopt;
 }

@@ -14,13 +14,21 @@ class KeyLayout
 {
 public:
     // Compiles an XKB layout ("ara", "ir", ...) with the default rules and
-    // model. Empty when the keyboard data or libxkbcommon is missing. A
+    // model; a null layout is the user's own default (XKB_DEFAULT_LAYOUT, else
+    // the system's). Empty when the keyboard data or libxkbcommon is missing. A
     // configRoot replaces the system's data folder (tests).
     static std::optional<KeyLayout> compile(const char *layout, const char *variant = "",
                                             const QString &configRoot = {});
 
     // Empty when the key types nothing printable at that level.
     QString text(quint32 keycode, bool shift) const;
+
+    struct Place {
+        quint32 keycode;
+        bool shift;
+    };
+    // The first key typing exactly `text`, plain level before Shift.
+    std::optional<Place> find(const QString &text) const;
 
 private:
     static constexpr quint32 kFirstKeycode = 8;

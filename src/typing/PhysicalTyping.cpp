@@ -1,6 +1,7 @@
 #include "PhysicalTyping.h"
 
 #include "CompositionArea.h"
+#include "KeyboardPanel.h"
 #include "ModeStrip.h"
 
 #include <QActionGroup>
@@ -33,10 +34,23 @@ bool isSwitchKey(const QKeyEvent &event)
     return event.key() == Qt::Key_Space && mods == (Qt::ControlModifier | Qt::ShiftModifier);
 }
 
+WritingMode writingModeOf(TypingMode mode)
+{
+    switch (mode) {
+    case TypingMode::Arabic:
+        return WritingMode::Arabic;
+    case TypingMode::Persian:
+        return WritingMode::Persian;
+    default:
+        return WritingMode::Latin;
+    }
+}
+
 PhysicalTyping::PhysicalTyping(CompositionArea *area, QWidget *keyPanel, LayoutLoader loader)
     : QObject(area)
     , m_area(area)
     , m_watched(area)
+    , m_panel(qobject_cast<KeyboardPanel *>(keyPanel))
     , m_held(keyPanel)
     , m_loader(loader ? std::move(loader) : LayoutLoader(loadFromSystem))
 {
@@ -70,6 +84,13 @@ bool PhysicalTyping::isUsable(TypingMode mode)
     return it->second.has_value();
 }
 
+const KeyLayout *PhysicalTyping::layout(TypingMode mode)
+{
+    if (!isUsable(mode) || !TypingModes::row(mode).xkbLayout)
+        return nullptr;
+    return &*m_layouts.at(mode);
+}
+
 bool PhysicalTyping::setMode(TypingMode mode)
 {
     if (!isUsable(mode)) {
@@ -80,6 +101,10 @@ bool PhysicalTyping::setMode(TypingMode mode)
     if (mode != m_mode) {
         m_mode = mode;
         m_strip->setMode(mode);
+        // The on-screen keys write what this mode writes.
+        m_held.setMode(writingModeOf(mode));
+        if (m_panel)
+            m_panel->setWritingMode(writingModeOf(mode));
         Q_EMIT modeChanged(mode);
     }
     return true;

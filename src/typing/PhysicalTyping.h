@@ -2,6 +2,7 @@
 
 #include "HeldKeys.h"
 #include "KeyLayout.h"
+#include "KeyVariants.h"
 #include "TypingMode.h"
 
 #include <QObject>
@@ -12,6 +13,7 @@
 #include <optional>
 
 class CompositionArea;
+class KeyboardPanel;
 class ModeStrip;
 class QKeyEvent;
 class QMenu;
@@ -39,6 +41,8 @@ public:
     void switchToNext();
     // Loads the mode's layout on first use: most runs never need one.
     bool isUsable(TypingMode mode);
+    // The mode's layout, or null (Latin, or a layout that cannot be loaded).
+    const KeyLayout *layout(TypingMode mode);
 
     // The text a key typing `typed` writes in the current mode.
     QString textFor(quint32 scanCode, bool shift, const QString &typed);
@@ -59,6 +63,7 @@ private:
     // the field is being destroyed, when it is no longer a CompositionArea.
     QObject *m_watched = nullptr;
     QPointer<ModeStrip> m_strip;
+    QPointer<KeyboardPanel> m_panel;
     HeldKeys m_held;
     LayoutLoader m_loader;
     std::map<TypingMode, std::optional<KeyLayout>> m_layouts; // tried so far
@@ -71,3 +76,5 @@ private:
 bool isRemappable(const QKeyEvent &event);
 // Ctrl+Shift+Space.
 bool isSwitchKey(const QKeyEvent &event);
+// What the on-screen keys write in a typing mode.
+WritingMode writingModeOf(TypingMode mode);

@@ -17,6 +17,13 @@ void FlatButton::setFacePainter(FacePainter painter)
     update();
 }
 
+void FlatButton::setArtName(const QString &name)
+{
+    m_artName = name;
+    m_faceArt = {};
+    update();
+}
+
 void FlatButton::setLookShape(const QPainterPath &shape)
 {
     m_lookShape = shape;
@@ -69,7 +76,7 @@ void FlatButton::paintEvent(QPaintEvent *)
     if (m_face) {
         const qreal dpr = devicePixelRatioF();
         if (!m_faceArt.fits(size(), dpr))
-            m_faceArt = Artwork::obtain(Artwork::nameOf(this), size(), dpr, [this, dpr] { return drawFace(dpr); });
+            m_faceArt = Artwork::obtain(m_artName.isEmpty() ? Artwork::nameOf(this) : m_artName, size(), dpr, [this, dpr] { return drawFace(dpr); });
         m_faceArt.paint(p, size());
     }
     p.setRenderHint(QPainter::Antialiasing);

@@ -30,6 +30,9 @@ public:
     explicit FlatButton(QWidget *parent = nullptr);
 
     void setFacePainter(FacePainter painter);
+    // The name the face is kept under between runs, when the button shows
+    // more than one face in its life (by default its window's and its own).
+    void setArtName(const QString &name);
     bool hasFace() const { return bool(m_face); }
     // The face drawn now at `dpr`, never a kept one.
     ArtPiece drawFace(qreal dpr) const;
@@ -50,5 +53,6 @@ private:
     FacePainter m_face;
     ArtPiece m_faceArt;
     QPainterPath m_lookShape;
+    QString m_artName;
     bool m_hovered = false;
 };

@@ -1,0 +1,124 @@
+# Writes a Persian and an Arabic sentence with the mouse alone: the writing
+# mode chosen on the mode strip, letters from the keys, and the characters no
+# key shows from the variant popups (right click or a held press). Each text
+# is read back through the clipboard.
+source "$(dirname "$0")/lib.sh"
+
+PANEL_X=107
+PANEL_Y=203
+CLIENT_W=846
+# The popup's keys and margins, as the program lays them out.
+VKEY=40
+VMARGIN=4
+
+click_key() {
+    local left=$1 top=$2 width=$3 height=$4
+    click_at $((PANEL_X + left + width / 2)) $((PANEL_Y + top + height / 2))
+    sleep 0.1
+}
+
+# Opens a key's popup with a right click, or with a held press when "hold"
+# is given, then clicks its variant number INDEX (0 is the key's own text,
+# on the right) of COUNT in all.
+variant() {
+    local left=$1 top=$2 width=$3 height=$4 count=$5 index=$6 how=${7:-right}
+    local kx=$((PANEL_X + left)) ky=$((PANEL_Y + top))
+    if [ "$how" = hold ]; then
+        xdotool mousemove --window "$WIN" $((kx + width / 2)) $((ky + height / 2)) mousedown 1
+        sleep 0.8
+        xdotool mouseup 1
+    else
+        xdotool mousemove --window "$WIN" $((kx + width / 2)) $((ky + height / 2)) click 3
+    fi
+    sleep 0.2
+    # Above the key, centred, kept 2 pixels inside the window.
+    local cols=$((count < 9 ? count : 9))
+    local pw=$((2 * VMARGIN + cols * VKEY)) ph=$((2 * VMARGIN + ((count + 8) / 9) * VKEY))
+    local px=$((kx + (width - 1) / 2 - pw / 2 + 0))
+    local py=$((ky - 1 - ph))
+    local maxx=$((CLIENT_W - 3 - pw + 1))
+    [ "$px" -gt "$maxx" ] && px=$maxx
+    [ "$px" -lt 2 ] && px=2
+    local col=$((index % 9)) line=$((index / 9))
+    click_at $((px + VMARGIN + (cols - 1 - col) * VKEY + VKEY / 2)) $((py + VMARGIN + line * VKEY + VKEY / 2))
+    sleep 0.15
+}
+
+# The typing mode, by a click on its label on the strip under the field.
+choose_mode() {
+    click_at "$1" "$MODE_Y"
+    sleep 0.2
+}
+
+start_app
+# The mode labels on the strip under the field, laid out from its right edge.
+MODE_Y=192
+PERSIAN_X=800
+ARABIC_X=700
+
+# Persian: "mi-ravam be <<ketab-khane>>; 1403", the ZWNJ from the space bar.
+choose_mode $PERSIAN_X
+click_key 580 178 47 45              # meem
+click_key 378 178 47 45              # yeh key: farsi yeh in Persian mode
+variant 279 229 246 45 5 1           # space bar: ZWNJ
+click_key 105 79 47 45               # reh
+click_key 429 179 47 45              # waw
+click_key 580 178 47 45              # meem
+click_key 279 229 246 45             # space
+click_key 599 79 47 45               # beh
+click_key 478 178 47 45              # heh
+click_key 279 229 246 45             # space
+variant 659 253 22 20 4 1            # single guillemet key: left guillemet
+click_key 107 128 47 45              # keheh
+click_key 502 79 47 45               # teh
+click_key 648 79 47 45               # alef
+click_key 599 79 47 45               # beh
+variant 279 229 246 45 5 1 hold      # space bar held: ZWNJ
+click_key 256 79 47 45               # khah
+click_key 648 79 47 45               # alef
+click_key 528 178 47 45              # noon
+click_key 478 178 47 45              # heh
+variant 688 253 22 20 4 1            # single guillemet key: right guillemet
+variant 631 228 22 20 8 1            # arabic comma key: arabic semicolon
+click_key 279 229 246 45             # space
+variant 16 29 47 45 3 1              # digit one: persian one
+variant 165 29 47 45 3 1             # digit four: persian four
+variant 466 30 47 45 3 1             # digit zero: persian zero
+variant 115 29 47 45 3 1             # digit three: persian three
+
+expected="می‌روم به «کتاب‌خانه»؛ ۱۴۰۳"
+got=$(read_text_via_clipboard)
+[ "$got" = "$expected" ] || fail "Persian: composed '$got', expected '$expected'"
+
+# Clear, then Arabic: "kayfa haluk?" with the Arabic kaf from the keheh key.
+click_key 2 230 33 42                # clear
+choose_mode $ARABIC_X
+click_key 107 128 47 45              # keheh key: kaf in Arabic mode
+click_key 378 178 47 45              # yeh
+click_key 206 128 47 45              # feh
+click_key 279 229 246 45             # space
+click_key 304 78 47 45               # hah
+click_key 648 79 47 45               # alef
+click_key 7 129 47 45                # lam
+click_key 107 128 47 45              # kaf
+click_key 566 29 47 45               # arabic question mark
+
+expected="كيف حالك؟"
+got=$(read_text_via_clipboard)
+[ "$got" = "$expected" ] || fail "Arabic: composed '$got', expected '$expected'"
+
+# A right click on a phrase key opens nothing and writes nothing; Escape
+# closes a popup without typing. (The text is never left empty: copying an
+# empty field would leave the clipboard as it was.)
+click_key 2 230 33 42                # clear
+click_key 599 79 47 45               # beh
+xdotool mousemove --window "$WIN" $((PANEL_X + 163)) $((PANEL_Y + 241)) click 3
+sleep 0.2
+xdotool mousemove --window "$WIN" $((PANEL_X + 622)) $((PANEL_Y + 101)) click 3
+sleep 0.2
+xdotool key --window "$WIN" Escape
+sleep 0.1
+click_key 648 79 47 45               # alef
+got=$(read_text_via_clipboard)
+[ "$got" = "با" ] || fail "after a right click on a phrase key and Escape: '$got'"
+echo "PASS"
