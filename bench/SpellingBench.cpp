@@ -84,6 +84,11 @@ Run pasteAndWatch(CompositionArea &field, SpellingTools &tools, const QString &t
     while (tools.highlighter()->isBusy())
         QApplication::processEvents(QEventLoop::AllEvents);
     run.checkMs = total.nsecsElapsed() / 1e6;
+    // The last slice lays the paragraph out again with its lines: one more
+    // beat to count it.
+    const int beats = run.slices;
+    while (run.slices == beats)
+        QApplication::processEvents(QEventLoop::AllEvents);
     beat.stop();
     return run;
 }
