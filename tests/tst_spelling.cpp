@@ -243,6 +243,19 @@ void TestSpelling::bigPasteIsCheckedInSlices()
     settle();
     QCOMPARE(underlined(), QStringList{u"کتاپ"_qs});
     QCOMPARE(m_field->text(), big);
+
+    // A click at the end of the long paragraph keeps the lines that stand
+    // while the paragraph is checked again, then marks the new word.
+    m_field->AddLetter(u" ززز"_qs);
+    QCOMPARE(underlined(), QStringList{u"کتاپ"_qs});
+    settle();
+    QCOMPARE(underlined(), (QStringList{u"کتاپ"_qs, u"ززز"_qs}));
+    // Off clears them; on brings them back.
+    m_tools->setEnabled(false);
+    QVERIFY(underlined().isEmpty());
+    m_tools->setEnabled(true);
+    settle();
+    QCOMPARE(underlined(), (QStringList{u"کتاپ"_qs, u"ززز"_qs}));
 }
 
 void TestSpelling::missingDictionaryIsNamedInTheMenu()

@@ -12,6 +12,7 @@ struct Checked : QTextBlockUserData {
     int revision = -1;
     QList<ArabicScript::Span> misspelt;
     QStringList words; // the text of each, to tell which still stand after an edit
+    QList<ArabicScript::Span> shown; // the lines on the paragraph now
 };
 
 QStringList wordsOf(QStringView text, const QList<ArabicScript::Span> &spans)
@@ -77,12 +78,16 @@ void SpellHighlighter::paint(const QList<ArabicScript::Span> &spans)
 
 void SpellHighlighter::highlightBlock(const QString &text)
 {
+    // Whatever is painted here replaces all the paragraph's lines.
+    auto *data = static_cast<Checked *>(currentBlockUserData());
+    if (data)
+        data->shown.clear();
     if (!m_enabled || text.isEmpty())
         return;
     const QTextBlock block = currentBlock();
-    auto *data = static_cast<Checked *>(currentBlockUserData());
     if (data && data->revision == block.revision()) {
         paint(data->misspelt);
+        data->shown = data->misspelt;
         return;
     }
     if (m_repainting)
@@ -98,6 +103,7 @@ void SpellHighlighter::highlightBlock(const QString &text)
                     kept.append(span);
             }
             paint(kept);
+            data->shown = kept;
         }
         enqueue(block);
         return;
@@ -115,6 +121,7 @@ void SpellHighlighter::highlightBlock(const QString &text)
     // comes when it is ready.
     data->revision = block.revision();
     paint(data->misspelt);
+    data->shown = data->misspelt;
 }
 
 void SpellHighlighter::enqueue(const QTextBlock &block)
@@ -164,6 +171,10 @@ void SpellHighlighter::runSlice()
         data->revision = job.block.revision();
         const QTextBlock block = job.block;
         m_queue.pop_front();
+        // Setting the same lines again would lay a long paragraph out again
+        // for nothing (a key click at the end of one, mostly).
+        if (data->shown == data->misspelt)
+            continue;
         m_repainting = true;
         rehighlightBlock(block);
         m_repainting = false;
