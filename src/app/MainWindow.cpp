@@ -13,6 +13,7 @@
 #include "OpenAddress.h"
 #include "PhysicalTyping.h"
 #include "QueryText.h"
+#include "Spelling.h"
 #include "TranslationColumn.h"
 #include "WebAddress.h"
 #include "SizeChoice.h"
@@ -93,6 +94,7 @@ TfrmMain::TfrmMain(QWidget *parent)
 
     m_memo = new CompositionArea(outer->top);
     installFieldTools(m_memo);
+    installSpelling(m_memo);
     auto *fill = new QVBoxLayout(outer->top);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(m_memo);

@@ -1,0 +1,373 @@
+#include "CompletionStrip.h"
+#include "CompositionArea.h"
+#include "FixPreview.h"
+#include "DictionaryService.h"
+#include "Settings.h"
+#include "SpellHighlighter.h"
+#include "SpellingTools.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTreeWidget>
+#include <QClipboard>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+// Spell check in the field, against the installed dictionaries.
+class TestSpelling : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void underlinesMisspeltWordsOnly();
+    void underlineChangesNothingElse();
+    void suggestionIsOneUndoStep();
+    void addAndIgnoreClearTheUnderline();
+    void toggleIsRemembered();
+    void bigPasteIsCheckedInSlices();
+    void missingDictionaryIsNamedInTheMenu();
+    void completionReplacesThePartialWord();
+    void completionStripHidesAndSwitchesOff();
+    void fixPreview_data();
+    void fixPreview();
+
+private:
+    // The text under a red wavy line, paragraph by paragraph.
+    QStringList underlined() const;
+    void settle();
+
+    QTemporaryDir m_data;
+    DictionaryService *m_service = nullptr;
+    CompositionArea *m_field = nullptr;
+    SpellingTools *m_tools = nullptr;
+};
+
+void TestSpelling::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    m_service = new DictionaryService(this);
+    m_service->setDataFolder(m_data.path());
+    for (Language language : allLanguages) {
+        if (!m_service->availability(language).available)
+            QSKIP("install myspell-fa and hunspell-ar to run these tests");
+        QVERIFY(m_service->waitUntilLoaded(language));
+    }
+}
+
+void TestSpelling::init()
+{
+    Settings().setFlag(SpellingTools::kEnabledKey, true);
+    m_field = new CompositionArea;
+    m_field->resize(600, 200);
+    m_tools = new SpellingTools(m_field, m_service);
+    QCoreApplication::processEvents(); // the highlighter comes after the first turn
+    QVERIFY(m_tools->highlighter());
+}
+
+void TestSpelling::cleanup()
+{
+    delete m_field;
+    m_field = nullptr;
+}
+
+void TestSpelling::settle()
+{
+    QCoreApplication::processEvents();
+    if (m_tools->highlighter()->isBusy())
+        QVERIFY(QSignalSpy(m_tools->highlighter(), &SpellHighlighter::idle).wait(30'000));
+}
+
+QStringList TestSpelling::underlined() const
+{
+    QStringList out;
+    for (QTextBlock b = m_field->document()->begin(); b.isValid(); b = b.next()) {
+        for (const QTextLayout::FormatRange &r : b.layout()->formats()) {
+            if (r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline
+                && r.format.underlineColor() == QColor(Qt::red))
+                out << b.text().mid(r.start, r.length);
+        }
+    }
+    return out;
+}
+
+void TestSpelling::underlinesMisspeltWordsOnly()
+{
+    m_field->setText(u"کتاب کتاپ\r\nذهبت إلى المدرستة ok"_qs);
+    settle();
+    QCOMPARE(underlined(), (QStringList{u"کتاپ"_qs, u"المدرستة"_qs}));
+    // A key click at the end: the new word is checked at once.
+    m_field->AddLetter(u" ززز"_qs);
+    QCOMPARE(underlined(), (QStringList{u"کتاپ"_qs, u"المدرستة"_qs, u"ززز"_qs}));
+    // Fixing the word removes its line.
+    m_field->deleteBack();
+    m_field->deleteBack();
+    m_field->deleteBack();
+    m_field->deleteBack();
+    QCOMPARE(underlined(), (QStringList{u"کتاپ"_qs, u"المدرستة"_qs}));
+}
+
+void TestSpelling::underlineChangesNothingElse()
+{
+    struct Seen {
+        QString text;
+        int undo;
+        int selStart;
+        int selLength;
+        QString copied;
+        bool operator==(const Seen &) const = default;
+    };
+    auto run = [this](bool on) {
+        m_tools->setEnabled(on);
+        m_field->clearText();
+        m_field->document()->clearUndoRedoStacks();
+        m_field->AddLetter(u"کتاپ می\u200cروم"_qs);
+        m_field->newLine();
+        m_field->AddLetter(u"المدرستة"_qs);
+        settle();
+        m_field->setSelection(2, 7);
+        m_field->copy();
+        return Seen{m_field->text(), m_field->document()->availableUndoSteps(), m_field->selStart(),
+                    m_field->selLength(), QApplication::clipboard()->text()};
+    };
+    const Seen on = run(true);
+    QCOMPARE(underlined().size(), 2);
+    const Seen off = run(false);
+    QVERIFY(underlined().isEmpty());
+    QCOMPARE(on.text, off.text);
+    QCOMPARE(on.undo, off.undo);
+    QCOMPARE(on.selStart, off.selStart);
+    QCOMPARE(on.selLength, off.selLength);
+    QCOMPARE(on.copied, off.copied);
+}
+
+void TestSpelling::suggestionIsOneUndoStep()
+{
+    const QString before = u"من کتابب را خواندم"_qs;
+    m_field->setText(before);
+    settle();
+    const int inWord = 5;
+    const auto word = m_tools->misspeltAt(inWord);
+    QVERIFY(word);
+    QCOMPARE(word->text, u"کتابب"_qs);
+    QVERIFY(!m_tools->misspeltAt(1)); // "من" is correct
+
+    QMenu menu;
+    menu.addAction(u"standard"_qs);
+    m_tools->addEntries(&menu, inWord);
+    const QList<QAction *> actions = menu.actions();
+    // Suggestions come first, the field's own entries after ours.
+    QCOMPARE(actions.first()->text(), u"کتاب"_qs);
+    int suggestions = 0;
+    while (actions[suggestions]->text() != u"Add to dictionary"_qs)
+        ++suggestions;
+    QVERIFY(suggestions >= 1 && suggestions <= 7);
+    QCOMPARE(actions[suggestions + 1]->text(), u"Ignore"_qs);
+
+    actions.first()->trigger();
+    QCOMPARE(m_field->text(), u"من کتاب را خواندم"_qs);
+    QVERIFY(underlined().isEmpty());
+    m_field->undo();
+    QCOMPARE(m_field->text(), before);
+}
+
+void TestSpelling::addAndIgnoreClearTheUnderline()
+{
+    m_field->setText(u"ززز ططط"_qs);
+    settle();
+    QCOMPARE(underlined(), (QStringList{u"ززز"_qs, u"ططط"_qs}));
+    auto choose = [this](int pos, const QString &entry) {
+        QMenu menu;
+        m_tools->addEntries(&menu, pos);
+        for (QAction *a : menu.actions()) {
+            if (a->text() == entry)
+                return a->trigger(), true;
+        }
+        return false;
+    };
+    QVERIFY(choose(1, u"Ignore"_qs));
+    settle();
+    QCOMPARE(underlined(), QStringList{u"ططط"_qs});
+    QVERIFY(choose(5, u"Add to dictionary"_qs));
+    settle();
+    QVERIFY(underlined().isEmpty());
+    QVERIFY(m_service->userWords().contains(u"ططط"));
+    // The added word is in the data folder for the next run.
+    DictionaryService next;
+    next.setDataFolder(m_data.path());
+    QVERIFY(next.userWords().contains(u"ططط"));
+}
+
+void TestSpelling::toggleIsRemembered()
+{
+    m_field->setText(u"کتاپ"_qs);
+    settle();
+    QMenu menu;
+    m_tools->addEntries(&menu, 0);
+    QAction *toggle = nullptr;
+    for (QAction *a : menu.actions()) {
+        if (a->text() == u"Check spelling"_qs)
+            toggle = a;
+    }
+    QVERIFY(toggle && toggle->isCheckable() && toggle->isChecked());
+    toggle->trigger();
+    QVERIFY(underlined().isEmpty());
+    QVERIFY(!m_tools->misspeltAt(0)); // no suggestions while off
+    QCOMPARE(Settings().flag(SpellingTools::kEnabledKey, true), false);
+
+    // The next run starts with checking off, then on again from its menu.
+    SpellingTools next(m_field, m_service);
+    QVERIFY(!next.isEnabled());
+    next.setEnabled(true);
+    QCOMPARE(Settings().flag(SpellingTools::kEnabledKey, false), true);
+}
+
+void TestSpelling::bigPasteIsCheckedInSlices()
+{
+    // About a million units in one paragraph, a misspelt word at the end.
+    QString big;
+    while (big.size() < 1'000'000)
+        big += u"کتاب می\u200cروم و برای دوستانم نوشتم "_qs;
+    big += u"کتاپ"_qs;
+    QApplication::clipboard()->setText(big);
+    m_field->paste();
+    // Nothing was checked during the paste itself: it goes on in slices.
+    QVERIFY(m_tools->highlighter()->isBusy());
+    QVERIFY(underlined().isEmpty());
+    settle();
+    QCOMPARE(underlined(), QStringList{u"کتاپ"_qs});
+    QCOMPARE(m_field->text(), big);
+
+    // A click at the end of the long paragraph keeps the lines that stand
+    // while the paragraph is checked again, then marks the new word.
+    m_field->AddLetter(u" ززز"_qs);
+    QCOMPARE(underlined(), QStringList{u"کتاپ"_qs});
+    settle();
+    QCOMPARE(underlined(), (QStringList{u"کتاپ"_qs, u"ززز"_qs}));
+    // Off clears them; on brings them back.
+    m_tools->setEnabled(false);
+    QVERIFY(underlined().isEmpty());
+    m_tools->setEnabled(true);
+    settle();
+    QCOMPARE(underlined(), (QStringList{u"کتاپ"_qs, u"ززز"_qs}));
+}
+
+void TestSpelling::missingDictionaryIsNamedInTheMenu()
+{
+    QTemporaryDir empty;
+    DictionaryService none;
+    none.setSearchPath({empty.path()});
+    none.setDataFolder(empty.path());
+    delete m_field;
+    m_field = new CompositionArea;
+    m_tools = new SpellingTools(m_field, &none);
+    QCoreApplication::processEvents();
+
+    m_field->setText(u"کتاپ ززز"_qs);
+    settle();
+    QVERIFY(underlined().isEmpty()); // nothing to check against: nothing marked
+    QMenu menu;
+    m_tools->addEntries(&menu, 1);
+    QStringList greyed;
+    for (QAction *a : menu.actions()) {
+        if (!a->isEnabled() && !a->isSeparator())
+            greyed << a->text();
+    }
+    QCOMPARE(greyed, (QStringList{u"No Persian dictionary: install myspell-fa"_qs,
+                                  u"No Arabic dictionary: install hunspell-ar"_qs}));
+    // The field itself works as before.
+    m_field->AddLetter(u"x"_qs);
+    QCOMPARE(m_field->text(), u"کتاپ زززx"_qs);
+    delete m_field;
+    m_field = nullptr;
+}
+
+void TestSpelling::completionReplacesThePartialWord()
+{
+    CompletionStrip strip(m_field, m_service);
+    m_field->AddLetter(u"سلام دانشگ"_qs);
+    const auto offered = strip.completions();
+    QVERIFY(strip.isVisibleTo(m_field));
+    QVERIFY(!offered.isEmpty() && offered.size() <= CompletionStrip::kMax);
+    for (const auto &c : offered)
+        QVERIFY2(c.word.startsWith(u"دانشگ"_qs), qPrintable(c.word));
+    QCOMPARE(strip.segments().size(), offered.size()); // all fit on the strip
+
+    strip.choose(0);
+    QCOMPARE(m_field->text(), u"سلام "_qs + offered[0].word + offered[0].after);
+    QCOMPARE(m_field->selStart(), m_field->text().size()); // the caret after it
+    QVERIFY(!strip.isVisibleTo(m_field));                  // nothing to complete after the space
+    m_field->undo();
+    QCOMPARE(m_field->text(), u"سلام دانشگ"_qs);
+
+    // The word chosen is now counted as this user's, so it comes first.
+    m_field->clearText();
+    m_field->AddLetter(u"دانشگ"_qs);
+    QCOMPARE(strip.completions().value(0).word, offered[0].word);
+    QVERIFY(m_service->wordCounts().contains(offered[0].word));
+}
+
+void TestSpelling::completionStripHidesAndSwitchesOff()
+{
+    CompletionStrip strip(m_field, m_service);
+    m_field->AddLetter(u"ززززززز"_qs); // nothing begins so
+    QVERIFY(!strip.isVisibleTo(m_field));
+    m_field->AddLetter(u" کتا"_qs);
+    QVERIFY(strip.isVisibleTo(m_field));
+    // In the field's bottom row, over the typing modes' strip, never outside.
+    QCOMPARE(strip.geometry().bottom(), m_field->contentsRect().bottom());
+    QCOMPARE(strip.height(), CompletionStrip::kHeight);
+
+    strip.setEnabled(false);
+    QVERIFY(!strip.isVisibleTo(m_field));
+    m_field->AddLetter(u"ب"_qs);
+    QVERIFY(!strip.isVisibleTo(m_field));
+    QCOMPARE(Settings().flag(CompletionStrip::kEnabledKey, true), false);
+    CompletionStrip next(m_field, m_service);
+    QVERIFY(!next.isEnabled());
+    next.setEnabled(true);
+}
+
+void TestSpelling::fixPreview_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<QString>("fixed");
+    QTest::newRow("whole text") << u"كتاب ميروم"_qs << 0 << 0 << false << u"کتاب می\u200cروم"_qs;
+    QTest::newRow("selection only") << u"كتاب ، كتاب"_qs << 0 << 4 << false << u"کتاب ، كتاب"_qs;
+    QTest::newRow("two lines") << u"كتاب\r\nو يك"_qs << 0 << 0 << false << u"کتاب\r\nو یک"_qs;
+    QTest::newRow("digits left") << u"سال ۱۴۰۲ و 12"_qs << 0 << 0 << false << u"سال ۱۴۰۲ و 12"_qs;
+    QTest::newRow("digits chosen") << u"سال ۱۴۰۲ و 12"_qs << 0 << 0 << true << u"سال ۱۴۰۲ و ۱۲"_qs;
+}
+
+void TestSpelling::fixPreview()
+{
+    QFETCH(QString, text);
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+    QFETCH(bool, digits);
+    QFETCH(QString, fixed);
+    m_field->setText(text);
+    m_field->document()->clearUndoRedoStacks();
+    m_field->setSelection(selStart, selLength);
+    FixPreview preview(m_field, m_service->use(Language::Persian).get());
+    preview.digitsOption()->setChecked(digits);
+    // Every change is listed before anything is touched.
+    QCOMPARE(preview.list()->topLevelItemCount(), preview.changes().size());
+    QCOMPARE(m_field->text(), text);
+    preview.apply();
+    QCOMPARE(m_field->text(), fixed);
+    m_field->undo();
+    QCOMPARE(m_field->text(), text);
+}
+
+QTEST_MAIN(TestSpelling)
+#include "tst_spelling.moc"
