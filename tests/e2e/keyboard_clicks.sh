@@ -3,17 +3,6 @@
 # took the focus, so the typing lands in the field too.
 source "$(dirname "$0")/lib.sh"
 
-# The keyboard region's top-left corner in the window's client area.
-PANEL_X=107
-PANEL_Y=203
-
-# Clicks the middle of a key given by its rectangle in the keyboard region.
-click_key() {
-    local left=$1 top=$2 width=$3 height=$4
-    click_at $((PANEL_X + left + width / 2)) $((PANEL_Y + top + height / 2))
-    sleep 0.1
-}
-
 start_app
 
 click_key 599 79 47 45    # SpeedButton42: beh

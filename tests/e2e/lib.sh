@@ -103,6 +103,17 @@ click_at() {
     xdotool mousemove --window "$WIN" "$1" "$2" click 1
 }
 
+# The keyboard region's top-left corner in the window's client area.
+PANEL_X=107
+PANEL_Y=203
+
+# Clicks the middle of a key given by its rectangle in the keyboard region.
+click_key() {
+    local left=$1 top=$2 width=$3 height=$4
+    click_at $((PANEL_X + left + width / 2)) $((PANEL_Y + top + height / 2))
+    sleep 0.1
+}
+
 # Reads the composition text through the clipboard: select all, copy, read.
 read_text_via_clipboard() {
     xdotool key --window "$WIN" ctrl+a ctrl+c

@@ -3,15 +3,6 @@
 # corrected text back through the clipboard.
 source "$(dirname "$0")/lib.sh"
 
-PANEL_X=107
-PANEL_Y=203
-
-click_key() {
-    local left=$1 top=$2 width=$3 height=$4
-    click_at $((PANEL_X + left + width / 2)) $((PANEL_Y + top + height / 2))
-    sleep 0.1
-}
-
 # Red pixels in the text field (the window's top region, less the strip
 # along its bottom): the wavy line under a misspelt word.
 red_in_field() {

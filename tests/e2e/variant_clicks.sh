@@ -4,18 +4,10 @@
 # is read back through the clipboard.
 source "$(dirname "$0")/lib.sh"
 
-PANEL_X=107
-PANEL_Y=203
 CLIENT_W=846
 # The popup's keys and margins, as the program lays them out.
 VKEY=40
 VMARGIN=4
-
-click_key() {
-    local left=$1 top=$2 width=$3 height=$4
-    click_at $((PANEL_X + left + width / 2)) $((PANEL_Y + top + height / 2))
-    sleep 0.1
-}
 
 # Opens a key's popup with a right click, or with a held press when "hold"
 # is given, then clicks its variant number INDEX (0 is the key's own text,
