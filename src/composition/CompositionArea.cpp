@@ -1,6 +1,6 @@
 #include "CompositionArea.h"
 
-#include "ArabicScript.h"
+#include "ArabicFonts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>

@@ -55,6 +55,17 @@ QString stripMarks(QStringView word)
     return out;
 }
 
+QString withoutJoiners(QStringView word)
+{
+    QString out;
+    out.reserve(word.size());
+    for (QChar ch : word) {
+        if (ch.unicode() != zwnj && ch.unicode() != zwj)
+            out.append(ch);
+    }
+    return out;
+}
+
 QString foldKey(QStringView word)
 {
     QString out;

@@ -19,6 +19,8 @@ bool isLatinLetter(char16_t c);
 
 // The word without marks and tatweel: what both dictionaries store.
 QString stripMarks(QStringView word);
+// The word without ZWNJ and ZWJ.
+QString withoutJoiners(QStringView word);
 // The key words are compared under: no marks, no tatweel, no ZWNJ or ZWJ,
 // Arabic yeh and alef maksura as Persian yeh, Arabic kaf as keheh.
 QString foldKey(QStringView word);

@@ -39,17 +39,6 @@ const PersianAffix persianSuffixes[] = {
     {QStringLiteral("م"), true}, {QStringLiteral("ت"), true}, {QStringLiteral("ش"), true},
 };
 
-QString withoutJoiners(QStringView w)
-{
-    QString out;
-    out.reserve(w.size());
-    for (QChar ch : w) {
-        if (ch.unicode() != ArabicScript::zwnj && ch.unicode() != ArabicScript::zwj)
-            out.append(ch);
-    }
-    return out;
-}
-
 // The value of an .aff line "NAME value", or empty.
 QByteArray affValue(const QByteArray &aff, const QByteArray &name)
 {
@@ -122,7 +111,7 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
             for (const QString &line : QString::fromUtf8(extra.readAll()).split(u'\n')) {
                 const QString w = line.trimmed();
                 if (!w.isEmpty() && !w.startsWith(u'#')) {
-                    d->m_extra.insert(withoutJoiners(ArabicScript::stripMarks(w)));
+                    d->m_extra.insert(ArabicScript::withoutJoiners(ArabicScript::stripMarks(w)));
                     words.append(w);
                 }
             }
@@ -162,7 +151,7 @@ bool Dictionary::spellLocked(const QString &w) const
         return false;
     // The Persian list writes most compounds and suffixes joined, some with
     // a ZWNJ, and leaves out many plural, possessive and verb forms.
-    return persianLocked(withoutJoiners(w), true);
+    return persianLocked(ArabicScript::withoutJoiners(w), true);
 }
 
 bool Dictionary::persianStemLocked(const QString &w) const
@@ -226,7 +215,7 @@ QStringList Dictionary::suggest(QStringView word, int max) const
     if (w.isEmpty() || max <= 0)
         return out;
     QMutexLocker locker(&m_lock);
-    const QString plain = withoutJoiners(w);
+    const QString plain = ArabicScript::withoutJoiners(w);
     // Like Hunspell, give up on the rarer edits of a long word rather than keep the user waiting.
     QElapsedTimer clock;
     clock.start();
@@ -234,7 +223,7 @@ QStringList Dictionary::suggest(QStringView word, int max) const
         if (clock.elapsed() > suggestBudgetMs)
             return true;
         // A joiner moved is no correction: the word reads the same to spell().
-        if (out.size() < max && withoutJoiners(candidate) != plain && !out.contains(candidate) && spellLocked(candidate))
+        if (out.size() < max && ArabicScript::withoutJoiners(candidate) != plain && !out.contains(candidate) && spellLocked(candidate))
             out.append(candidate);
         return out.size() >= max;
     };

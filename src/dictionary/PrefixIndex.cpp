@@ -16,17 +16,6 @@ int joiners(QStringView word)
     return n;
 }
 
-QString withoutJoiners(QStringView word)
-{
-    QString out;
-    out.reserve(word.size());
-    for (QChar ch : word) {
-        if (ch.unicode() != ArabicScript::zwnj && ch.unicode() != ArabicScript::zwj)
-            out.append(ch);
-    }
-    return out;
-}
-
 } // namespace
 
 void PrefixIndex::build(QStringList words)
@@ -36,7 +25,7 @@ void PrefixIndex::build(QStringList words)
     chosen.reserve(words.size());
     for (qsizetype i = 0; i < words.size(); ++i) {
         words[i] = ArabicScript::stripMarks(words[i]);
-        const QString plain = withoutJoiners(words[i]);
+        const QString plain = ArabicScript::withoutJoiners(words[i]);
         const auto it = chosen.find(plain);
         if (it == chosen.end())
             chosen.insert(plain, i);

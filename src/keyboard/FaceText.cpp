@@ -1,6 +1,6 @@
 #include "FaceText.h"
 
-#include "ArabicScript.h"
+#include "ArabicFonts.h"
 #include "Artwork.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "KeyDescription.h"
 
-#include "ArabicScript.h"
+#include "ArabicFonts.h"
 #include "CharName.h"
 #include "KeyTable.h"
 

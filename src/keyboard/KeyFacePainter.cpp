@@ -1,6 +1,6 @@
 #include "KeyFacePainter.h"
 
-#include "ArabicScript.h"
+#include "ArabicFonts.h"
 #include "FaceText.h"
 
 #include <QLinearGradient>

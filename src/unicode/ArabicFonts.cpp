@@ -1,4 +1,4 @@
-#include "ArabicScript.h"
+#include "ArabicFonts.h"
 
 QStringList arabicFontFamilies()
 {
