@@ -98,6 +98,8 @@ TAboutBox::TAboutBox(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AboutBox"));
+    // Its texts and places are fixed by design, in every language.
+    setLayoutDirection(Qt::LeftToRight);
     setWindowTitle(QStringLiteral("About"));
     setFont(dialogFont(11));
     setFixedSize(kClientSize);

@@ -76,6 +76,9 @@ TfrmMain::TfrmMain(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmMain"));
+    // The window's design has every region and key in a fixed place: it does
+    // not mirror in a right-to-left language (its menus and dialogs do).
+    setLayoutDirection(Qt::LeftToRight);
 
     auto *outer = new RegionPanel(this);
     outer->setObjectName(QStringLiteral("Panelkeyb"));

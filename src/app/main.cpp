@@ -4,13 +4,16 @@
 
 #include "BuildSettings.h"
 #include "Settings.h"
+#include "UiLanguage.h"
 #include "WindowSize.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QScreen>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,6 +23,16 @@ int main(int argc, char *argv[])
     // Qt takes its own options out of argv; a second application object
     // needs them again.
     const std::vector<QByteArray> arguments(argv, argv + argc);
+
+    // The program's words in the user's language, or in the one --lang names.
+    QStringList commandLine;
+    for (const QByteArray &a : arguments)
+        commandLine.append(QString::fromLocal8Bit(a));
+    const UiLanguage::Choice language = UiLanguage::choose(commandLine, QLocale::system().uiLanguages());
+    if (!language.error.isEmpty()) {
+        std::fprintf(stderr, "zarnab: %s\n", qPrintable(language.error));
+        return 2;
+    }
 
     // The size the user chose is Qt's scale factor, read when the application
     // object is made.
@@ -47,6 +60,7 @@ int main(int argc, char *argv[])
             smaller.restore();
         }
     }
+    UiLanguage::install(app.get(), language.language);
     // The application name, not the display name: Qt would append a display
     // name to the window caption.
     QApplication::setApplicationName(QStringLiteral("Zarnab"));

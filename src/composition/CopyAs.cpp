@@ -1,5 +1,7 @@
 #include "CopyAs.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -33,9 +35,9 @@ bool isLineBreak(char16_t c)
 }
 
 constexpr std::array<CopyAsEntry, 3> kEntries = {{
-    {"copyWithoutVowelMarks", "Without vowel marks and tatweel", withoutVowelMarks},
-    {"copyWithPersianLetters", "With Persian letters (\u06CC \u06A9)", withPersianLetters},
-    {"copyForLeftToRight", "For left-to-right programs", forLeftToRightPrograms},
+    {"copyWithoutVowelMarks", QT_TRANSLATE_NOOP("CopyAs", "Without vowel marks and tatweel"), withoutVowelMarks},
+    {"copyWithPersianLetters", QT_TRANSLATE_NOOP("CopyAs", "With Persian letters (%1)"), withPersianLetters},
+    {"copyForLeftToRight", QT_TRANSLATE_NOOP("CopyAs", "For left-to-right programs"), forLeftToRightPrograms},
 }};
 
 } // namespace
@@ -85,4 +87,13 @@ QString forLeftToRightPrograms(QStringView text)
 std::span<const CopyAsEntry> copyAsEntries()
 {
     return kEntries;
+}
+
+QString copyAsLabel(const CopyAsEntry &entry)
+{
+    QString label = QCoreApplication::translate("CopyAs", entry.label);
+    // The Persian letters themselves, whatever the language of the words.
+    if (entry.convert == withPersianLetters)
+        label = label.arg(QStringLiteral("\u06CC \u06A9"));
+    return label;
 }

@@ -31,3 +31,5 @@ struct CopyAsEntry {
 
 // The "Copy as" entries of the field's menu, in menu order.
 std::span<const CopyAsEntry> copyAsEntries();
+// The entry's words in the user's language.
+QString copyAsLabel(const CopyAsEntry &entry);

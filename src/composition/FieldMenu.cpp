@@ -26,15 +26,15 @@ QString FieldMenu::sourceText() const
 
 void FieldMenu::addEntries(QMenu *menu)
 {
-    // The field is right to left, but the menu's words are English: laid out
-    // right to left they read backwards, with the shortcuts on the wrong side.
-    menu->setLayoutDirection(Qt::LeftToRight);
+    // The menu follows the language of its words, not the field's direction:
+    // English words laid out right to left read backwards.
+    menu->setLayoutDirection(QGuiApplication::layoutDirection());
     menu->addSeparator();
-    QMenu *copyAs = menu->addMenu(QStringLiteral("Copy as"));
+    QMenu *copyAs = menu->addMenu(tr("Copy as"));
     copyAs->setObjectName(QStringLiteral("copyAsMenu"));
     const bool empty = m_field->document()->isEmpty();
     for (const CopyAsEntry &entry : copyAsEntries()) {
-        QAction *action = copyAs->addAction(QString::fromUtf8(entry.label));
+        QAction *action = copyAs->addAction(copyAsLabel(entry));
         action->setObjectName(QString::fromLatin1(entry.objectName));
         action->setEnabled(!empty);
         const auto convert = entry.convert;
@@ -46,7 +46,7 @@ void FieldMenu::addEntries(QMenu *menu)
         });
     }
 
-    QAction *show = menu->addAction(QStringLiteral("Show invisible characters"));
+    QAction *show = menu->addAction(tr("Show invisible characters"));
     show->setObjectName(QStringLiteral("showInvisibleChars"));
     show->setCheckable(true);
     show->setChecked(m_overlay->isShown());

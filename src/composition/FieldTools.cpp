@@ -6,11 +6,13 @@
 #include "InvisibleOverlay.h"
 #include "Settings.h"
 
+#include <QCoreApplication>
+
 void installFieldTools(CompositionArea *field)
 {
     // A screen reader would otherwise announce just "text".
-    field->setAccessibleName(QStringLiteral("Composed text"));
-    field->setAccessibleDescription(QStringLiteral("The text being composed; keys add to its end"));
+    field->setAccessibleName(QCoreApplication::translate("FieldTools", "Composed text"));
+    field->setAccessibleDescription(QCoreApplication::translate("FieldTools", "The text being composed; keys add to its end"));
     new FieldZoom(field);
     new FieldMenu(field, new InvisibleOverlay(field));
 }

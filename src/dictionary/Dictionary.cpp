@@ -2,6 +2,7 @@
 
 #include "ArabicScript.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStringDecoder>
@@ -62,11 +63,11 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
         return std::unique_ptr<Dictionary>();
     };
     if (!files.found())
-        return fail(QStringLiteral("no dictionary found"));
+        return fail(QCoreApplication::translate("Dictionary", "no dictionary found"));
     QFile affFile(files.affPath);
     QFile dicFile(files.dicPath);
     if (!affFile.open(QIODevice::ReadOnly) || !dicFile.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read %1").arg(files.dicPath));
+        return fail(QCoreApplication::translate("Dictionary", "cannot read %1").arg(files.dicPath));
     const QByteArray aff = affFile.readAll();
 
     std::unique_ptr<Dictionary> d(new Dictionary);
@@ -77,13 +78,13 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
     d->m_encoding = QString::fromLatin1(set);
     QStringDecoder probe(set.constData());
     if (!probe.isValid())
-        return fail(QStringLiteral("%1 declares an encoding this build cannot read: %2").arg(files.affPath, d->m_encoding));
+        return fail(QCoreApplication::translate("Dictionary", "%1 declares an encoding this build cannot read: %2").arg(files.affPath, d->m_encoding));
     d->m_utf8 = set.toUpper() == "UTF-8";
 
     QStringDecoder decode(set.constData());
     const QString dic = decode(dicFile.readAll());
     if (decode.hasError())
-        return fail(QStringLiteral("%1 is not in its declared encoding %2").arg(files.dicPath, d->m_encoding));
+        return fail(QCoreApplication::translate("Dictionary", "%1 is not in its declared encoding %2").arg(files.dicPath, d->m_encoding));
 
     // The list's stems: for Arabic they are whole words without the affixes
     // Hunspell adds, for Persian the list is every form already.
@@ -103,7 +104,7 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
         words.append(w.toString());
     }
     if (words.isEmpty())
-        return fail(QStringLiteral("%1 holds no words").arg(files.dicPath));
+        return fail(QCoreApplication::translate("Dictionary", "%1 holds no words").arg(files.dicPath));
 
     if (files.language == Language::Persian) {
         QFile extra(QStringLiteral(":/dictionary/fa-extra.txt"));

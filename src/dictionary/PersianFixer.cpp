@@ -3,6 +3,7 @@
 #include "ArabicScript.h"
 #include "Dictionary.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <vector>
 
@@ -11,12 +12,12 @@ namespace PersianFixer {
 namespace {
 
 constexpr RuleInfo ruleTable[] = {
-    {Rule::Letters, "letters", "ي and ى become ی, ك becomes ک"},
-    {Rule::HalfSpace, "half-space", "a ZWNJ after می and نمی and before ها, های, تر, ترین, ام, ای"},
-    {Rule::Spacing, "spacing", "no doubled spaces or ZWNJs; no ZWNJ beside a space or after a non-joining letter"},
-    {Rule::Punctuation, "punctuation", "no space before ، ؛ ؟ . : ! and one space after"},
-    {Rule::Quotes, "quotes", "« » in place of straight quotes"},
-    {Rule::Digits, "digits", "Arabic-Indic and ASCII digits in Persian text as Persian digits"},
+    {Rule::Letters, "letters", QT_TRANSLATE_NOOP("PersianFixer", "ي and ى become ی, ك becomes ک")},
+    {Rule::HalfSpace, "half-space", QT_TRANSLATE_NOOP("PersianFixer", "a ZWNJ after می and نمی and before ها, های, تر, ترین, ام, ای")},
+    {Rule::Spacing, "spacing", QT_TRANSLATE_NOOP("PersianFixer", "no doubled spaces or ZWNJs; no ZWNJ beside a space or after a non-joining letter")},
+    {Rule::Punctuation, "punctuation", QT_TRANSLATE_NOOP("PersianFixer", "no space before ، ؛ ؟ . : ! and one space after")},
+    {Rule::Quotes, "quotes", QT_TRANSLATE_NOOP("PersianFixer", "« » in place of straight quotes")},
+    {Rule::Digits, "digits", QT_TRANSLATE_NOOP("PersianFixer", "Arabic-Indic and ASCII digits in Persian text as Persian digits")},
 };
 
 struct LetterFix {

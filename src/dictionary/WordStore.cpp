@@ -2,6 +2,7 @@
 
 #include "ArabicScript.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -26,21 +27,21 @@ QString parse(const QByteArray &bytes, QHash<QString, QString> &words, QHash<QSt
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     if (utf8.hasError())
-        return QStringLiteral("not valid UTF-8");
+        return QCoreApplication::translate("WordStore", "not valid UTF-8");
     QStringList lines = text.split(u'\n');
     if (lines.size() < 3 || lines.takeFirst() != QString::fromLatin1(header))
-        return QStringLiteral("not a word list");
+        return QCoreApplication::translate("WordStore", "not a word list");
     if (!lines.takeLast().isEmpty())
-        return QStringLiteral("cut off");
+        return QCoreApplication::translate("WordStore", "cut off");
     const QString end = lines.takeLast();
     bool ok = false;
     if (!end.startsWith(QStringLiteral("end ")) || end.mid(4).toLongLong(&ok) != lines.size() || !ok)
-        return QStringLiteral("cut off");
+        return QCoreApplication::translate("WordStore", "cut off");
     for (const QString &line : std::as_const(lines)) {
         const qsizetype tab = line.indexOf(u'\t');
         const int count = tab > 0 ? line.mid(tab + 1).toInt(&ok) : 0;
         if (tab <= 0 || !ok || count < 0 || !isWord(QStringView(line).first(tab)))
-            return QStringLiteral("a line that is not a word and a count");
+            return QCoreApplication::translate("WordStore", "a line that is not a word and a count");
         const QString word = line.left(tab);
         const QString key = ArabicScript::foldKey(word);
         words.insert(key, word);
@@ -77,10 +78,10 @@ WordStore::LoadReport WordStore::load()
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     if (QFile::rename(m_path, aside)) {
         report.setAsidePath = aside;
-        report.message = QStringLiteral("%1 was damaged (%2) and was set aside as %3; the list starts empty.")
+        report.message = QCoreApplication::translate("WordStore", "%1 was damaged (%2) and was set aside as %3; the list starts empty.")
                              .arg(QDir::toNativeSeparators(m_path), why, QDir::toNativeSeparators(aside));
     } else {
-        report.message = QStringLiteral("%1 is damaged (%2) and could not be set aside; the list starts empty.")
+        report.message = QCoreApplication::translate("WordStore", "%1 is damaged (%2) and could not be set aside; the list starts empty.")
                              .arg(QDir::toNativeSeparators(m_path), why);
     }
     return report;

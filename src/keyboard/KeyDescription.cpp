@@ -4,6 +4,8 @@
 #include "CharName.h"
 #include "KeyTable.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -15,10 +17,13 @@ struct EditKeyText {
 };
 
 constexpr std::array<EditKeyText, 4> kEditKeys = {{
-    {KeyAction::DeleteBack, "Delete back", "Deletes the character before the caret, or the selection"},
-    {KeyAction::NewLine, "New line", "Starts a new line at the caret"},
-    {KeyAction::Clear, "Clear", "Clears the whole text"},
-    {KeyAction::SelectAll, "Select all", "Selects the whole text, ready to copy"},
+    {KeyAction::DeleteBack, QT_TRANSLATE_NOOP("KeyDescription", "Delete back"),
+     QT_TRANSLATE_NOOP("KeyDescription", "Deletes the character before the caret, or the selection")},
+    {KeyAction::NewLine, QT_TRANSLATE_NOOP("KeyDescription", "New line"),
+     QT_TRANSLATE_NOOP("KeyDescription", "Starts a new line at the caret")},
+    {KeyAction::Clear, QT_TRANSLATE_NOOP("KeyDescription", "Clear"), QT_TRANSLATE_NOOP("KeyDescription", "Clears the whole text")},
+    {KeyAction::SelectAll, QT_TRANSLATE_NOOP("KeyDescription", "Select all"),
+     QT_TRANSLATE_NOOP("KeyDescription", "Selects the whole text, ready to copy")},
 }};
 
 // Faces in the tool tip: big, in the Naskh style where it has the glyph,
@@ -29,9 +34,9 @@ QString faceStyle()
         .arg(arabicFontFamilies().join(QStringLiteral("','")));
 }
 
-QString plural(qsizetype n, const char *one, const char *many)
+QString translated(const char *text)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1StringView(n == 1 ? one : many));
+    return QCoreApplication::translate("KeyDescription", text);
 }
 
 QString bigFace(const QString &face)
@@ -78,8 +83,8 @@ KeyText editKeyText(const KeyRow &row)
 {
     for (const EditKeyText &e : kEditKeys) {
         if (e.action == row.action) {
-            const QString name = QString::fromUtf8(e.name);
-            const QString description = QString::fromUtf8(e.description);
+            const QString name = translated(e.name);
+            const QString description = translated(e.description);
             return {name, description,
                     QStringLiteral("<p><b>%1</b><br>%2</p>").arg(name.toHtmlEscaped(), description.toHtmlEscaped())};
         }
@@ -90,8 +95,8 @@ KeyText editKeyText(const KeyRow &row)
 KeyText phraseKeyText(const KeyRow &row)
 {
     const QString phrase = row.appendText();
-    const QString length = plural(phrase.size(), "character", "characters");
-    return {phrase, QStringLiteral("Appends the phrase, %1").arg(length),
+    const QString length = QCoreApplication::translate("KeyDescription", "%n character(s)", nullptr, int(phrase.size()));
+    return {phrase, QCoreApplication::translate("KeyDescription", "Appends the phrase, %1").arg(length),
             QStringLiteral("<p dir=\"rtl\" style=\"font-size:24px\">%1</p>").arg(phrase.toHtmlEscaped())
                 + plainLines({length})};
 }
@@ -100,15 +105,17 @@ KeyText textKeyText(const KeyRow &row)
 {
     const QString text = row.appendText();
     const QStringList labels = codePointLabels(text);
-    QString description = QStringLiteral("Appends ") + labels.join(QStringLiteral(", "));
+    QString description = QCoreApplication::translate("KeyDescription", "Appends %1").arg(labels.join(QStringLiteral(", ")));
     QString toolTip = bigFace(faceOf(row)) + plainLines(labels);
     // A one-character face is named; a word (the space bar's) is given as it is.
     if (faceNeedsMention(row)) {
         const QString face = row.faceText();
         const bool single = face.toUcs4().size() == 1;
-        description += QStringLiteral("; the key shows ") + (single ? charNames(face) : face);
-        toolTip += QStringLiteral("<p style=\"color:#555555\">(the key shows %1)</p>")
-                       .arg((single ? codePointLabel(face.toUcs4().front()) : isolated(face)).toHtmlEscaped());
+        description = QCoreApplication::translate("KeyDescription", "%1; the key shows %2").arg(description, single ? charNames(face) : face);
+        toolTip += QStringLiteral("<p style=\"color:#555555\">%1</p>")
+                       .arg(QCoreApplication::translate("KeyDescription", "(the key shows %1)")
+                                .arg(single ? codePointLabel(face.toUcs4().front()) : isolated(face))
+                                .toHtmlEscaped());
     }
     return {charNames(text), description, toolTip};
 }

@@ -3,6 +3,7 @@
 #include "ArabicScript.h"
 #include "CompositionArea.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -44,7 +45,7 @@ QString ruleName(PersianFixer::Rule rule)
 {
     for (const PersianFixer::RuleInfo &info : PersianFixer::rules()) {
         if (info.rule == rule)
-            return QString::fromUtf8(info.description);
+            return QCoreApplication::translate("PersianFixer", info.description);
     }
     return {};
 }

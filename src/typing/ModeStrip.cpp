@@ -28,7 +28,7 @@ ModeStrip::ModeStrip(QWidget *parent)
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(12);
     setFont(f);
-    setToolTip(QStringLiteral("Typing on the physical keyboard: %1 switches")
+    setToolTip(tr("Typing on the physical keyboard: %1 switches")
                    .arg(TypingModes::switchShortcutText()));
 }
 
@@ -46,14 +46,14 @@ void ModeStrip::setUsable(std::function<bool(TypingMode)> usable)
 
 QString ModeStrip::label(const TypingModeRow &row) const
 {
-    const QString native = QString::fromUtf16(row.native);
-    const QString name = QString::fromLatin1(row.name);
+    const QString native = TypingModes::nativeAside(row);
+    const QString name = TypingModes::shownName(row);
     return native.isEmpty() ? name : name + u' ' + native;
 }
 
 QString ModeStrip::hint() const
 {
-    return QStringLiteral("Typing (%1):").arg(TypingModes::switchShortcutText());
+    return tr("Typing (%1):").arg(TypingModes::switchShortcutText());
 }
 
 QString ModeStrip::artName(std::size_t row, int look) const

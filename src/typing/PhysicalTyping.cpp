@@ -189,12 +189,12 @@ bool PhysicalTyping::keyPress(QKeyEvent *event)
 void PhysicalTyping::addMenuEntries(QMenu *menu)
 {
     menu->addSeparator();
-    QMenu *sub = menu->addMenu(QStringLiteral("Typing"));
+    QMenu *sub = menu->addMenu(tr("Typing"));
     auto *group = new QActionGroup(sub);
     for (const TypingModeRow &row : TypingModes::rows()) {
-        const QString native = QString::fromUtf16(row.native);
-        QAction *action = sub->addAction(native.isEmpty() ? QString::fromLatin1(row.name)
-                                                          : QStringLiteral("%1 (%2)").arg(QLatin1StringView(row.name), native));
+        const QString native = TypingModes::nativeAside(row);
+        const QString name = TypingModes::shownName(row);
+        QAction *action = sub->addAction(native.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, native));
         action->setCheckable(true);
         action->setChecked(row.mode == m_mode);
         action->setEnabled(isUsable(row.mode));
@@ -203,7 +203,7 @@ void PhysicalTyping::addMenuEntries(QMenu *menu)
         connect(action, &QAction::triggered, this, [this, mode] { setMode(mode); });
     }
     sub->addSeparator();
-    QAction *next = sub->addAction(QStringLiteral("Next\t%1").arg(TypingModes::switchShortcutText()));
+    QAction *next = sub->addAction(tr("Next\t%1").arg(TypingModes::switchShortcutText()));
     connect(next, &QAction::triggered, this, &PhysicalTyping::switchToNext);
 }
 

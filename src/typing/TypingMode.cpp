@@ -1,13 +1,15 @@
 #include "TypingMode.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // "ir" with no variant is ISIRI 9147 in xkeyboard-config, Shift+Space
 // giving the zero-width non-joiner; "ara" is the common Arabic (101) layout.
 constexpr TypingModeRow kRows[] = {
-    {TypingMode::Latin, "Latin", u"", nullptr, nullptr},
-    {TypingMode::Arabic, "Arabic", u"\u0639\u0631\u0628\u064A", "ara", ""},
-    {TypingMode::Persian, "Persian", u"\u0641\u0627\u0631\u0633\u06CC", "ir", ""},
+    {TypingMode::Latin, QT_TRANSLATE_NOOP("TypingModes", "Latin"), u"", nullptr, nullptr},
+    {TypingMode::Arabic, QT_TRANSLATE_NOOP("TypingModes", "Arabic"), u"\u0639\u0631\u0628\u064A", "ara", ""},
+    {TypingMode::Persian, QT_TRANSLATE_NOOP("TypingModes", "Persian"), u"\u0641\u0627\u0631\u0633\u06CC", "ir", ""},
 };
 
 } // namespace
@@ -26,6 +28,19 @@ const TypingModeRow &row(TypingMode mode)
             return r;
     }
     return kRows[0];
+}
+
+QString shownName(const TypingModeRow &row)
+{
+    return QCoreApplication::translate("TypingModes", row.name);
+}
+
+QString nativeAside(const TypingModeRow &row)
+{
+    const QString shown = shownName(row);
+    if (!shown.isEmpty() && shown.front().script() == QChar::Script_Arabic)
+        return {};
+    return QString::fromUtf16(row.native);
 }
 
 QString switchShortcutText()

@@ -10,7 +10,7 @@ enum class TypingMode : char { Latin, Arabic, Persian };
 
 struct TypingModeRow {
     TypingMode mode;
-    const char *name;        // English name, shown in the menu and the strip
+    const char *name;        // English name; the menu and the strip show shownName()
     const char16_t *native;  // the name in its own script, or empty
     const char *xkbLayout;   // nullptr: keys type what the system layout gives
     const char *xkbVariant;
@@ -22,6 +22,11 @@ namespace TypingModes {
 std::span<const TypingModeRow> rows();
 const TypingModeRow &row(TypingMode mode);
 
+// The mode's name in the user's language.
+QString shownName(const TypingModeRow &row);
+// The name in its own script, to show beside shownName(); empty when there is
+// none or the shown name is already in Arabic script.
+QString nativeAside(const TypingModeRow &row);
 // The key sequence that cycles the modes, as the menu and the README show it.
 QString switchShortcutText();
 

@@ -6,19 +6,21 @@
 #include "QueryText.h"
 #include "SvgPicture.h"
 
+#include <QCoreApplication>
 #include <QPainterPath>
 
 const std::array<BottomBarButton, 5> kBottomBarButtons = {{
     {"SpeedButton92", QRect(555, 6, 95, 89), ":/web/social-search.svg", WebEntry::SocialSearch, true, nullptr,
-     "Search Facebook", "Searches Facebook for the text"},
+     QT_TRANSLATE_NOOP("BottomBar", "Search Facebook"), QT_TRANSLATE_NOOP("BottomBar", "Searches Facebook for the text")},
     {"SpeedButton93", QRect(740, 6, 91, 87), ":/web/web-search.svg", WebEntry::WebSearch, true, nullptr,
-     "Search the web", "Searches the web with Google for the text"},
+     QT_TRANSLATE_NOOP("BottomBar", "Search the web"), QT_TRANSLATE_NOOP("BottomBar", "Searches the web with Google for the text")},
     {"SpeedButton94", QRect(649, 5, 91, 87), ":/web/video-search.svg", WebEntry::VideoSearch, true, nullptr,
-     "Search YouTube", "Searches YouTube for the text"},
+     QT_TRANSLATE_NOOP("BottomBar", "Search YouTube"), QT_TRANSLATE_NOOP("BottomBar", "Searches YouTube for the text")},
+    // The About button is announced by its caption, which stays as designed.
     {"SpeedButton102", QRect(9, 6, 91, 87), nullptr, std::nullopt, false, nullptr, "About",
-     "Shows the About dialog"},
+     QT_TRANSLATE_NOOP("BottomBar", "Shows the About dialog")},
     {"SpeedButton103", QRect(106, 4, 426, 91), ":/web/keyboard-banner.svg", WebEntry::PersianKeyboardPage, false,
-     "تعريب الحروف اللاتينية ", "Persian keyboard page", "Opens the maker's Persian keyboard page"},
+     "تعريب الحروف اللاتينية ", QT_TRANSLATE_NOOP("BottomBar", "Persian keyboard page"), QT_TRANSLATE_NOOP("BottomBar", "Opens the maker's Persian keyboard page")},
 }};
 
 void buildBottomBar(QWidget *bar, const CompositionArea &area,
@@ -37,8 +39,8 @@ void buildBottomBar(QWidget *bar, const CompositionArea &area,
             button->setToolTip(QString::fromUtf8(row.toolTip));
             button->setCursor(Qt::PointingHandCursor);
         }
-        button->setAccessibleName(QString::fromUtf8(row.accessibleName));
-        button->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
+        button->setAccessibleName(QCoreApplication::translate("BottomBar", row.accessibleName));
+        button->setAccessibleDescription(QCoreApplication::translate("BottomBar", row.accessibleDescription));
         if (!row.entry)
             continue;
         const WebEntry entry = *row.entry;

@@ -33,10 +33,9 @@ void sendText(QWidget *parent, const CompositionArea &area, QueryKind kind, cons
     if (openAddress(address) != OpenResult::TooLong)
         return;
 
-    const auto tr = [](const char *text) { return QCoreApplication::translate("SendText", text); };
     const QLocale locale;
-    QMessageBox box(QMessageBox::Warning, tr("Text too long"),
-                    tr("The text is too long to hand to the browser: its %1 characters make an address of "
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("SendText", "Text too long"),
+                    QCoreApplication::translate("SendText", "The text is too long to hand to the browser: its %1 characters make an address of "
                        "%2 characters, and the browser takes at most %3.")
                         .arg(locale.toString(area.textLength()), locale.toString(address.size()),
                              locale.toString(kMaxAddressLength)),
@@ -45,19 +44,19 @@ void sendText(QWidget *parent, const CompositionArea &area, QueryKind kind, cons
     const int selected = area.selLength();
     QPushButton *sendSelection = nullptr;
     if (selected > 0) {
-        box.setInformativeText(tr("Send the %1 selected characters instead?").arg(locale.toString(selected)));
-        sendSelection = box.addButton(tr("Send the selection"), QMessageBox::AcceptRole);
+        box.setInformativeText(QCoreApplication::translate("SendText", "Send the %1 selected characters instead?").arg(locale.toString(selected)));
+        sendSelection = box.addButton(QCoreApplication::translate("SendText", "Send the selection"), QMessageBox::AcceptRole);
         sendSelection->setObjectName(QStringLiteral("sendSelection"));
         box.addButton(QMessageBox::Cancel);
     } else {
-        box.setInformativeText(tr("Select a part of it to send that part alone."));
+        box.setInformativeText(QCoreApplication::translate("SendText", "Select a part of it to send that part alone."));
         box.addButton(QMessageBox::Ok);
     }
     box.exec();
     if (sendSelection && box.clickedButton() == sendSelection) {
         const QString selection = area.text().mid(area.selStart(), selected);
         if (openAddress(build(selectionQuery(selection, kind))) == OpenResult::TooLong)
-            QMessageBox::warning(parent, tr("Text too long"),
-                                 tr("The selection, too, is too long to hand to the browser."));
+            QMessageBox::warning(parent, QCoreApplication::translate("SendText", "Text too long"),
+                                 QCoreApplication::translate("SendText", "The selection, too, is too long to hand to the browser."));
     }
 }

@@ -7,31 +7,33 @@
 #include "SvgPicture.h"
 #include "WebAddress.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainterPath>
 #include <QVBoxLayout>
 
 const std::array<TranslationButton, 9> kTranslationButtons = {{
-    {"SpeedButton95", QRect(2, 80, 96, 24), "fr", "French"},
-    {"SpeedButton96", QRect(2, 103, 96, 29), "en", "English"},
-    {"SpeedButton97", QRect(2, 135, 96, 29), "es", "Spanish"},
-    {"SpeedButton98", QRect(2, 166, 96, 26), "it", "Italian"},
-    {"SpeedButton99", QRect(2, 192, 96, 25), "de", "German"},
-    {"SpeedButton100", QRect(2, 218, 96, 23), "tr", "Turkish"},
-    {"SpeedButton101", QRect(2, 245, 96, 26), "ru", "Russian"},
-    {"SpeedButton115", QRect(5, 55, 96, 26), "ar", "Arabic"},
-    {"SpeedButton116", QRect(6, 26, 96, 26), "fa", "Persian"},
+    {"SpeedButton95", QRect(2, 80, 96, 24), "fr", QT_TRANSLATE_NOOP("TranslationColumn", "French")},
+    {"SpeedButton96", QRect(2, 103, 96, 29), "en", QT_TRANSLATE_NOOP("TranslationColumn", "English")},
+    {"SpeedButton97", QRect(2, 135, 96, 29), "es", QT_TRANSLATE_NOOP("TranslationColumn", "Spanish")},
+    {"SpeedButton98", QRect(2, 166, 96, 26), "it", QT_TRANSLATE_NOOP("TranslationColumn", "Italian")},
+    {"SpeedButton99", QRect(2, 192, 96, 25), "de", QT_TRANSLATE_NOOP("TranslationColumn", "German")},
+    {"SpeedButton100", QRect(2, 218, 96, 23), "tr", QT_TRANSLATE_NOOP("TranslationColumn", "Turkish")},
+    {"SpeedButton101", QRect(2, 245, 96, 26), "ru", QT_TRANSLATE_NOOP("TranslationColumn", "Russian")},
+    {"SpeedButton115", QRect(5, 55, 96, 26), "ar", QT_TRANSLATE_NOOP("TranslationColumn", "Arabic")},
+    {"SpeedButton116", QRect(6, 26, 96, 26), "fa", QT_TRANSLATE_NOOP("TranslationColumn", "Persian")},
 }};
 
 QString translationButtonName(const TranslationButton &row)
 {
-    return QStringLiteral("Translate into ") + QLatin1StringView(row.language);
+    return QCoreApplication::translate("TranslationColumn", "Translate into %1")
+        .arg(QCoreApplication::translate("TranslationColumn", row.language));
 }
 
 QString translationButtonDescription(const TranslationButton &row)
 {
-    return QStringLiteral("Opens a translation of the text into %1 in the web browser")
-        .arg(QLatin1StringView(row.language));
+    return QCoreApplication::translate("TranslationColumn", "Opens a translation of the text into %1 in the web browser")
+        .arg(QCoreApplication::translate("TranslationColumn", row.language));
 }
 
 namespace {

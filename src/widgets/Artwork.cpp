@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -78,11 +79,12 @@ int ratioKey(qreal dpr)
 QString programIdentity()
 {
     const QFileInfo exe(QCoreApplication::applicationFilePath());
-    return QStringLiteral("%1|%2|%3|%4|%5|%6")
+    // Drawings with words (the typing strip) are in the user's language.
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
         .arg(QCoreApplication::applicationVersion(), exe.absoluteFilePath())
         .arg(exe.size())
         .arg(exe.lastModified().toMSecsSinceEpoch())
-        .arg(QString::fromLatin1(qVersion()), QSysInfo::buildAbi());
+        .arg(QString::fromLatin1(qVersion()), QSysInfo::buildAbi(), QLocale().name());
 }
 
 // The font file each request resolves to now, with its size and time: a

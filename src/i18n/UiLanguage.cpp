@@ -1,0 +1,89 @@
+#include "UiLanguage.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTranslator>
+
+namespace {
+
+const QString kOption = QStringLiteral("--lang");
+
+// "fa_IR.UTF-8", "fa-IR", "FA" -> "fa".
+QString languagePart(const QString &code)
+{
+    QString language = code.trimmed().toLower();
+    const qsizetype cut = language.indexOf(QRegularExpression(QStringLiteral("[_.@-]")));
+    if (cut >= 0)
+        language.truncate(cut);
+    return language;
+}
+
+QString unknownMessage(const QString &asked)
+{
+    return QStringLiteral("--lang: no translation for \"%1\"; choose one of %2")
+        .arg(asked, UiLanguage::available().join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+namespace UiLanguage {
+
+QStringList available()
+{
+    return {QStringLiteral("ar"), QStringLiteral("en"), QStringLiteral("fa"), QStringLiteral("fr")};
+}
+
+Choice choose(const QStringList &arguments, const QStringList &uiLanguages)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        QString asked;
+        if (a == kOption) {
+            if (i + 1 >= arguments.size())
+                return {QStringLiteral("en"), QStringLiteral("--lang needs a language: %1")
+                                                  .arg(available().join(QStringLiteral(", ")))};
+            asked = arguments[i + 1];
+        } else if (a.startsWith(kOption + u'=')) {
+            asked = a.mid(kOption.size() + 1);
+        } else {
+            continue;
+        }
+        const QString language = languagePart(asked);
+        if (!available().contains(language))
+            return {QStringLiteral("en"), unknownMessage(asked)};
+        return {language, {}};
+    }
+    for (const QString &ui : uiLanguages) {
+        const QString language = languagePart(ui);
+        if (available().contains(language))
+            return {language, {}};
+    }
+    return {QStringLiteral("en"), {}};
+}
+
+bool install(QCoreApplication *app, const QString &language)
+{
+    auto *own = new QTranslator(app);
+    if (!own->load(QStringLiteral(":/i18n/zarnab_%1.qm").arg(language))) {
+        delete own;
+        return false;
+    }
+    QCoreApplication::installTranslator(own);
+    // Qt's words in its standard context menu and dialogs; Debian ships them
+    // apart (qt6-translations-l10n), so they may be missing.
+    auto *qt = new QTranslator(app);
+    if (qt->load(QStringLiteral("qtbase_%1").arg(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    const QLocale locale(language);
+    QLocale::setDefault(locale);
+    if (qobject_cast<QGuiApplication *>(app))
+        QGuiApplication::setLayoutDirection(locale.textDirection());
+    return true;
+}
+
+} // namespace UiLanguage

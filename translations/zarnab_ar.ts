@@ -1,0 +1,455 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="en">
+<context>
+    <name>BottomBar</name>
+    <message>
+        <source>Search Facebook</source>
+        <translation>البحث في فيسبوك</translation>
+    </message>
+    <message>
+        <source>Searches Facebook for the text</source>
+        <translation>يبحث عن النص في فيسبوك</translation>
+    </message>
+    <message>
+        <source>Search the web</source>
+        <translation>البحث في الويب</translation>
+    </message>
+    <message>
+        <source>Searches the web with Google for the text</source>
+        <translation>يبحث عن النص في الويب باستخدام جوجل</translation>
+    </message>
+    <message>
+        <source>Search YouTube</source>
+        <translation>البحث في يوتيوب</translation>
+    </message>
+    <message>
+        <source>Searches YouTube for the text</source>
+        <translation>يبحث عن النص في يوتيوب</translation>
+    </message>
+    <message>
+        <source>Shows the About dialog</source>
+        <translation>يعرض معلومات البرنامج</translation>
+    </message>
+    <message>
+        <source>Persian keyboard page</source>
+        <translation>صفحة لوحة المفاتيح الفارسية</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s Persian keyboard page</source>
+        <translation>يفتح صفحة لوحة المفاتيح الفارسية على موقع المطوّر</translation>
+    </message>
+</context>
+<context>
+    <name>CompletionStrip</name>
+    <message>
+        <source>Word completions</source>
+        <translation>اقتراحات إكمال الكلمات</translation>
+    </message>
+    <message>
+        <source>Show word completions</source>
+        <translation>إظهار اقتراحات إكمال الكلمات</translation>
+    </message>
+</context>
+<context>
+    <name>CopyAs</name>
+    <message>
+        <source>Without vowel marks and tatweel</source>
+        <translation>دون حركات التشكيل والتطويل</translation>
+    </message>
+    <message>
+        <source>With Persian letters (%1)</source>
+        <translation>بالحروف الفارسية (%1)</translation>
+    </message>
+    <message>
+        <source>For left-to-right programs</source>
+        <translation>للبرامج التي تكتب من اليسار إلى اليمين</translation>
+    </message>
+</context>
+<context>
+    <name>Dictionary</name>
+    <message>
+        <source>no dictionary found</source>
+        <translation>لم يُعثر على أي قاموس</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>تتعذّر قراءة %1</translation>
+    </message>
+    <message>
+        <source>%1 declares an encoding this build cannot read: %2</source>
+        <translation>يعلن %1 ترميزًا لا يستطيع هذا الإصدار قراءته: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not in its declared encoding %2</source>
+        <translation>الملف %1 ليس بترميزه المعلن %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no words</source>
+        <translation>لا يحتوي %1 على أي كلمة</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryService</name>
+    <message>
+        <source>No %1 dictionary: install %2</source>
+        <translation>لا يوجد قاموس للغة %1: ثبّت الحزمة %2</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMenu</name>
+    <message>
+        <source>Copy as</source>
+        <translation>نسخ بصيغة</translation>
+    </message>
+    <message>
+        <source>Show invisible characters</source>
+        <translation>إظهار الحروف غير المرئية</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTools</name>
+    <message>
+        <source>Composed text</source>
+        <translation>النص قيد الكتابة</translation>
+    </message>
+    <message>
+        <source>The text being composed; keys add to its end</source>
+        <translation>النص الذي تكتبه؛ تضيف المفاتيح إلى آخره</translation>
+    </message>
+</context>
+<context>
+    <name>FixPreview</name>
+    <message>
+        <source>Fix Persian text</source>
+        <translation>تصحيح النص الفارسي</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>قبل</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>بعد</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>السبب</translation>
+    </message>
+    <message>
+        <source>Also write digits as Persian digits</source>
+        <translation>كتابة الأرقام أيضًا بالأرقام الفارسية</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>تطبيق</translation>
+    </message>
+    <message>
+        <source>Nothing to fix.</source>
+        <translation>لا شيء يحتاج إلى تصحيح.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) will be made:</source>
+        <translation>
+            <numerusform>لن يُجرى أي تغيير:</numerusform>
+            <numerusform>سيُجرى تغيير واحد:</numerusform>
+            <numerusform>سيُجرى تغييران:</numerusform>
+            <numerusform>ستُجرى %Ln تغييرات:</numerusform>
+            <numerusform>سيُجرى %Ln تغييرًا:</numerusform>
+            <numerusform>سيُجرى %Ln تغيير:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fix Persian text...</source>
+        <translation>تصحيح النص الفارسي…</translation>
+    </message>
+</context>
+<context>
+    <name>KeyDescription</name>
+    <message>
+        <source>Delete back</source>
+        <translation>حذف للخلف</translation>
+    </message>
+    <message>
+        <source>Deletes the character before the caret, or the selection</source>
+        <translation>يحذف الحرف الذي قبل المؤشر، أو النص المحدد</translation>
+    </message>
+    <message>
+        <source>New line</source>
+        <translation>سطر جديد</translation>
+    </message>
+    <message>
+        <source>Starts a new line at the caret</source>
+        <translation>يبدأ سطرًا جديدًا عند موضع المؤشر</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح الكل</translation>
+    </message>
+    <message>
+        <source>Clears the whole text</source>
+        <translation>يمسح النص كله</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Selects the whole text, ready to copy</source>
+        <translation>يحدد النص كله ليصبح جاهزًا للنسخ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>لا حروف</numerusform>
+            <numerusform>حرف واحد</numerusform>
+            <numerusform>حرفان</numerusform>
+            <numerusform>%Ln حروف</numerusform>
+            <numerusform>%Ln حرفًا</numerusform>
+            <numerusform>%Ln حرف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Appends the phrase, %1</source>
+        <translation>يضيف العبارة إلى آخر النص، %1</translation>
+    </message>
+    <message>
+        <source>Appends %1</source>
+        <translation>يضيف %1 إلى آخر النص</translation>
+    </message>
+    <message>
+        <source>%1; the key shows %2</source>
+        <translation>%1؛ ويظهر على المفتاح %2</translation>
+    </message>
+    <message>
+        <source>(the key shows %1)</source>
+        <translation>(يظهر على المفتاح: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyMap</name>
+    <message>
+        <source>Space</source>
+        <translation>مسافة</translation>
+    </message>
+    <message>
+        <source>Show the physical keys on the keys</source>
+        <translation>إظهار مفاتيح لوحة المفاتيح الفعلية على المفاتيح</translation>
+    </message>
+    <message>
+        <source>In Arabic and Persian mode, each key shows the physical key that types it</source>
+        <translation>في وضعي العربية والفارسية، يُظهر كل مفتاح المفتاحَ الفعلي الذي يكتبه</translation>
+    </message>
+</context>
+<context>
+    <name>ModeStrip</name>
+    <message>
+        <source>Typing on the physical keyboard: %1 switches</source>
+        <translation>الكتابة بلوحة المفاتيح الفعلية: %1 للتبديل</translation>
+    </message>
+    <message>
+        <source>Typing (%1):</source>
+        <translation>الكتابة (%1):</translation>
+    </message>
+</context>
+<context>
+    <name>PersianFixer</name>
+    <message>
+        <source>ي and ى become ی, ك becomes ک</source>
+        <translation>ي وى تصبحان ی، وك تصبح ک</translation>
+    </message>
+    <message>
+        <source>a ZWNJ after می and نمی and before ها, های, تر, ترین, ام, ای</source>
+        <translation>فاصل غير واصل (ZWNJ) بعد می ونمی وقبل ها، های، تر، ترین، ام، ای</translation>
+    </message>
+    <message>
+        <source>no doubled spaces or ZWNJs; no ZWNJ beside a space or after a non-joining letter</source>
+        <translation>لا مسافات ولا فواصل غير واصلة مكررة؛ ولا فاصل غير واصل بجوار مسافة أو بعد حرف لا يتصل بما بعده</translation>
+    </message>
+    <message>
+        <source>no space before ، ؛ ؟ . : ! and one space after</source>
+        <translation>لا مسافة قبل ، ؛ ؟ . : ! ومسافة واحدة بعدها</translation>
+    </message>
+    <message>
+        <source>« » in place of straight quotes</source>
+        <translation>« » بدلًا من علامات التنصيص المستقيمة</translation>
+    </message>
+    <message>
+        <source>Arabic-Indic and ASCII digits in Persian text as Persian digits</source>
+        <translation>الأرقام الهندية العربية وأرقام ASCII في النص الفارسي تُكتب بالأرقام الفارسية</translation>
+    </message>
+</context>
+<context>
+    <name>PhysicalTyping</name>
+    <message>
+        <source>Typing</source>
+        <translation>الكتابة</translation>
+    </message>
+    <message>
+        <source>Next	%1</source>
+        <translation>التالي	%1</translation>
+    </message>
+</context>
+<context>
+    <name>SendText</name>
+    <message>
+        <source>Text too long</source>
+        <translation>النص طويل جدًا</translation>
+    </message>
+    <message>
+        <source>The text is too long to hand to the browser: its %1 characters make an address of %2 characters, and the browser takes at most %3.</source>
+        <translation>النص أطول من أن يُسلَّم إلى المتصفح: حروفه البالغة %1 تكوّن عنوانًا من %2 حرفًا، والمتصفح يقبل %3 حرفًا على الأكثر.</translation>
+    </message>
+    <message>
+        <source>Send the %1 selected characters instead?</source>
+        <translation>هل تريد إرسال الحروف المحددة (%1) بدلًا منه؟</translation>
+    </message>
+    <message>
+        <source>Send the selection</source>
+        <translation>إرسال التحديد</translation>
+    </message>
+    <message>
+        <source>Select a part of it to send that part alone.</source>
+        <translation>حدّد جزءًا منه لإرسال ذلك الجزء وحده.</translation>
+    </message>
+    <message>
+        <source>The selection, too, is too long to hand to the browser.</source>
+        <translation>التحديد أيضًا أطول من أن يُسلَّم إلى المتصفح.</translation>
+    </message>
+</context>
+<context>
+    <name>SizeChoice</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1٪</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Zarnab will open at %1 the next time it starts.</source>
+        <translation>سيُفتح Zarnab بحجم %1 في المرة القادمة.</translation>
+    </message>
+</context>
+<context>
+    <name>SpellingTools</name>
+    <message>
+        <source>No suggestions</source>
+        <translation>لا توجد اقتراحات</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>إضافة إلى القاموس</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>Check spelling</source>
+        <translation>التدقيق الإملائي</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>الفارسية</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>العربية</translation>
+    </message>
+    <message>
+        <source>No %1 dictionary: install %2</source>
+        <translation>لا يوجد قاموس للغة %1: ثبّت الحزمة %2</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationColumn</name>
+    <message>
+        <source>French</source>
+        <translation>الفرنسية</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>الإنجليزية</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>الإسبانية</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>الإيطالية</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>الألمانية</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>التركية</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>الروسية</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>العربية</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>الفارسية</translation>
+    </message>
+    <message>
+        <source>Translate into %1</source>
+        <translation>الترجمة إلى %1</translation>
+    </message>
+    <message>
+        <source>Opens a translation of the text into %1 in the web browser</source>
+        <translation>يفتح ترجمة النص إلى %1 في متصفح الويب</translation>
+    </message>
+</context>
+<context>
+    <name>TypingModes</name>
+    <message>
+        <source>Latin</source>
+        <translation>لاتيني</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>عربي</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>فارسي</translation>
+    </message>
+</context>
+<context>
+    <name>WordStore</name>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>ليس UTF-8 صالحًا</translation>
+    </message>
+    <message>
+        <source>not a word list</source>
+        <translation>ليس قائمة كلمات</translation>
+    </message>
+    <message>
+        <source>cut off</source>
+        <translation>مبتور</translation>
+    </message>
+    <message>
+        <source>a line that is not a word and a count</source>
+        <translation>سطر ليس كلمة وعددًا</translation>
+    </message>
+    <message>
+        <source>%1 was damaged (%2) and was set aside as %3; the list starts empty.</source>
+        <translation>كان الملف %1 تالفًا (%2) فنُقل جانبًا باسم %3؛ تبدأ القائمة فارغة.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (%2) and could not be set aside; the list starts empty.</source>
+        <translation>الملف %1 تالف (%2) وتعذّر نقله جانبًا؛ تبدأ القائمة فارغة.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,447 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>BottomBar</name>
+    <message>
+        <source>Search Facebook</source>
+        <translation>Search Facebook</translation>
+    </message>
+    <message>
+        <source>Searches Facebook for the text</source>
+        <translation>Searches Facebook for the text</translation>
+    </message>
+    <message>
+        <source>Search the web</source>
+        <translation>Search the web</translation>
+    </message>
+    <message>
+        <source>Searches the web with Google for the text</source>
+        <translation>Searches the web with Google for the text</translation>
+    </message>
+    <message>
+        <source>Search YouTube</source>
+        <translation>Search YouTube</translation>
+    </message>
+    <message>
+        <source>Searches YouTube for the text</source>
+        <translation>Searches YouTube for the text</translation>
+    </message>
+    <message>
+        <source>Shows the About dialog</source>
+        <translation>Shows the About dialog</translation>
+    </message>
+    <message>
+        <source>Persian keyboard page</source>
+        <translation>Persian keyboard page</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s Persian keyboard page</source>
+        <translation>Opens the maker&apos;s Persian keyboard page</translation>
+    </message>
+</context>
+<context>
+    <name>CompletionStrip</name>
+    <message>
+        <source>Word completions</source>
+        <translation>Word completions</translation>
+    </message>
+    <message>
+        <source>Show word completions</source>
+        <translation>Show word completions</translation>
+    </message>
+</context>
+<context>
+    <name>CopyAs</name>
+    <message>
+        <source>Without vowel marks and tatweel</source>
+        <translation>Without vowel marks and tatweel</translation>
+    </message>
+    <message>
+        <source>With Persian letters (%1)</source>
+        <translation>With Persian letters (%1)</translation>
+    </message>
+    <message>
+        <source>For left-to-right programs</source>
+        <translation>For left-to-right programs</translation>
+    </message>
+</context>
+<context>
+    <name>Dictionary</name>
+    <message>
+        <source>no dictionary found</source>
+        <translation>no dictionary found</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>cannot read %1</translation>
+    </message>
+    <message>
+        <source>%1 declares an encoding this build cannot read: %2</source>
+        <translation>%1 declares an encoding this build cannot read: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not in its declared encoding %2</source>
+        <translation>%1 is not in its declared encoding %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no words</source>
+        <translation>%1 holds no words</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryService</name>
+    <message>
+        <source>No %1 dictionary: install %2</source>
+        <translation>No %1 dictionary: install %2</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMenu</name>
+    <message>
+        <source>Copy as</source>
+        <translation>Copy as</translation>
+    </message>
+    <message>
+        <source>Show invisible characters</source>
+        <translation>Show invisible characters</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTools</name>
+    <message>
+        <source>Composed text</source>
+        <translation>Composed text</translation>
+    </message>
+    <message>
+        <source>The text being composed; keys add to its end</source>
+        <translation>The text being composed; keys add to its end</translation>
+    </message>
+</context>
+<context>
+    <name>FixPreview</name>
+    <message>
+        <source>Fix Persian text</source>
+        <translation>Fix Persian text</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Why</translation>
+    </message>
+    <message>
+        <source>Also write digits as Persian digits</source>
+        <translation>Also write digits as Persian digits</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Nothing to fix.</source>
+        <translation>Nothing to fix.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) will be made:</source>
+        <translation>
+            <numerusform>%n change will be made:</numerusform>
+            <numerusform>%n changes will be made:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fix Persian text...</source>
+        <translation>Fix Persian text...</translation>
+    </message>
+</context>
+<context>
+    <name>KeyDescription</name>
+    <message>
+        <source>Delete back</source>
+        <translation>Delete back</translation>
+    </message>
+    <message>
+        <source>Deletes the character before the caret, or the selection</source>
+        <translation>Deletes the character before the caret, or the selection</translation>
+    </message>
+    <message>
+        <source>New line</source>
+        <translation>New line</translation>
+    </message>
+    <message>
+        <source>Starts a new line at the caret</source>
+        <translation>Starts a new line at the caret</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Clears the whole text</source>
+        <translation>Clears the whole text</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Selects the whole text, ready to copy</source>
+        <translation>Selects the whole text, ready to copy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n character</numerusform>
+            <numerusform>%n characters</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Appends the phrase, %1</source>
+        <translation>Appends the phrase, %1</translation>
+    </message>
+    <message>
+        <source>Appends %1</source>
+        <translation>Appends %1</translation>
+    </message>
+    <message>
+        <source>%1; the key shows %2</source>
+        <translation>%1; the key shows %2</translation>
+    </message>
+    <message>
+        <source>(the key shows %1)</source>
+        <translation>(the key shows %1)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyMap</name>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Show the physical keys on the keys</source>
+        <translation>Show the physical keys on the keys</translation>
+    </message>
+    <message>
+        <source>In Arabic and Persian mode, each key shows the physical key that types it</source>
+        <translation>In Arabic and Persian mode, each key shows the physical key that types it</translation>
+    </message>
+</context>
+<context>
+    <name>ModeStrip</name>
+    <message>
+        <source>Typing on the physical keyboard: %1 switches</source>
+        <translation>Typing on the physical keyboard: %1 switches</translation>
+    </message>
+    <message>
+        <source>Typing (%1):</source>
+        <translation>Typing (%1):</translation>
+    </message>
+</context>
+<context>
+    <name>PersianFixer</name>
+    <message>
+        <source>ي and ى become ی, ك becomes ک</source>
+        <translation>ي and ى become ی, ك becomes ک</translation>
+    </message>
+    <message>
+        <source>a ZWNJ after می and نمی and before ها, های, تر, ترین, ام, ای</source>
+        <translation>a ZWNJ after می and نمی and before ها, های, تر, ترین, ام, ای</translation>
+    </message>
+    <message>
+        <source>no doubled spaces or ZWNJs; no ZWNJ beside a space or after a non-joining letter</source>
+        <translation>no doubled spaces or ZWNJs; no ZWNJ beside a space or after a non-joining letter</translation>
+    </message>
+    <message>
+        <source>no space before ، ؛ ؟ . : ! and one space after</source>
+        <translation>no space before ، ؛ ؟ . : ! and one space after</translation>
+    </message>
+    <message>
+        <source>« » in place of straight quotes</source>
+        <translation>« » in place of straight quotes</translation>
+    </message>
+    <message>
+        <source>Arabic-Indic and ASCII digits in Persian text as Persian digits</source>
+        <translation>Arabic-Indic and ASCII digits in Persian text as Persian digits</translation>
+    </message>
+</context>
+<context>
+    <name>PhysicalTyping</name>
+    <message>
+        <source>Typing</source>
+        <translation>Typing</translation>
+    </message>
+    <message>
+        <source>Next	%1</source>
+        <translation>Next	%1</translation>
+    </message>
+</context>
+<context>
+    <name>SendText</name>
+    <message>
+        <source>Text too long</source>
+        <translation>Text too long</translation>
+    </message>
+    <message>
+        <source>The text is too long to hand to the browser: its %1 characters make an address of %2 characters, and the browser takes at most %3.</source>
+        <translation>The text is too long to hand to the browser: its %1 characters make an address of %2 characters, and the browser takes at most %3.</translation>
+    </message>
+    <message>
+        <source>Send the %1 selected characters instead?</source>
+        <translation>Send the %1 selected characters instead?</translation>
+    </message>
+    <message>
+        <source>Send the selection</source>
+        <translation>Send the selection</translation>
+    </message>
+    <message>
+        <source>Select a part of it to send that part alone.</source>
+        <translation>Select a part of it to send that part alone.</translation>
+    </message>
+    <message>
+        <source>The selection, too, is too long to hand to the browser.</source>
+        <translation>The selection, too, is too long to hand to the browser.</translation>
+    </message>
+</context>
+<context>
+    <name>SizeChoice</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Zarnab will open at %1 the next time it starts.</source>
+        <translation>Zarnab will open at %1 the next time it starts.</translation>
+    </message>
+</context>
+<context>
+    <name>SpellingTools</name>
+    <message>
+        <source>No suggestions</source>
+        <translation>No suggestions</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>Add to dictionary</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Check spelling</source>
+        <translation>Check spelling</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Persian</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabic</translation>
+    </message>
+    <message>
+        <source>No %1 dictionary: install %2</source>
+        <translation>No %1 dictionary: install %2</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationColumn</name>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turkish</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabic</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Persian</translation>
+    </message>
+    <message>
+        <source>Translate into %1</source>
+        <translation>Translate into %1</translation>
+    </message>
+    <message>
+        <source>Opens a translation of the text into %1 in the web browser</source>
+        <translation>Opens a translation of the text into %1 in the web browser</translation>
+    </message>
+</context>
+<context>
+    <name>TypingModes</name>
+    <message>
+        <source>Latin</source>
+        <translation>Latin</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabic</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Persian</translation>
+    </message>
+</context>
+<context>
+    <name>WordStore</name>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>not a word list</source>
+        <translation>not a word list</translation>
+    </message>
+    <message>
+        <source>cut off</source>
+        <translation>cut off</translation>
+    </message>
+    <message>
+        <source>a line that is not a word and a count</source>
+        <translation>a line that is not a word and a count</translation>
+    </message>
+    <message>
+        <source>%1 was damaged (%2) and was set aside as %3; the list starts empty.</source>
+        <translation>%1 was damaged (%2) and was set aside as %3; the list starts empty.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (%2) and could not be set aside; the list starts empty.</source>
+        <translation>%1 is damaged (%2) and could not be set aside; the list starts empty.</translation>
+    </message>
+</context>
+</TS>

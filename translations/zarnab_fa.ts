@@ -1,0 +1,445 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fa" sourcelanguage="en">
+<context>
+    <name>BottomBar</name>
+    <message>
+        <source>Search Facebook</source>
+        <translation>جستجو در فیس‌بوک</translation>
+    </message>
+    <message>
+        <source>Searches Facebook for the text</source>
+        <translation>متن را در فیس‌بوک جستجو می‌کند</translation>
+    </message>
+    <message>
+        <source>Search the web</source>
+        <translation>جستجو در وب</translation>
+    </message>
+    <message>
+        <source>Searches the web with Google for the text</source>
+        <translation>متن را با گوگل در وب جستجو می‌کند</translation>
+    </message>
+    <message>
+        <source>Search YouTube</source>
+        <translation>جستجو در یوتیوب</translation>
+    </message>
+    <message>
+        <source>Searches YouTube for the text</source>
+        <translation>متن را در یوتیوب جستجو می‌کند</translation>
+    </message>
+    <message>
+        <source>Shows the About dialog</source>
+        <translation>اطلاعات برنامه را نشان می‌دهد</translation>
+    </message>
+    <message>
+        <source>Persian keyboard page</source>
+        <translation>صفحهٔ صفحه‌کلید فارسی</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s Persian keyboard page</source>
+        <translation>صفحهٔ صفحه‌کلید فارسی را در وب‌سایت سازنده باز می‌کند</translation>
+    </message>
+</context>
+<context>
+    <name>CompletionStrip</name>
+    <message>
+        <source>Word completions</source>
+        <translation>پیشنهادهای تکمیل واژه</translation>
+    </message>
+    <message>
+        <source>Show word completions</source>
+        <translation>نمایش پیشنهادهای تکمیل واژه</translation>
+    </message>
+</context>
+<context>
+    <name>CopyAs</name>
+    <message>
+        <source>Without vowel marks and tatweel</source>
+        <translation>بدون اِعراب و کشیده</translation>
+    </message>
+    <message>
+        <source>With Persian letters (%1)</source>
+        <translation>با حروف فارسی (%1)</translation>
+    </message>
+    <message>
+        <source>For left-to-right programs</source>
+        <translation>برای برنامه‌های چپ‌به‌راست</translation>
+    </message>
+</context>
+<context>
+    <name>Dictionary</name>
+    <message>
+        <source>no dictionary found</source>
+        <translation>هیچ واژه‌نامه‌ای پیدا نشد</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>خواندن %1 ممکن نیست</translation>
+    </message>
+    <message>
+        <source>%1 declares an encoding this build cannot read: %2</source>
+        <translation>%1 رمزگذاری‌ای را اعلام کرده که این نسخه نمی‌تواند بخواند: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not in its declared encoding %2</source>
+        <translation>%1 با رمزگذاری اعلام‌شده‌اش (%2) نوشته نشده است</translation>
+    </message>
+    <message>
+        <source>%1 holds no words</source>
+        <translation>%1 هیچ واژه‌ای ندارد</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryService</name>
+    <message>
+        <source>No %1 dictionary: install %2</source>
+        <translation>واژه‌نامهٔ %1 نصب نیست: بستهٔ %2 را نصب کنید</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMenu</name>
+    <message>
+        <source>Copy as</source>
+        <translation>کپی به شکل</translation>
+    </message>
+    <message>
+        <source>Show invisible characters</source>
+        <translation>نمایش نویسه‌های نامرئی</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTools</name>
+    <message>
+        <source>Composed text</source>
+        <translation>متن در حال نگارش</translation>
+    </message>
+    <message>
+        <source>The text being composed; keys add to its end</source>
+        <translation>متنی که در حال نوشتن آن هستید؛ کلیدها به انتهای آن می‌افزایند</translation>
+    </message>
+</context>
+<context>
+    <name>FixPreview</name>
+    <message>
+        <source>Fix Persian text</source>
+        <translation>اصلاح متن فارسی</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>پیش از اصلاح</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>پس از اصلاح</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>دلیل</translation>
+    </message>
+    <message>
+        <source>Also write digits as Persian digits</source>
+        <translation>ارقام هم با ارقام فارسی نوشته شوند</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>اعمال</translation>
+    </message>
+    <message>
+        <source>Nothing to fix.</source>
+        <translation>چیزی برای اصلاح نیست.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) will be made:</source>
+        <translation>
+            <numerusform>%Ln تغییر اعمال خواهد شد:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fix Persian text...</source>
+        <translation>اصلاح متن فارسی…</translation>
+    </message>
+</context>
+<context>
+    <name>KeyDescription</name>
+    <message>
+        <source>Delete back</source>
+        <translation>پاک کردن نویسهٔ قبلی</translation>
+    </message>
+    <message>
+        <source>Deletes the character before the caret, or the selection</source>
+        <translation>نویسهٔ پیش از مکان‌نما یا متن انتخاب‌شده را پاک می‌کند</translation>
+    </message>
+    <message>
+        <source>New line</source>
+        <translation>سطر تازه</translation>
+    </message>
+    <message>
+        <source>Starts a new line at the caret</source>
+        <translation>در جای مکان‌نما سطر تازه‌ای آغاز می‌کند</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>پاک کردن همه</translation>
+    </message>
+    <message>
+        <source>Clears the whole text</source>
+        <translation>همهٔ متن را پاک می‌کند</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>انتخاب همه</translation>
+    </message>
+    <message>
+        <source>Selects the whole text, ready to copy</source>
+        <translation>همهٔ متن را برای کپی انتخاب می‌کند</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%Ln نویسه</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Appends the phrase, %1</source>
+        <translation>این عبارت را به انتهای متن می‌افزاید، %1</translation>
+    </message>
+    <message>
+        <source>Appends %1</source>
+        <translation>%1 را به انتهای متن می‌افزاید</translation>
+    </message>
+    <message>
+        <source>%1; the key shows %2</source>
+        <translation>%1؛ روی کلید %2 دیده می‌شود</translation>
+    </message>
+    <message>
+        <source>(the key shows %1)</source>
+        <translation>(روی کلید: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyMap</name>
+    <message>
+        <source>Space</source>
+        <translation>فاصله</translation>
+    </message>
+    <message>
+        <source>Show the physical keys on the keys</source>
+        <translation>نمایش کلیدهای صفحه‌کلید واقعی روی کلیدها</translation>
+    </message>
+    <message>
+        <source>In Arabic and Persian mode, each key shows the physical key that types it</source>
+        <translation>در حالت عربی و فارسی، هر کلید نشان می‌دهد کدام کلید صفحه‌کلید واقعی آن را می‌نویسد</translation>
+    </message>
+</context>
+<context>
+    <name>ModeStrip</name>
+    <message>
+        <source>Typing on the physical keyboard: %1 switches</source>
+        <translation>تایپ با صفحه‌کلید واقعی: با %1 حالت را عوض کنید</translation>
+    </message>
+    <message>
+        <source>Typing (%1):</source>
+        <translation>تایپ (%1):</translation>
+    </message>
+</context>
+<context>
+    <name>PersianFixer</name>
+    <message>
+        <source>ي and ى become ی, ك becomes ک</source>
+        <translation>ي و ى به ی، و ك به ک تبدیل می‌شوند</translation>
+    </message>
+    <message>
+        <source>a ZWNJ after می and نمی and before ها, های, تر, ترین, ام, ای</source>
+        <translation>نیم‌فاصله پس از «می» و «نمی» و پیش از «ها»، «های»، «تر»، «ترین»، «ام»، «ای»</translation>
+    </message>
+    <message>
+        <source>no doubled spaces or ZWNJs; no ZWNJ beside a space or after a non-joining letter</source>
+        <translation>بدون فاصله یا نیم‌فاصلهٔ تکراری؛ بدون نیم‌فاصله کنار فاصله یا پس از حرف ناچسبان</translation>
+    </message>
+    <message>
+        <source>no space before ، ؛ ؟ . : ! and one space after</source>
+        <translation>بدون فاصله پیش از ، ؛ ؟ . : ! و با یک فاصله پس از آن‌ها</translation>
+    </message>
+    <message>
+        <source>« » in place of straight quotes</source>
+        <translation>« » به جای گیومهٔ ساده</translation>
+    </message>
+    <message>
+        <source>Arabic-Indic and ASCII digits in Persian text as Persian digits</source>
+        <translation>ارقام عربی و لاتین در متن فارسی به ارقام فارسی</translation>
+    </message>
+</context>
+<context>
+    <name>PhysicalTyping</name>
+    <message>
+        <source>Typing</source>
+        <translation>حالت تایپ</translation>
+    </message>
+    <message>
+        <source>Next	%1</source>
+        <translation>بعدی	%1</translation>
+    </message>
+</context>
+<context>
+    <name>SendText</name>
+    <message>
+        <source>Text too long</source>
+        <translation>متن بیش از حد بلند است</translation>
+    </message>
+    <message>
+        <source>The text is too long to hand to the browser: its %1 characters make an address of %2 characters, and the browser takes at most %3.</source>
+        <translation>متن برای فرستادن به مرورگر بیش از حد بلند است: %1 نویسهٔ آن نشانی‌ای %2 نویسه‌ای می‌سازد و مرورگر حداکثر %3 نویسه می‌پذیرد.</translation>
+    </message>
+    <message>
+        <source>Send the %1 selected characters instead?</source>
+        <translation>به جای آن، %1 نویسهٔ انتخاب‌شده فرستاده شود؟</translation>
+    </message>
+    <message>
+        <source>Send the selection</source>
+        <translation>فرستادن متن انتخاب‌شده</translation>
+    </message>
+    <message>
+        <source>Select a part of it to send that part alone.</source>
+        <translation>بخشی از آن را انتخاب کنید تا تنها همان بخش فرستاده شود.</translation>
+    </message>
+    <message>
+        <source>The selection, too, is too long to hand to the browser.</source>
+        <translation>متن انتخاب‌شده هم برای فرستادن به مرورگر بیش از حد بلند است.</translation>
+    </message>
+</context>
+<context>
+    <name>SizeChoice</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1٪</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>اندازه</translation>
+    </message>
+    <message>
+        <source>Zarnab will open at %1 the next time it starts.</source>
+        <translation>Zarnab دفعهٔ بعد با اندازهٔ %1 باز می‌شود.</translation>
+    </message>
+</context>
+<context>
+    <name>SpellingTools</name>
+    <message>
+        <source>No suggestions</source>
+        <translation>پیشنهادی نیست</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>افزودن به واژه‌نامه</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>نادیده گرفتن</translation>
+    </message>
+    <message>
+        <source>Check spelling</source>
+        <translation>بررسی املا</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>فارسی</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>عربی</translation>
+    </message>
+    <message>
+        <source>No %1 dictionary: install %2</source>
+        <translation>واژه‌نامهٔ %1 نصب نیست: بستهٔ %2 را نصب کنید</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationColumn</name>
+    <message>
+        <source>French</source>
+        <translation>فرانسوی</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>انگلیسی</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>اسپانیایی</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>ایتالیایی</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>آلمانی</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>ترکی</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>روسی</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>عربی</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>فارسی</translation>
+    </message>
+    <message>
+        <source>Translate into %1</source>
+        <translation>ترجمه به %1</translation>
+    </message>
+    <message>
+        <source>Opens a translation of the text into %1 in the web browser</source>
+        <translation>ترجمهٔ متن به %1 را در مرورگر وب باز می‌کند</translation>
+    </message>
+</context>
+<context>
+    <name>TypingModes</name>
+    <message>
+        <source>Latin</source>
+        <translation>لاتین</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>عربی</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>فارسی</translation>
+    </message>
+</context>
+<context>
+    <name>WordStore</name>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>UTF-8 معتبر نیست</translation>
+    </message>
+    <message>
+        <source>not a word list</source>
+        <translation>فهرست واژه نیست</translation>
+    </message>
+    <message>
+        <source>cut off</source>
+        <translation>نیمه‌کاره مانده است</translation>
+    </message>
+    <message>
+        <source>a line that is not a word and a count</source>
+        <translation>سطری که واژه و شمار نیست</translation>
+    </message>
+    <message>
+        <source>%1 was damaged (%2) and was set aside as %3; the list starts empty.</source>
+        <translation>%1 آسیب دیده بود (%2) و با نام %3 کنار گذاشته شد؛ فهرست خالی آغاز می‌شود.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (%2) and could not be set aside; the list starts empty.</source>
+        <translation>%1 آسیب دیده است (%2) و نمی‌شد آن را کنار گذاشت؛ فهرست خالی آغاز می‌شود.</translation>
+    </message>
+</context>
+</TS>

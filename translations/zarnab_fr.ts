@@ -1,0 +1,447 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>BottomBar</name>
+    <message>
+        <source>Search Facebook</source>
+        <translation>Rechercher sur Facebook</translation>
+    </message>
+    <message>
+        <source>Searches Facebook for the text</source>
+        <translation>Recherche le texte sur Facebook</translation>
+    </message>
+    <message>
+        <source>Search the web</source>
+        <translation>Rechercher sur le Web</translation>
+    </message>
+    <message>
+        <source>Searches the web with Google for the text</source>
+        <translation>Recherche le texte sur le Web avec Google</translation>
+    </message>
+    <message>
+        <source>Search YouTube</source>
+        <translation>Rechercher sur YouTube</translation>
+    </message>
+    <message>
+        <source>Searches YouTube for the text</source>
+        <translation>Recherche le texte sur YouTube</translation>
+    </message>
+    <message>
+        <source>Shows the About dialog</source>
+        <translation>Affiche les informations sur le programme</translation>
+    </message>
+    <message>
+        <source>Persian keyboard page</source>
+        <translation>Page du clavier persan</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s Persian keyboard page</source>
+        <translation>Ouvre la page du clavier persan sur le site de l’auteur</translation>
+    </message>
+</context>
+<context>
+    <name>CompletionStrip</name>
+    <message>
+        <source>Word completions</source>
+        <translation>Suggestions de complétion</translation>
+    </message>
+    <message>
+        <source>Show word completions</source>
+        <translation>Afficher les suggestions de complétion</translation>
+    </message>
+</context>
+<context>
+    <name>CopyAs</name>
+    <message>
+        <source>Without vowel marks and tatweel</source>
+        <translation>Sans signes vocaliques ni tatweel</translation>
+    </message>
+    <message>
+        <source>With Persian letters (%1)</source>
+        <translation>Avec les lettres persanes (%1)</translation>
+    </message>
+    <message>
+        <source>For left-to-right programs</source>
+        <translation>Pour les programmes écrits de gauche à droite</translation>
+    </message>
+</context>
+<context>
+    <name>Dictionary</name>
+    <message>
+        <source>no dictionary found</source>
+        <translation>aucun dictionnaire trouvé</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>%1 declares an encoding this build cannot read: %2</source>
+        <translation>%1 déclare un encodage que cette version ne sait pas lire&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not in its declared encoding %2</source>
+        <translation>%1 n’est pas dans son encodage déclaré %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no words</source>
+        <translation>%1 ne contient aucun mot</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryService</name>
+    <message>
+        <source>No %1 dictionary: install %2</source>
+        <translation>Pas de dictionnaire %1&#xa0;: installez %2</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMenu</name>
+    <message>
+        <source>Copy as</source>
+        <translation>Copier comme</translation>
+    </message>
+    <message>
+        <source>Show invisible characters</source>
+        <translation>Afficher les caractères invisibles</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTools</name>
+    <message>
+        <source>Composed text</source>
+        <translation>Texte composé</translation>
+    </message>
+    <message>
+        <source>The text being composed; keys add to its end</source>
+        <translation>Le texte en cours de saisie&#xa0;; les touches ajoutent à sa fin</translation>
+    </message>
+</context>
+<context>
+    <name>FixPreview</name>
+    <message>
+        <source>Fix Persian text</source>
+        <translation>Corriger le texte persan</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Raison</translation>
+    </message>
+    <message>
+        <source>Also write digits as Persian digits</source>
+        <translation>Écrire aussi les chiffres en chiffres persans</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Nothing to fix.</source>
+        <translation>Rien à corriger.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) will be made:</source>
+        <translation>
+            <numerusform>%n modification sera apportée&#xa0;:</numerusform>
+            <numerusform>%n modifications seront apportées&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fix Persian text...</source>
+        <translation>Corriger le texte persan…</translation>
+    </message>
+</context>
+<context>
+    <name>KeyDescription</name>
+    <message>
+        <source>Delete back</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Deletes the character before the caret, or the selection</source>
+        <translation>Efface le caractère avant le curseur, ou la sélection</translation>
+    </message>
+    <message>
+        <source>New line</source>
+        <translation>Nouvelle ligne</translation>
+    </message>
+    <message>
+        <source>Starts a new line at the caret</source>
+        <translation>Commence une nouvelle ligne au curseur</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Clears the whole text</source>
+        <translation>Efface tout le texte</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Selects the whole text, ready to copy</source>
+        <translation>Sélectionne tout le texte, prêt à être copié</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n caractère</numerusform>
+            <numerusform>%n caractères</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Appends the phrase, %1</source>
+        <translation>Ajoute la phrase à la fin du texte, %1</translation>
+    </message>
+    <message>
+        <source>Appends %1</source>
+        <translation>Ajoute %1 à la fin du texte</translation>
+    </message>
+    <message>
+        <source>%1; the key shows %2</source>
+        <translation>%1&#xa0;; la touche affiche %2</translation>
+    </message>
+    <message>
+        <source>(the key shows %1)</source>
+        <translation>(la touche affiche %1)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyMap</name>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Show the physical keys on the keys</source>
+        <translation>Afficher les touches du clavier physique sur les touches</translation>
+    </message>
+    <message>
+        <source>In Arabic and Persian mode, each key shows the physical key that types it</source>
+        <translation>En mode arabe et persan, chaque touche affiche la touche physique qui la tape</translation>
+    </message>
+</context>
+<context>
+    <name>ModeStrip</name>
+    <message>
+        <source>Typing on the physical keyboard: %1 switches</source>
+        <translation>Saisie au clavier physique&#xa0;: %1 pour changer</translation>
+    </message>
+    <message>
+        <source>Typing (%1):</source>
+        <translation>Saisie (%1)&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>PersianFixer</name>
+    <message>
+        <source>ي and ى become ی, ك becomes ک</source>
+        <translation>ي et ى deviennent ی, ك devient ک</translation>
+    </message>
+    <message>
+        <source>a ZWNJ after می and نمی and before ها, های, تر, ترین, ام, ای</source>
+        <translation>un antiliant (ZWNJ) après می et نمی et avant ها, های, تر, ترین, ام, ای</translation>
+    </message>
+    <message>
+        <source>no doubled spaces or ZWNJs; no ZWNJ beside a space or after a non-joining letter</source>
+        <translation>pas d’espaces ni d’antiliants doublés&#xa0;; pas d’antiliant à côté d’une espace ou après une lettre non liante</translation>
+    </message>
+    <message>
+        <source>no space before ، ؛ ؟ . : ! and one space after</source>
+        <translation>pas d’espace avant ، ؛ ؟ .&#xa0;:&#xa0;! et une espace après</translation>
+    </message>
+    <message>
+        <source>« » in place of straight quotes</source>
+        <translation>«&#xa0;» à la place des guillemets droits</translation>
+    </message>
+    <message>
+        <source>Arabic-Indic and ASCII digits in Persian text as Persian digits</source>
+        <translation>chiffres arabes-indiens et ASCII du texte persan en chiffres persans</translation>
+    </message>
+</context>
+<context>
+    <name>PhysicalTyping</name>
+    <message>
+        <source>Typing</source>
+        <translation>Saisie</translation>
+    </message>
+    <message>
+        <source>Next	%1</source>
+        <translation>Suivant	%1</translation>
+    </message>
+</context>
+<context>
+    <name>SendText</name>
+    <message>
+        <source>Text too long</source>
+        <translation>Texte trop long</translation>
+    </message>
+    <message>
+        <source>The text is too long to hand to the browser: its %1 characters make an address of %2 characters, and the browser takes at most %3.</source>
+        <translation>Le texte est trop long pour être transmis au navigateur&#xa0;: ses %1 caractères forment une adresse de %2 caractères, et le navigateur en accepte au plus %3.</translation>
+    </message>
+    <message>
+        <source>Send the %1 selected characters instead?</source>
+        <translation>Envoyer plutôt les %1 caractères sélectionnés&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Send the selection</source>
+        <translation>Envoyer la sélection</translation>
+    </message>
+    <message>
+        <source>Select a part of it to send that part alone.</source>
+        <translation>Sélectionnez-en une partie pour n’envoyer que celle-ci.</translation>
+    </message>
+    <message>
+        <source>The selection, too, is too long to hand to the browser.</source>
+        <translation>La sélection, elle aussi, est trop longue pour être transmise au navigateur.</translation>
+    </message>
+</context>
+<context>
+    <name>SizeChoice</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Zarnab will open at %1 the next time it starts.</source>
+        <translation>Zarnab s’ouvrira à %1 au prochain démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>SpellingTools</name>
+    <message>
+        <source>No suggestions</source>
+        <translation>Aucune suggestion</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>Ajouter au dictionnaire</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Check spelling</source>
+        <translation>Vérifier l’orthographe</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>persan</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>arabe</translation>
+    </message>
+    <message>
+        <source>No %1 dictionary: install %2</source>
+        <translation>Pas de dictionnaire %1&#xa0;: installez %2</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationColumn</name>
+    <message>
+        <source>French</source>
+        <translation>français</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>anglais</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>espagnol</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>italien</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>allemand</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>turc</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>russe</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>arabe</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>persan</translation>
+    </message>
+    <message>
+        <source>Translate into %1</source>
+        <translation>Traduire en %1</translation>
+    </message>
+    <message>
+        <source>Opens a translation of the text into %1 in the web browser</source>
+        <translation>Ouvre une traduction du texte en %1 dans le navigateur Web</translation>
+    </message>
+</context>
+<context>
+    <name>TypingModes</name>
+    <message>
+        <source>Latin</source>
+        <translation>Latin</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabe</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Persan</translation>
+    </message>
+</context>
+<context>
+    <name>WordStore</name>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>UTF-8 non valide</translation>
+    </message>
+    <message>
+        <source>not a word list</source>
+        <translation>ce n’est pas une liste de mots</translation>
+    </message>
+    <message>
+        <source>cut off</source>
+        <translation>tronqué</translation>
+    </message>
+    <message>
+        <source>a line that is not a word and a count</source>
+        <translation>une ligne qui n’est pas un mot suivi d’un nombre</translation>
+    </message>
+    <message>
+        <source>%1 was damaged (%2) and was set aside as %3; the list starts empty.</source>
+        <translation>%1 était endommagé (%2) et a été mis de côté sous le nom %3&#xa0;; la liste repart vide.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (%2) and could not be set aside; the list starts empty.</source>
+        <translation>%1 est endommagé (%2) et n’a pas pu être mis de côté&#xa0;; la liste repart vide.</translation>
+    </message>
+</context>
+</TS>
