@@ -3,6 +3,7 @@
 #include "InvisibleChars.h"
 #include "KeyDescription.h"
 #include "KeyTable.h"
+#include "UiLanguage.h"
 
 #include <QSet>
 #include <QTest>
@@ -14,6 +15,9 @@ class TestCharInfo : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Counts of characters take their plural forms from the translation.
+    void initTestCase() { QVERIFY(UiLanguage::install(qApp, QStringLiteral("en"))); }
+
     void names_data()
     {
         QTest::addColumn<uint>("codePoint");

@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Zarnab will open at %1 the next time it starts.</source>
-        <translation>سيُفتح Zarnab بحجم %1 في المرة القادمة.</translation>
+        <translation>سيُفتح زرنب بحجم %1 في المرة القادمة.</translation>
     </message>
 </context>
 <context>

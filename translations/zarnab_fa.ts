@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>Zarnab will open at %1 the next time it starts.</source>
-        <translation>Zarnab دفعهٔ بعد با اندازهٔ %1 باز می‌شود.</translation>
+        <translation>زرنب دفعهٔ بعد با اندازهٔ %1 باز می‌شود.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,322 @@
+#include "CompositionArea.h"
+#include "MainWindow.h"
+#include "UiLanguage.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLocale>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+// The Qt Linguist files in translations/ (complete, in step with the tr()
+// texts of the sources, faithful to each text's placeholders), the choice of
+// language, and the window in a right-to-left language.
+namespace {
+
+struct Message {
+    QString context;
+    QString source;
+    bool numerus = false;
+    QString state;            // the translation's type: "", "unfinished", "vanished", "obsolete"
+    QStringList translations; // one per plural form, or one
+};
+
+struct TsFile {
+    QString language;
+    QList<Message> messages;
+    QString error;
+};
+
+TsFile readTs(const QString &path)
+{
+    TsFile ts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ts.error = file.errorString();
+        return ts;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.readNextStartElement() && !xml.atEnd()) {
+    }
+    ts.language = xml.attributes().value(u"language").toString();
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == u"message") {
+            ts.messages.append(message);
+            continue;
+        }
+        if (!xml.isStartElement())
+            continue;
+        const auto name = xml.name();
+        if (name == u"name") {
+            context = xml.readElementText();
+        } else if (name == u"message") {
+            message = {context, {}, xml.attributes().value(u"numerus") == u"yes", {}, {}};
+        } else if (name == u"source") {
+            message.source = xml.readElementText();
+        } else if (name == u"translation") {
+            message.state = xml.attributes().value(u"type").toString();
+            if (!message.numerus)
+                message.translations.append(xml.readElementText());
+        } else if (name == u"numerusform") {
+            message.translations.append(xml.readElementText());
+        }
+    }
+    if (xml.hasError())
+        ts.error = xml.errorString();
+    return ts;
+}
+
+QString tsPath(const QString &language)
+{
+    return QStringLiteral(ZARNAB_TRANSLATIONS_DIR "/zarnab_%1.ts").arg(language);
+}
+
+// "%1".."%99", "%n" (also written "%Ln"), and tabs: what the code fills in or
+// lays out, so a translation must keep every one of them.
+QStringList markers(const QString &text)
+{
+    static const QRegularExpression marker(QStringLiteral("%L?(\\d+|n)|\\t"));
+    QStringList found;
+    for (const QRegularExpressionMatch &m : marker.globalMatch(text))
+        found.append(m.captured(0).remove(u'L'));
+    found.sort();
+    return found;
+}
+
+QString key(const Message &m)
+{
+    return m.context + u'\x1f' + m.source + (m.numerus ? QStringLiteral("\x1fnumerus") : QString());
+}
+
+bool hasLatinLetter(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.script() == QChar::Script_Latin)
+            return true;
+    }
+    return false;
+}
+
+// The letters that set Arabic and Persian writing apart: Arabic yeh and kaf
+// against Persian yeh and keheh.
+const QString kArabicOnly = QStringLiteral(u"\u064A\u0643");
+const QString kPersianOnly = QStringLiteral(u"\u06CC\u06A9");
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void complete_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : UiLanguage::available())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    // Every entry translated, in full, with the source's placeholders, in the
+    // right script.
+    void complete()
+    {
+        QFETCH(QString, language);
+        const TsFile ts = readTs(tsPath(language));
+        QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+        QCOMPARE(ts.language, language);
+        QVERIFY(!ts.messages.isEmpty());
+        QStringList faults;
+        for (const Message &m : ts.messages) {
+            const QString where = m.context + QStringLiteral(": \"") + m.source + u'"';
+            if (!m.state.isEmpty())
+                faults << where + QStringLiteral(" is ") + m.state;
+            bool someFormCounts = false;
+            for (const QString &t : m.translations) {
+                if (t.trimmed().isEmpty()) {
+                    faults << where + QStringLiteral(" has an empty translation");
+                    continue;
+                }
+                QStringList want = markers(m.source);
+                QStringList got = markers(t);
+                if (m.numerus) {
+                    // A plural form may say the number in words ("one", "two").
+                    someFormCounts = someFormCounts || got.contains(QStringLiteral("%n"));
+                    want.removeAll(QStringLiteral("%n"));
+                    got.removeAll(QStringLiteral("%n"));
+                }
+                if (got != want)
+                    faults << where + QStringLiteral(" -> \"%1\": placeholders %2, not %3")
+                                          .arg(t, got.join(u' '), want.join(u' '));
+                if ((language == u"fa" || language == u"ar") && hasLatinLetter(m.source) && t == m.source)
+                    faults << where + QStringLiteral(" is left in English");
+                const QString foreign = language == u"fa" ? kArabicOnly : language == u"ar" ? kPersianOnly : QString();
+                for (const QChar c : foreign) {
+                    if (t.contains(c) && !m.source.contains(c))
+                        faults << where + QStringLiteral(" -> \"%1\" writes U+%2, a letter of the other language")
+                                              .arg(t)
+                                              .arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                }
+            }
+            if (m.numerus && !someFormCounts)
+                faults << where + QStringLiteral(" never gives the number");
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // lupdate run over the sources now finds exactly the entries of each file:
+    // a new text not yet translated, or a translation of a text that is gone,
+    // fails here. It also must not have met a tr() it cannot place.
+    void inStepWithSources()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString fresh = dir.filePath(QStringLiteral("fresh.ts"));
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(ZARNAB_LUPDATE),
+                      {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                       QStringLiteral("-extensions"), QStringLiteral("cpp,h"), QStringLiteral(ZARNAB_SOURCE_DIR),
+                       QStringLiteral("-ts"), fresh});
+        QVERIFY(lupdate.waitForFinished(120000));
+        QCOMPARE(lupdate.exitCode(), 0);
+        const QString warnings = QString::fromUtf8(lupdate.readAllStandardError()).trimmed();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+
+        QSet<QString> inSources;
+        for (const Message &m : readTs(fresh).messages)
+            inSources.insert(key(m));
+        QVERIFY(!inSources.isEmpty());
+        for (const QString &language : UiLanguage::available()) {
+            QSet<QString> inFile;
+            for (const Message &m : readTs(tsPath(language)).messages)
+                inFile.insert(key(m));
+            QStringList faults;
+            for (const QString &k : inSources - inFile)
+                faults << QStringLiteral("not in zarnab_%1.ts: ").arg(language) + QString(k).replace(u'\x1f', u' ');
+            for (const QString &k : inFile - inSources)
+                faults << QStringLiteral("no longer in the sources (zarnab_%1.ts): ").arg(language)
+                        + QString(k).replace(u'\x1f', u' ');
+            faults.sort();
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        }
+    }
+
+    // Each language the program offers is compiled into it, and each file in
+    // translations/ is offered.
+    void everyLanguageBuiltIn()
+    {
+        for (const QString &language : UiLanguage::available()) {
+            QTranslator translator;
+            QVERIFY2(translator.load(QStringLiteral(":/i18n/zarnab_%1.qm").arg(language)), qPrintable(language));
+            QVERIFY2(!translator.isEmpty(), qPrintable(language));
+            QCOMPARE(translator.language(), language);
+        }
+        QStringList files = QDir(QStringLiteral(ZARNAB_TRANSLATIONS_DIR)).entryList({QStringLiteral("zarnab_*.ts")});
+        files.replaceInStrings(QRegularExpression(QStringLiteral("^zarnab_(.*)\\.ts$")), QStringLiteral("\\1"));
+        QCOMPARE(files, UiLanguage::available());
+    }
+
+    void choose_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("refused");
+        const QStringList none;
+        const QStringList persianUser{QStringLiteral("fa-IR"), QStringLiteral("fa")};
+        QTest::newRow("system Persian") << QStringList{"zarnab"} << persianUser << "fa" << false;
+        QTest::newRow("system French, region") << QStringList{"zarnab"} << QStringList{"fr-CA", "fr"} << "fr" << false;
+        QTest::newRow("first language we have") << QStringList{"zarnab"} << QStringList{"de-DE", "de", "ar-EG"} << "ar"
+                                                << false;
+        QTest::newRow("none we have: English") << QStringList{"zarnab"} << QStringList{"ja-JP", "ja"} << "en" << false;
+        QTest::newRow("C locale: English") << QStringList{"zarnab"} << QStringList{"C"} << "en" << false;
+        QTest::newRow("--lang wins") << QStringList{"zarnab", "--lang", "ar"} << persianUser << "ar" << false;
+        QTest::newRow("--lang=") << QStringList{"zarnab", "--lang=fr"} << persianUser << "fr" << false;
+        QTest::newRow("--lang with region and encoding") << QStringList{"zarnab", "--lang", "fa_IR.UTF-8"} << none << "fa"
+                                                         << false;
+        QTest::newRow("--lang upper case") << QStringList{"zarnab", "--lang=EN"} << persianUser << "en" << false;
+        QTest::newRow("--lang unknown") << QStringList{"zarnab", "--lang", "de"} << persianUser << "en" << true;
+        QTest::newRow("--lang empty") << QStringList{"zarnab", "--lang="} << persianUser << "en" << true;
+        QTest::newRow("--lang without value") << QStringList{"zarnab", "--lang"} << persianUser << "en" << true;
+        QTest::newRow("program name is not an option") << QStringList{"--lang=fa"} << QStringList{"fr"} << "fr" << false;
+    }
+    void choose()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, uiLanguages);
+        const UiLanguage::Choice choice = UiLanguage::choose(arguments, uiLanguages);
+        QTEST(choice.language, "language");
+        QTEST(!choice.error.isEmpty(), "refused");
+    }
+
+    // In Persian the words change and menus lay out right to left, but the
+    // window's own design, its fixed texts and its pictures do not move.
+    void persianWindow()
+    {
+        const auto grabRegions = [](TfrmMain &window) {
+            QList<QImage> images;
+            for (const char *name : {"Panel2", "Panel3", "Panel4"}) {
+                auto *region = window.findChild<QWidget *>(QLatin1StringView(name));
+                images.append(region ? region->grab().toImage() : QImage());
+            }
+            return images;
+        };
+        QList<QImage> english;
+        {
+            QVERIFY(UiLanguage::install(qApp, QStringLiteral("en")));
+            TfrmMain window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            english = grabRegions(window);
+            QCOMPARE(window.findChild<QWidget *>("SpeedButton96")->accessibleName(), QStringLiteral("Translate into English"));
+        }
+        QVERIFY(UiLanguage::install(qApp, QStringLiteral("fa")));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(QLocale().language(), QLocale::Persian);
+        TfrmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.layoutDirection(), Qt::LeftToRight);
+
+        // Our words are Persian; the design's are not translated.
+        QCOMPARE(window.findChild<QWidget *>("SpeedButton96")->accessibleName(),
+                 QStringLiteral(u"ترجمه به انگلیسی"));
+        QCOMPARE(window.findChild<QWidget *>("Memo1")->accessibleName(), QStringLiteral(u"متن در حال نگارش"));
+        QVERIFY(window.windowTitle().startsWith(QStringLiteral("Vozirod gratuit offert par www.")));
+        QCOMPARE(window.findChild<QWidget *>("SpeedButton102")->accessibleName(), QStringLiteral("About"));
+
+        // The keyboard, the translation column and the bottom bar are drawn
+        // exactly as in English.
+        const QList<QImage> persian = grabRegions(window);
+        QCOMPARE(persian.size(), english.size());
+        for (int i = 0; i < persian.size(); ++i) {
+            QVERIFY(!persian[i].isNull());
+            QVERIFY2(persian[i] == english[i], qPrintable(QStringLiteral("region %1 differs").arg(i)));
+        }
+
+        // The field's menu: right to left, with Qt's own entries in Persian too.
+        auto *field = window.findChild<CompositionArea *>("Memo1");
+        QVERIFY(field);
+        // What the field does on a right click, short of running the menu.
+        QMenu *menu = field->createStandardContextMenu();
+        Q_EMIT field->contextMenuAboutToShow(menu);
+        QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
+        QStringList texts;
+        for (const QAction *a : menu->actions())
+            texts << a->text();
+        delete menu;
+        QVERIFY2(texts.contains(QStringLiteral(u"کپی به شکل")), qPrintable(texts.join(u'|')));
+        QVERIFY2(!texts.join(u'|').contains(QStringLiteral("Select All")), qPrintable(texts.join(u'|')));
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
