@@ -46,7 +46,7 @@ TsFile readTs(const QString &path)
     Message message;
     while (!xml.readNextStartElement() && !xml.atEnd()) {
     }
-    ts.language = xml.attributes().value(u"language").toString();
+    ts.language = xml.attributes().value(QLatin1StringView("language")).toString();
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isEndElement() && xml.name() == u"message") {
@@ -59,11 +59,11 @@ TsFile readTs(const QString &path)
         if (name == u"name") {
             context = xml.readElementText();
         } else if (name == u"message") {
-            message = {context, {}, xml.attributes().value(u"numerus") == u"yes", {}, {}};
+            message = {context, {}, xml.attributes().value(QLatin1StringView("numerus")) == u"yes", {}, {}};
         } else if (name == u"source") {
             message.source = xml.readElementText();
         } else if (name == u"translation") {
-            message.state = xml.attributes().value(u"type").toString();
+            message.state = xml.attributes().value(QLatin1StringView("type")).toString();
             if (!message.numerus)
                 message.translations.append(xml.readElementText());
         } else if (name == u"numerusform") {

@@ -53,7 +53,12 @@ QString ModeStrip::label(const TypingModeRow &row) const
 
 QString ModeStrip::hint() const
 {
-    return tr("Typing (%1):").arg(TypingModes::switchShortcutText());
+    const QString hint = tr("Typing (%1):").arg(TypingModes::switchShortcutText());
+    // The strip runs left to right; a Persian or Arabic hint still reads right
+    // to left, its colon at its end.
+    if (hint.isRightToLeft())
+        return QChar(u'\u202B') + hint + QChar(u'\u202C');
+    return hint;
 }
 
 QString ModeStrip::artName(std::size_t row, int look) const

@@ -350,6 +350,9 @@ ArtPiece draw(QSize size, qreal dpr, const Painter &paint, const QColor &backgro
     {
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);
+        // A pixmap's painter takes the application's direction; the window's
+        // pictures keep their design in a right-to-left language too.
+        p.setLayoutDirection(Qt::LeftToRight);
         paint(p, QRect(QPoint(0, 0), size));
     }
     return ArtPiece{pixmap, pixmap.rect(), size};
