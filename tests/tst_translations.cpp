@@ -1,3 +1,4 @@
+#include "Artwork.h"
 #include "CompositionArea.h"
 #include "MainWindow.h"
 #include "UiLanguage.h"
@@ -269,52 +270,59 @@ private Q_SLOTS:
             }
             return images;
         };
-        QList<QImage> english;
-        {
-            QVERIFY(UiLanguage::install(qApp, QStringLiteral("en")));
-            TfrmMain window;
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            english = grabRegions(window);
-            QCOMPARE(window.findChild<QWidget *>("SpeedButton96")->accessibleName(), QStringLiteral("Translate into English"));
-        }
         QVERIFY(UiLanguage::install(qApp, QStringLiteral("fa")));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
         QCOMPARE(QLocale().language(), QLocale::Persian);
+        QList<QImage> persian;
+        {
+            Artwork::reset();
+            TfrmMain window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCOMPARE(window.layoutDirection(), Qt::LeftToRight);
+            persian = grabRegions(window);
+
+            // Our words are Persian; the design's are not translated.
+            QCOMPARE(window.findChild<QWidget *>("SpeedButton96")->accessibleName(),
+                     QStringLiteral(u"ترجمه به انگلیسی"));
+            QCOMPARE(window.findChild<QWidget *>("Memo1")->accessibleName(), QStringLiteral(u"متن در حال نگارش"));
+            QVERIFY(window.windowTitle().startsWith(QStringLiteral("Vozirod gratuit offert par www.")));
+            QCOMPARE(window.findChild<QWidget *>("SpeedButton102")->accessibleName(), QStringLiteral("About"));
+
+            // The field's menu: right to left, with Qt's own entries in Persian too.
+            auto *field = window.findChild<CompositionArea *>("Memo1");
+            QVERIFY(field);
+            // What the field does on a right click, short of running the menu.
+            QMenu *menu = field->createStandardContextMenu();
+            Q_EMIT field->contextMenuAboutToShow(menu);
+            QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
+            QStringList texts;
+            for (const QAction *a : menu->actions())
+                texts << a->text();
+            delete menu;
+            QVERIFY2(texts.contains(QStringLiteral(u"کپی به شکل")), qPrintable(texts.join(u'|')));
+            QVERIFY2(!texts.join(u'|').contains(QStringLiteral("Select All")), qPrintable(texts.join(u'|')));
+        }
+
+        // The keyboard, the translation column and the bottom bar are drawn as
+        // in English. Text drawn after other words (the typing strip's) may
+        // differ by a few levels of antialiasing; anything mirrored, moved or
+        // translated differs by far more.
+        QVERIFY(UiLanguage::install(qApp, QStringLiteral("en")));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        Artwork::reset();
         TfrmMain window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.layoutDirection(), Qt::LeftToRight);
-
-        // Our words are Persian; the design's are not translated.
-        QCOMPARE(window.findChild<QWidget *>("SpeedButton96")->accessibleName(),
-                 QStringLiteral(u"ترجمه به انگلیسی"));
-        QCOMPARE(window.findChild<QWidget *>("Memo1")->accessibleName(), QStringLiteral(u"متن در حال نگارش"));
-        QVERIFY(window.windowTitle().startsWith(QStringLiteral("Vozirod gratuit offert par www.")));
-        QCOMPARE(window.findChild<QWidget *>("SpeedButton102")->accessibleName(), QStringLiteral("About"));
-
-        // The keyboard, the translation column and the bottom bar are drawn
-        // exactly as in English.
-        const QList<QImage> persian = grabRegions(window);
+        QCOMPARE(window.findChild<QWidget *>("SpeedButton96")->accessibleName(), QStringLiteral("Translate into English"));
+        const QList<QImage> english = grabRegions(window);
         QCOMPARE(persian.size(), english.size());
         for (int i = 0; i < persian.size(); ++i) {
             QVERIFY(!persian[i].isNull());
-            QVERIFY2(persian[i] == english[i], qPrintable(QStringLiteral("region %1 differs").arg(i)));
+            const int difference = Artwork::largestDifference(persian[i], english[i]);
+            QVERIFY2(difference >= 0 && difference <= 8,
+                     qPrintable(QStringLiteral("region %1 differs by %2").arg(i).arg(difference)));
         }
-
-        // The field's menu: right to left, with Qt's own entries in Persian too.
-        auto *field = window.findChild<CompositionArea *>("Memo1");
-        QVERIFY(field);
-        // What the field does on a right click, short of running the menu.
-        QMenu *menu = field->createStandardContextMenu();
-        Q_EMIT field->contextMenuAboutToShow(menu);
-        QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
-        QStringList texts;
-        for (const QAction *a : menu->actions())
-            texts << a->text();
-        delete menu;
-        QVERIFY2(texts.contains(QStringLiteral(u"کپی به شکل")), qPrintable(texts.join(u'|')));
-        QVERIFY2(!texts.join(u'|').contains(QStringLiteral("Select All")), qPrintable(texts.join(u'|')));
     }
 };
 

@@ -79,7 +79,11 @@ bool install(QCoreApplication *app, const QString &language)
         QCoreApplication::installTranslator(qt);
     else
         delete qt;
-    const QLocale locale(language);
+    // Numbers and dates as the user's region writes them when the language
+    // is the system's own (fr_CA stays fr_CA); else as the language does.
+    QLocale locale(language);
+    if (QLocale::system().language() == locale.language())
+        locale = QLocale::system();
     QLocale::setDefault(locale);
     if (qobject_cast<QGuiApplication *>(app))
         QGuiApplication::setLayoutDirection(locale.textDirection());

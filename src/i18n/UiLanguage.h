@@ -24,8 +24,8 @@ struct Choice {
 Choice choose(const QStringList &arguments, const QStringList &uiLanguages);
 
 // Loads the program's translation for `language` and Qt's own (the standard
-// menus and dialogs), makes it the default locale and lays the application
-// out in the language's direction. False when the program's translation is
+// menus and dialogs), makes the language the default locale's and lays the
+// application out in its direction. False when the program's translation is
 // missing (the words then stay English).
 bool install(QCoreApplication *app, const QString &language);
 
