@@ -48,6 +48,9 @@ QString ModeStrip::label(const TypingModeRow &row) const
 {
     const QString native = QString::fromUtf16(row.native);
     const QString name = QString::fromLatin1(row.name);
+    // Short enough for five modes side by side: what goes in, what comes out.
+    if (row.fromLatin)
+        return QStringLiteral("abc \u2192 ") + native;
     return native.isEmpty() ? name : name + u' ' + native;
 }
 

@@ -8,6 +8,8 @@ constexpr TypingModeRow kRows[] = {
     {TypingMode::Latin, "Latin", u"", nullptr, nullptr},
     {TypingMode::Arabic, "Arabic", u"\u0639\u0631\u0628\u064A", "ara", ""},
     {TypingMode::Persian, "Persian", u"\u0641\u0627\u0631\u0633\u06CC", "ir", ""},
+    {TypingMode::ArabicFromLatin, "Arabic from Latin", u"\u0639\u0631\u0628\u064A", nullptr, nullptr, true},
+    {TypingMode::PersianFromLatin, "Persian from Latin", u"\u0641\u0627\u0631\u0633\u06CC", nullptr, nullptr, true},
 };
 
 } // namespace
