@@ -518,8 +518,11 @@ void Transliterator::loadLearned()
         m_learned = read;
         return;
     }
-    const QString aside = learnedPath() + QStringLiteral(".damaged-")
+    QString aside = learnedPath() + QStringLiteral(".damaged-")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    // Never over an earlier damaged copy set aside in the same millisecond.
+    for (int n = 2; QFile::exists(aside); ++n)
+        aside = aside.section(u'~', 0, 0) + u'~' + QString::number(n);
     if (QFile::rename(learnedPath(), aside))
         m_damage.append(QStringLiteral("%1 was damaged (%2) and was set aside as %3.")
                             .arg(QDir::toNativeSeparators(learnedPath()), why, QDir::toNativeSeparators(aside)));
