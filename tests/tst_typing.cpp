@@ -227,7 +227,7 @@ private Q_SLOTS:
 
         for (const TypingModeRow &row : TypingModes::rows()) {
             const QByteArray m = row.name;
-            const QString letterD = row.mode == TypingMode::Latin ? QStringLiteral("d")
+            const QString letterD = row.mode == TypingMode::Latin || row.fromLatin ? QStringLiteral("d")
                                     : row.mode == TypingMode::Arabic ? QStringLiteral("\u064A")
                                                                      : QStringLiteral("\u06CC");
             QTest::newRow(m + " ctrl+a selects all") << row.mode << "ctrl+38" << "ab" << 2 << "xy";
@@ -263,18 +263,20 @@ private Q_SLOTS:
     {
         QSignalSpy changed(typing, &PhysicalTyping::modeChanged);
         QCOMPARE(typing->mode(), TypingMode::Latin);
-        const QList<TypingMode> expected{TypingMode::Arabic, TypingMode::Persian, TypingMode::Latin};
+        const QList<TypingMode> expected{TypingMode::Arabic, TypingMode::Persian, TypingMode::ArabicFromLatin,
+                                         TypingMode::PersianFromLatin, TypingMode::Latin};
         for (const TypingMode mode : expected) {
             typeKeys(area, QStringLiteral("ctrl+shift+65"));
             QCOMPARE(typing->mode(), mode);
         }
-        QCOMPARE(changed.size(), 3);
+        QCOMPARE(changed.size(), 5);
         // Held down, the shortcut does not spin through the modes.
         sendKey(area, 65, Qt::ControlModifier | Qt::ShiftModifier, QEvent::KeyPress, true);
         QCOMPARE(typing->mode(), TypingMode::Latin);
         QCOMPARE(area->text(), QString());
     }
 
+    // Spelling from Latin letters needs no layout: only those modes remain.
     void missingLayoutsLeaveLatinOnly()
     {
         QTemporaryDir empty;
@@ -287,6 +289,8 @@ private Q_SLOTS:
         typing = nullptr;
         QVERIFY(!latinOnly->setMode(TypingMode::Persian));
         typeKeys(area, QStringLiteral("ctrl+shift+65"));
+        QCOMPARE(latinOnly->mode(), TypingMode::ArabicFromLatin);
+        typeKeys(area, QStringLiteral("ctrl+shift+65 ctrl+shift+65"));
         QCOMPARE(latinOnly->mode(), TypingMode::Latin);
         typeKeys(area, QStringLiteral("40 shift+65"));
         QCOMPARE(area->text(), QStringLiteral("d "));
@@ -298,7 +302,8 @@ private Q_SLOTS:
             if (a->isCheckable() && a->isEnabled())
                 enabled << a->text();
         }
-        QCOMPARE(enabled, QStringList{"Latin"});
+        QCOMPARE(enabled, (QStringList{"Latin", QStringLiteral("Arabic from Latin (\u0639\u0631\u0628\u064A)"),
+                                       QStringLiteral("Persian from Latin (\u0641\u0627\u0631\u0633\u06CC)")}));
     }
 
     void heldKeyShowsItsOnScreenKey_data()
@@ -374,7 +379,7 @@ private Q_SLOTS:
         for (QAction *a : sub->actions()) {
             if (a->isChecked())
                 checked << a->text();
-            if (a->text().startsWith(u"Persian"))
+            if (a->text().startsWith(u"Persian ("))
                 persian = a;
         }
         QCOMPARE(checked, QStringList{"Latin"});
@@ -388,7 +393,7 @@ private Q_SLOTS:
         QAction *next = sub->actions().constLast();
         QVERIFY(next->text().contains(u"Ctrl+Shift+Space"));
         next->trigger();
-        QCOMPARE(typing->mode(), TypingMode::Latin);
+        QCOMPARE(typing->mode(), TypingMode::ArabicFromLatin);
     }
 
     void mainWindowLightsItsOwnKeys()
@@ -419,10 +424,10 @@ private Q_SLOTS:
         QVERIFY(!strip->geometry().intersects(area->viewport()->geometry()));
         QCOMPARE(strip->height(), ModeStrip::kHeight);
 
-        // A click on a mode chooses it.
+        // A click on a mode chooses it: the last one sits at the right edge.
         const QImage before = strip->grab().toImage();
         QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(strip->width() - 10, strip->height() / 2));
-        QCOMPARE(typing->mode(), TypingMode::Persian);
+        QCOMPARE(typing->mode(), TypingMode::PersianFromLatin);
         QVERIFY(strip->grab().toImage() != before);
     }
     // The label of each key names the physical key (US layout here) typing it.

@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>CandidateStrip</name>
+    <message>
+        <source>Spellings of the word being typed</source>
+        <translation>الكتابات المقترحة للكلمة الجاري كتابتها</translation>
+    </message>
+</context>
+<context>
     <name>CompletionStrip</name>
     <message>
         <source>Word completions</source>
@@ -364,6 +371,37 @@
     </message>
 </context>
 <context>
+    <name>TextTools</name>
+    <message>
+        <source>the %1 dictionary could not be loaded</source>
+        <translation>تعذّر تحميل قاموس %1</translation>
+    </message>
+    <message>
+        <source>usage: zarnab --candidates fa|ar WORD</source>
+        <translation>الاستخدام: zarnab --candidates fa|ar كلمة</translation>
+    </message>
+    <message>
+        <source>unknown language code &quot;%1&quot;: use fa or ar</source>
+        <translation>رمز لغة غير معروف «%1»: استخدم fa أو ar</translation>
+    </message>
+    <message>
+        <source>the word is not valid UTF-8</source>
+        <translation>الكلمة ليست UTF-8 صالحًا</translation>
+    </message>
+    <message>
+        <source>standard input is not valid UTF-8</source>
+        <translation>الدخل القياسي ليس UTF-8 صالحًا</translation>
+    </message>
+    <message>
+        <source>the keyboard layouts could not be compiled (is xkb-data installed?)</source>
+        <translation>تعذّر تجميع تخطيطات لوحة المفاتيح (هل الحزمة xkb-data مثبّتة؟)</translation>
+    </message>
+    <message>
+        <source>no Persian or Arabic dictionary is installed: install %1 or %2</source>
+        <translation>لا يوجد قاموس فارسي أو عربي مثبّت: ثبّت %1 أو %2</translation>
+    </message>
+</context>
+<context>
     <name>TranslationColumn</name>
     <message>
         <source>French</source>
@@ -423,6 +461,14 @@
     <message>
         <source>Persian</source>
         <translation>فارسي</translation>
+    </message>
+    <message>
+        <source>Arabic from Latin</source>
+        <translation>عربي بحروف لاتينية</translation>
+    </message>
+    <message>
+        <source>Persian from Latin</source>
+        <translation>فارسي بحروف لاتينية</translation>
     </message>
 </context>
 <context>

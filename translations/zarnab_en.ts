@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>CandidateStrip</name>
+    <message>
+        <source>Spellings of the word being typed</source>
+        <translation>Spellings of the word being typed</translation>
+    </message>
+</context>
+<context>
     <name>CompletionStrip</name>
     <message>
         <source>Word completions</source>
@@ -356,6 +363,37 @@
     </message>
 </context>
 <context>
+    <name>TextTools</name>
+    <message>
+        <source>the %1 dictionary could not be loaded</source>
+        <translation>the %1 dictionary could not be loaded</translation>
+    </message>
+    <message>
+        <source>usage: zarnab --candidates fa|ar WORD</source>
+        <translation>usage: zarnab --candidates fa|ar WORD</translation>
+    </message>
+    <message>
+        <source>unknown language code &quot;%1&quot;: use fa or ar</source>
+        <translation>unknown language code &quot;%1&quot;: use fa or ar</translation>
+    </message>
+    <message>
+        <source>the word is not valid UTF-8</source>
+        <translation>the word is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>standard input is not valid UTF-8</source>
+        <translation>standard input is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>the keyboard layouts could not be compiled (is xkb-data installed?)</source>
+        <translation>the keyboard layouts could not be compiled (is xkb-data installed?)</translation>
+    </message>
+    <message>
+        <source>no Persian or Arabic dictionary is installed: install %1 or %2</source>
+        <translation>no Persian or Arabic dictionary is installed: install %1 or %2</translation>
+    </message>
+</context>
+<context>
     <name>TranslationColumn</name>
     <message>
         <source>French</source>
@@ -415,6 +453,14 @@
     <message>
         <source>Persian</source>
         <translation>Persian</translation>
+    </message>
+    <message>
+        <source>Arabic from Latin</source>
+        <translation>Arabic from Latin</translation>
+    </message>
+    <message>
+        <source>Persian from Latin</source>
+        <translation>Persian from Latin</translation>
     </message>
 </context>
 <context>

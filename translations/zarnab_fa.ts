@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>CandidateStrip</name>
+    <message>
+        <source>Spellings of the word being typed</source>
+        <translation>نگارش‌های ممکن واژهٔ در حال تایپ</translation>
+    </message>
+</context>
+<context>
     <name>CompletionStrip</name>
     <message>
         <source>Word completions</source>
@@ -354,6 +361,37 @@
     </message>
 </context>
 <context>
+    <name>TextTools</name>
+    <message>
+        <source>the %1 dictionary could not be loaded</source>
+        <translation>واژه‌نامهٔ %1 بارگذاری نشد</translation>
+    </message>
+    <message>
+        <source>usage: zarnab --candidates fa|ar WORD</source>
+        <translation>کاربرد: zarnab --candidates fa|ar واژه</translation>
+    </message>
+    <message>
+        <source>unknown language code &quot;%1&quot;: use fa or ar</source>
+        <translation>کد زبان ناشناخته «%1»: fa یا ar را به کار ببرید</translation>
+    </message>
+    <message>
+        <source>the word is not valid UTF-8</source>
+        <translation>واژه UTF-8 معتبر نیست</translation>
+    </message>
+    <message>
+        <source>standard input is not valid UTF-8</source>
+        <translation>ورودی استاندارد UTF-8 معتبر نیست</translation>
+    </message>
+    <message>
+        <source>the keyboard layouts could not be compiled (is xkb-data installed?)</source>
+        <translation>چیدمان‌های صفحه‌کلید کامپایل نشدند (آیا xkb-data نصب است؟)</translation>
+    </message>
+    <message>
+        <source>no Persian or Arabic dictionary is installed: install %1 or %2</source>
+        <translation>هیچ واژه‌نامهٔ فارسی یا عربی نصب نیست: %1 یا %2 را نصب کنید</translation>
+    </message>
+</context>
+<context>
     <name>TranslationColumn</name>
     <message>
         <source>French</source>
@@ -413,6 +451,14 @@
     <message>
         <source>Persian</source>
         <translation>فارسی</translation>
+    </message>
+    <message>
+        <source>Arabic from Latin</source>
+        <translation>عربی با حروف لاتین</translation>
+    </message>
+    <message>
+        <source>Persian from Latin</source>
+        <translation>فارسی با حروف لاتین</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>CandidateStrip</name>
+    <message>
+        <source>Spellings of the word being typed</source>
+        <translation>Graphies possibles du mot en cours de saisie</translation>
+    </message>
+</context>
+<context>
     <name>CompletionStrip</name>
     <message>
         <source>Word completions</source>
@@ -356,6 +363,37 @@
     </message>
 </context>
 <context>
+    <name>TextTools</name>
+    <message>
+        <source>the %1 dictionary could not be loaded</source>
+        <translation>le dictionnaire %1 n’a pas pu être chargé</translation>
+    </message>
+    <message>
+        <source>usage: zarnab --candidates fa|ar WORD</source>
+        <translation>usage&#xa0;: zarnab --candidates fa|ar MOT</translation>
+    </message>
+    <message>
+        <source>unknown language code &quot;%1&quot;: use fa or ar</source>
+        <translation>code de langue inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez fa ou ar</translation>
+    </message>
+    <message>
+        <source>the word is not valid UTF-8</source>
+        <translation>le mot n’est pas en UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>standard input is not valid UTF-8</source>
+        <translation>l’entrée standard n’est pas en UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>the keyboard layouts could not be compiled (is xkb-data installed?)</source>
+        <translation>les dispositions de clavier n’ont pas pu être compilées (xkb-data est-il installé&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>no Persian or Arabic dictionary is installed: install %1 or %2</source>
+        <translation>aucun dictionnaire persan ou arabe n’est installé&#xa0;: installez %1 ou %2</translation>
+    </message>
+</context>
+<context>
     <name>TranslationColumn</name>
     <message>
         <source>French</source>
@@ -415,6 +453,14 @@
     <message>
         <source>Persian</source>
         <translation>Persan</translation>
+    </message>
+    <message>
+        <source>Arabic from Latin</source>
+        <translation>Arabe en lettres latines</translation>
+    </message>
+    <message>
+        <source>Persian from Latin</source>
+        <translation>Persan en lettres latines</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "OpenAddress.h"
 #include "PhysicalTyping.h"
 #include "QueryText.h"
+#include "LatinSpelling.h"
 #include "Spelling.h"
 #include "TranslationColumn.h"
 #include "WebAddress.h"
@@ -97,13 +98,18 @@ TfrmMain::TfrmMain(QWidget *parent)
 
     m_memo = new CompositionArea(outer->top);
     installFieldTools(m_memo);
-    installSpelling(m_memo);
+    LatinSpelling *latinSpelling = installSpelling(m_memo);
     auto *fill = new QVBoxLayout(outer->top);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(m_memo);
 
     outer->rest = new KeyboardPanel(m_memo, outer);
     auto *typing = new PhysicalTyping(m_memo, outer->rest);
+    connect(typing, &PhysicalTyping::modeChanged, latinSpelling, [latinSpelling](TypingMode mode) {
+        latinSpelling->setLanguage(mode == TypingMode::PersianFromLatin ? std::optional(Language::Persian)
+                                   : mode == TypingMode::ArabicFromLatin ? std::optional(Language::Arabic)
+                                                                         : std::nullopt);
+    });
     new KeyMap(m_memo, static_cast<KeyboardPanel *>(outer->rest), typing);
 
     buildTranslationColumn(outer->left, *m_memo);

@@ -4,6 +4,7 @@
 
 #include "BuildSettings.h"
 #include "Settings.h"
+#include "TextTools.h"
 #include "UiLanguage.h"
 #include "WindowSize.h"
 
@@ -20,6 +21,10 @@
 
 int main(int argc, char *argv[])
 {
+    // The text tools need no display, so no QApplication is made for them.
+    if (TextTools::wanted(argc, argv))
+        return TextTools::run(argc, argv);
+
     // Qt takes its own options out of argv; a second application object
     // needs them again.
     const std::vector<QByteArray> arguments(argv, argv + argc);

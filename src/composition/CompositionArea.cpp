@@ -83,6 +83,7 @@ QString CompositionArea::text() const
 
 void CompositionArea::setText(const QString &text)
 {
+    Q_EMIT aboutToEdit();
     setPlainText(text);
 }
 
@@ -148,6 +149,7 @@ void CompositionArea::setSelection(int start, int length)
 
 void CompositionArea::AddLetter(const QString &varchar)
 {
+    Q_EMIT aboutToEdit();
     // Appending through a cursor keeps a click's cost flat in the text's
     // length and keeps undo, where re-setting the whole text would not.
     QTextCursor c(document());
@@ -159,6 +161,7 @@ void CompositionArea::AddLetter(const QString &varchar)
 
 void CompositionArea::deleteBack()
 {
+    Q_EMIT aboutToEdit();
     // Removes a selection, else one code unit (a mark alone, not its letter);
     // a block separator is the whole CR LF, and a surrogate pair goes whole.
     QTextCursor c = textCursor();
@@ -190,6 +193,7 @@ void CompositionArea::keyPressEvent(QKeyEvent *event)
 
 void CompositionArea::newLine()
 {
+    Q_EMIT aboutToEdit();
     QTextCursor c = textCursor();
     c.beginEditBlock();
     c.removeSelectedText();
@@ -208,6 +212,7 @@ CompositionArea::~CompositionArea()
 
 void CompositionArea::clearText()
 {
+    Q_EMIT aboutToEdit();
     // Through a cursor rather than setPlainText so that Ctrl+Z brings the
     // text back after a slip on the Clear key.
     QTextCursor c(document());
@@ -219,6 +224,7 @@ void CompositionArea::clearText()
 
 void CompositionArea::selectWholeText()
 {
+    Q_EMIT aboutToEdit();
     selectAll();
 }
 

@@ -71,6 +71,9 @@ public:
 Q_SIGNALS:
     // Lets other parts of the program add their entries to the field's menu.
     void contextMenuAboutToShow(QMenu *menu);
+    // Before a key of the keyboard or setText changes the text, so that a
+    // word being typed through an input method is finished first.
+    void aboutToEdit();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

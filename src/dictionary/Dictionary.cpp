@@ -121,6 +121,20 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
     } else {
         d->m_alphabet = arabicLetters;
     }
+    {
+        // Everyday words the lists lack ("مرسی", "مرحبا") are typed in Latin most of all.
+        QStringList spellings = words;
+        QFile common(files.language == Language::Persian ? QStringLiteral(":/dictionary/common-fa.txt")
+                                                         : QStringLiteral(":/dictionary/common-ar.txt"));
+        if (common.open(QIODevice::ReadOnly)) {
+            for (const QString &line : QString::fromUtf8(common.readAll()).split(u'\n')) {
+                const QString w = line.trimmed();
+                if (!w.isEmpty() && !w.startsWith(u'#'))
+                    spellings.append(w);
+            }
+        }
+        d->m_spellings.build(spellings);
+    }
     d->m_index.build(std::move(words));
 
     d->m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(files.affPath).constData(),

@@ -3,6 +3,7 @@
 #include "DictionaryFiles.h"
 #include "Language.h"
 #include "PrefixIndex.h"
+#include "SpellingIndex.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -41,6 +42,7 @@ public:
         return m_index.complete(prefix, max, keepExact);
     }
     const PrefixIndex &index() const { return m_index; }
+    const SpellingIndex &spellingIndex() const { return m_spellings; }
 
 private:
     Dictionary() = default;
@@ -56,5 +58,6 @@ private:
     std::unique_ptr<Hunspell> m_hunspell;
     QSet<QString> m_extra; // our own additions, marks stripped, without ZWNJ
     PrefixIndex m_index;
+    SpellingIndex m_spellings; // for Latin spellings
     mutable QMutex m_lock;
 };

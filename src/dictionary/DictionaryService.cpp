@@ -26,6 +26,11 @@ void DictionaryService::setDataFolder(const QString &folder)
     m_userDataLoaded = false;
 }
 
+QString DictionaryService::dataFolder() const
+{
+    return m_dataFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : m_dataFolder;
+}
+
 DictionaryFiles DictionaryService::files(Language language) const
 {
     return m_searchPath.isEmpty() ? DictionaryLocator::find(language)

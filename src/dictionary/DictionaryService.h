@@ -34,6 +34,7 @@ public:
     void setSearchPath(const QStringList &folders);
     // Folder of the user's word files; AppDataLocation unless set.
     void setDataFolder(const QString &folder);
+    QString dataFolder() const; // the folder set, else AppDataLocation
 
     Availability availability(Language language) const;
     State state(Language language) const;

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -54,7 +55,9 @@ void CompletionStrip::refresh()
     m_completions.clear();
     m_partial.clear();
     const QTextCursor caret = m_field->textCursor();
-    if (m_enabled && !caret.hasSelection()) {
+    // Not while a word is being spelled in Latin letters: its candidates are shown.
+    const bool spelling = caret.block().layout() && !caret.block().layout()->preeditAreaText().isEmpty();
+    if (m_enabled && !caret.hasSelection() && !spelling) {
         const QTextBlock block = caret.block();
         m_partial = WordCompleter::partialWordBefore(block.text(), caret.positionInBlock());
         if (!m_partial.isEmpty())

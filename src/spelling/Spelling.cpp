@@ -4,11 +4,12 @@
 #include "CompositionArea.h"
 #include "DictionaryService.h"
 #include "FixPreview.h"
+#include "LatinSpelling.h"
 #include "SpellingTools.h"
 
 #include <QMenu>
 
-void installSpelling(CompositionArea *field)
+LatinSpelling *installSpelling(CompositionArea *field)
 {
     auto *service = new DictionaryService(field);
     new SpellingTools(field, service);
@@ -33,4 +34,5 @@ void installSpelling(CompositionArea *field)
                 Qt::QueuedConnection);
         });
     });
+    return new LatinSpelling(field, service);
 }

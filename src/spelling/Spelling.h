@@ -1,7 +1,9 @@
 #pragma once
 
 class CompositionArea;
+class LatinSpelling;
 
-// Gives the text field its spell check, word completion and "Fix Persian
-// text". Dictionaries load on first use, off the UI thread.
-void installSpelling(CompositionArea *field);
+// Gives the text field its spell check, word completion, "Fix Persian
+// text" and writing from Latin letters, which is off until given a language.
+// Dictionaries load on first use, off the UI thread.
+LatinSpelling *installSpelling(CompositionArea *field);

@@ -46,6 +46,9 @@ void ModeStrip::setUsable(std::function<bool(TypingMode)> usable)
 
 QString ModeStrip::label(const TypingModeRow &row) const
 {
+    // Short enough for five modes side by side: what goes in, what comes out.
+    if (row.fromLatin)
+        return QStringLiteral("abc \u2192 ") + QString::fromUtf16(row.native);
     const QString native = TypingModes::nativeAside(row);
     const QString name = TypingModes::shownName(row);
     return native.isEmpty() ? name : name + u' ' + native;

@@ -38,8 +38,10 @@ WritingMode writingModeOf(TypingMode mode)
 {
     switch (mode) {
     case TypingMode::Arabic:
+    case TypingMode::ArabicFromLatin:
         return WritingMode::Arabic;
     case TypingMode::Persian:
+    case TypingMode::PersianFromLatin:
         return WritingMode::Persian;
     default:
         return WritingMode::Latin;

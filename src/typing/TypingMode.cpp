@@ -10,6 +10,10 @@ constexpr TypingModeRow kRows[] = {
     {TypingMode::Latin, QT_TRANSLATE_NOOP("TypingModes", "Latin"), u"", nullptr, nullptr},
     {TypingMode::Arabic, QT_TRANSLATE_NOOP("TypingModes", "Arabic"), u"\u0639\u0631\u0628\u064A", "ara", ""},
     {TypingMode::Persian, QT_TRANSLATE_NOOP("TypingModes", "Persian"), u"\u0641\u0627\u0631\u0633\u06CC", "ir", ""},
+    {TypingMode::ArabicFromLatin, QT_TRANSLATE_NOOP("TypingModes", "Arabic from Latin"), u"\u0639\u0631\u0628\u064A",
+     nullptr, nullptr, true},
+    {TypingMode::PersianFromLatin, QT_TRANSLATE_NOOP("TypingModes", "Persian from Latin"),
+     u"\u0641\u0627\u0631\u0633\u06CC", nullptr, nullptr, true},
 };
 
 } // namespace

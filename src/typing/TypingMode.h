@@ -6,7 +6,9 @@
 #include <span>
 
 // How the physical keyboard types into the composition area.
-enum class TypingMode : char { Latin, Arabic, Persian };
+// The last two take Latin letters and offer the words they spell in Arabic
+// script (see LatinSpelling).
+enum class TypingMode : char { Latin, Arabic, Persian, ArabicFromLatin, PersianFromLatin };
 
 struct TypingModeRow {
     TypingMode mode;
@@ -14,6 +16,7 @@ struct TypingModeRow {
     const char16_t *native;  // the name in its own script, or empty
     const char *xkbLayout;   // nullptr: keys type what the system layout gives
     const char *xkbVariant;
+    bool fromLatin = false;  // letters are spelled in Latin and offered as words
 };
 
 namespace TypingModes {

@@ -14,8 +14,9 @@ expected=$(printf 'م\xdb\x8c\xe2\x80\x8cروم سلام')
 got=$(read_text_via_clipboard)
 [ "$got" = "$expected" ] || fail "typed '$got', expected '$expected'"
 
-# Back to Latin: keys type as the system layout says.
-xdotool key --window "$WIN" ctrl+shift+space ctrl+a BackSpace d 2>/dev/null
+# Back to Latin, past the two modes that spell from Latin letters: keys type
+# as the system layout says.
+xdotool key --window "$WIN" ctrl+shift+space ctrl+shift+space ctrl+shift+space ctrl+a BackSpace d 2>/dev/null
 sleep 0.2
 got=$(read_text_via_clipboard)
 [ "$got" = "d" ] || fail "Latin typed '$got', expected 'd'"

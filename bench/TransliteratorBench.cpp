@@ -1,0 +1,122 @@
+// Latin spellings: how long the candidates take for one more typed letter,
+// and how often the intended word comes first or in the first five.
+//
+//   zarnab_bench_transliterator                 the timing, as a benchmark
+//   zarnab_bench_transliterator --accuracy      top-1 and top-5 on the word lists
+#include "DictionaryService.h"
+#include "Transliterator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct Pair {
+    QString latin;
+    QString word;
+};
+
+QList<Pair> readPairs(const char *code)
+{
+    QList<Pair> out;
+    QFile file(QStringLiteral(ZARNAB_TRANSLIT_DATA "/translit-%1.tsv").arg(QLatin1String(code)));
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QStringList f = line.split(u'\t');
+        if (f.size() == 2 && !line.startsWith(u'#'))
+            out.append({f[0], f[1]});
+    }
+    return out;
+}
+
+struct Fixture {
+    QTemporaryDir data; // no learned choices or word counts of the user's
+    DictionaryService service;
+    Transliterator transliterator{service};
+    Fixture()
+    {
+        service.setDataFolder(data.path());
+        service.waitUntilLoaded(Language::Persian);
+        service.waitUntilLoaded(Language::Arabic);
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+// Every prefix of every word of both lists, as a typist would send them,
+// both dictionaries loaded. The percentiles are over single calls.
+void BM_OneMoreLetter(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const QList<Pair> lists[] = {readPairs("fa"), readPairs("ar")};
+    std::vector<double> ms;
+    for (auto _ : state) {
+        ms.clear();
+        for (int l = 0; l < 2; ++l) {
+            const Language language = l == 0 ? Language::Persian : Language::Arabic;
+            for (const Pair &p : lists[l]) {
+                for (qsizetype n = 1; n <= p.latin.size(); ++n) {
+                    QElapsedTimer t;
+                    t.start();
+                    benchmark::DoNotOptimize(f.transliterator.candidates(language, QStringView(p.latin).first(n)));
+                    ms.push_back(double(t.nsecsElapsed()) / 1e6);
+                }
+            }
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    auto at = [&](double q) { return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, size_t(q * double(ms.size())))]; };
+    state.counters["calls"] = double(ms.size());
+    state.counters["p50_ms"] = at(0.50);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = ms.empty() ? 0.0 : ms.back();
+}
+BENCHMARK(BM_OneMoreLetter)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int accuracy(bool verbose)
+{
+    Fixture &f = fixture();
+    for (const char *code : {"fa", "ar"}) {
+        const Language language = std::strcmp(code, "fa") == 0 ? Language::Persian : Language::Arabic;
+        const QList<Pair> pairs = readPairs(code);
+        int top1 = 0, top5 = 0;
+        for (const Pair &p : pairs) {
+            const QStringList c = f.transliterator.candidates(language, p.latin);
+            const qsizetype at = c.indexOf(p.word);
+            top1 += at == 0;
+            top5 += at >= 0 && at < 5;
+            if (verbose && at != 0)
+                std::printf("%s\t%s\t%s\t%lld\n", code, qPrintable(p.latin), qPrintable(p.word), qlonglong(at));
+        }
+        std::printf("%s: %lld pairs, top-1 %.1f %%, top-5 %.1f %%\n", code, qlonglong(pairs.size()),
+                    100.0 * top1 / std::max<qsizetype>(1, pairs.size()), 100.0 * top5 / std::max<qsizetype>(1, pairs.size()));
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--accuracy") == 0)
+        return accuracy(argc > 2 && std::strcmp(argv[2], "-v") == 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

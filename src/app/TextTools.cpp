@@ -1,0 +1,140 @@
+#include "TextTools.h"
+
+#include "DictionaryService.h"
+#include "LayoutFix.h"
+#include "PersianFixer.h"
+#include "Transliterator.h"
+#include "UiLanguage.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <QStringDecoder>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char *const tools[] = {"--candidates", "--fix-layout", "--fix-persian"};
+
+int fail(const QString &message)
+{
+    const QByteArray line = (QStringLiteral("zarnab: ") + message + u'\n').toUtf8();
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    return 2;
+}
+
+void print(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+// Standard input as text; nothing when it is not UTF-8.
+bool readInput(QString *text)
+{
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    *text = utf8(in.readAll());
+    return !utf8.hasError();
+}
+
+bool needDictionary(DictionaryService &service, Language language)
+{
+    if (service.waitUntilLoaded(language))
+        return true;
+    fail(service.errorString(language).isEmpty()
+             ? QCoreApplication::translate("TextTools", "the %1 dictionary could not be loaded").arg(languageCode(language))
+             : service.errorString(language));
+    return false;
+}
+
+} // namespace
+
+namespace TextTools {
+
+bool wanted(int argc, char **argv)
+{
+    for (const char *tool : tools) {
+        if (argc > 1 && std::strcmp(argv[1], tool) == 0)
+            return true;
+    }
+    return false;
+}
+
+int run(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // Messages in the user's language, as the window's words are.
+    UiLanguage::install(&app, UiLanguage::choose({}, QLocale::system().uiLanguages()).language);
+    QCoreApplication::setApplicationName(QStringLiteral("Zarnab"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Zarnab"));
+    const QStringList args = QCoreApplication::arguments();
+    const QString tool = args.value(1);
+    DictionaryService service;
+    // A dictionary folder for tests and unusual installs.
+    const QString dictionaries = qEnvironmentVariable("ZARNAB_DICTIONARY_PATH");
+    if (!dictionaries.isEmpty())
+        service.setSearchPath(dictionaries.split(u':'));
+
+    if (tool == u"--candidates") {
+        if (args.size() != 4)
+            return fail(QCoreApplication::translate("TextTools", "usage: zarnab --candidates fa|ar WORD"));
+        Language language;
+        if (args[2] == u"fa")
+            language = Language::Persian;
+        else if (args[2] == u"ar")
+            language = Language::Arabic;
+        else
+            return fail(QCoreApplication::translate("TextTools", "unknown language code \"%1\": use fa or ar").arg(args[2]));
+        // Arguments are decoded by the locale; the raw bytes must be UTF-8 all the same.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString word = utf8(QByteArray(argv[3]));
+        if (utf8.hasError())
+            return fail(QCoreApplication::translate("TextTools", "the word is not valid UTF-8"));
+        if (!needDictionary(service, language))
+            return 2;
+        Transliterator transliterator(service);
+        const QStringList found = transliterator.candidates(language, word);
+        print(found.isEmpty() ? QString() : found.join(u'\n') + u'\n');
+        return 0;
+    }
+
+    QString text;
+    if (!readInput(&text))
+        return fail(QCoreApplication::translate("TextTools", "standard input is not valid UTF-8"));
+
+    if (tool == u"--fix-persian") {
+        if (!needDictionary(service, Language::Persian))
+            return 2;
+        const auto persian = service.use(Language::Persian);
+        print(PersianFixer::apply(text, PersianFixer::find(text, {}, persian.get())));
+        return 0;
+    }
+
+    // --fix-layout
+    const LayoutFix::Layouts layouts = LayoutFix::Layouts::compile();
+    if (!layouts.usable())
+        return fail(QCoreApplication::translate("TextTools", "the keyboard layouts could not be compiled (is xkb-data installed?)"));
+    const bool fa = service.availability(Language::Persian).available;
+    const bool ar = service.availability(Language::Arabic).available;
+    if (!fa && !ar)
+        return fail(QCoreApplication::translate("TextTools", "no Persian or Arabic dictionary is installed: install %1 or %2")
+                        .arg(service.availability(Language::Persian).package, service.availability(Language::Arabic).package));
+    // Line by line, so each line picks its own direction.
+    const QStringList lines = text.split(u'\n');
+    QString out;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            out += u'\n';
+        out += lines[i].trimmed().isEmpty() ? lines[i] : LayoutFix::fix(lines[i], layouts, service).text;
+    }
+    print(out);
+    return 0;
+}
+
+} // namespace TextTools

@@ -1,0 +1,44 @@
+#!/bin/bash
+# The text tools on the command line, with no display at all.
+set -u
+unset DISPLAY WAYLAND_DISPLAY
+bin=$1
+fails=0
+check() { # name expected actual
+    if [ "$2" == "$3" ]; then echo "ok   $1"; else echo "FAIL $1: expected [$2] got [$3]"; fails=$((fails + 1)); fi
+}
+
+out=$("$bin" --candidates fa salam); st=$?
+check "fa candidates exit" 0 "$st"
+check "fa best first" "سلام" "$(head -n1 <<<"$out")"
+check "at most nine" 1 "$([ "$(wc -l <<<"$out")" -le 9 ] && echo 1)"
+check "ar best first" "مرحبا" "$("$bin" --candidates ar marhaba | head -n1)"
+
+check "fix layout to Persian" "سلام" "$(printf 'sghl' | "$bin" --fix-layout)"
+check "fix layout to Latin" "git status" "$(printf 'لهف سفشفعس' | "$bin" --fix-layout)"
+check "fix Persian" "کتابی علی، کتاب‌ها" "$(printf 'كتابي علي ، کتاب ها' | "$bin" --fix-persian)"
+
+# Bad input: one line on standard error, exit 2, nothing passed through.
+expect_2() { # name command...
+    local name=$1; shift
+    local err out st
+    err=$(mktemp)
+    out=$("$@" 2>"$err"); st=$?
+    check "$name exit" 2 "$st"
+    check "$name says one line" 1 "$(wc -l <"$err")"
+    check "$name prints nothing" "" "$out"
+    rm -f "$err"
+}
+expect_2 "bad language" "$bin" --candidates xx salam
+expect_2 "word not UTF-8" "$bin" --candidates fa $'sa\xff'
+bad_input() { printf 'sa\xfflam' | "$bin" "$1"; }
+expect_2 "fix-layout input not UTF-8" bad_input --fix-layout
+expect_2 "fix-persian input not UTF-8" bad_input --fix-persian
+empty=$(mktemp -d)
+expect_2 "missing dictionary" env ZARNAB_DICTIONARY_PATH="$empty" "$bin" --candidates fa salam
+no_dict_fix() { printf 'sghl' | ZARNAB_DICTIONARY_PATH="$empty" "$bin" --fix-layout; }
+expect_2 "fix-layout without dictionaries" no_dict_fix
+rmdir "$empty"
+
+echo "$fails failed"
+[ "$fails" -eq 0 ]

@@ -1,0 +1,233 @@
+#include "CandidateStrip.h"
+#include "CompositionArea.h"
+#include "DictionaryService.h"
+#include "LatinSpelling.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+Q_DECLARE_METATYPE(Language)
+
+namespace {
+
+// Types `keys` into the field: plain characters, and <space>, <shift+space>,
+// <enter>, <esc>, <bs>, <alt+N> for the named keys.
+void typeInto(QWidget *field, const QString &keys)
+{
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (keys[i] == u'<') {
+            const qsizetype end = keys.indexOf(u'>', i);
+            const QString name = keys.mid(i + 1, end - i - 1);
+            i = end;
+            if (name == u"space")
+                QTest::keyClick(field, Qt::Key_Space, Qt::NoModifier);
+            else if (name == u"shift+space")
+                QTest::keyClick(field, Qt::Key_Space, Qt::ShiftModifier);
+            else if (name == u"enter")
+                QTest::keyClick(field, Qt::Key_Return);
+            else if (name == u"esc")
+                QTest::keyClick(field, Qt::Key_Escape);
+            else if (name == u"bs")
+                QTest::keyClick(field, Qt::Key_Backspace);
+            else if (name.startsWith(u"alt+"))
+                QTest::keyClick(field, name.back().toLatin1(), Qt::AltModifier);
+            else
+                QFAIL(qPrintable(QStringLiteral("unknown key ") + name));
+        } else {
+            QTest::keyClick(field, keys[i].toLatin1());
+        }
+    }
+}
+
+QString preedit(CompositionArea *field)
+{
+    const QTextLayout *layout = field->textCursor().block().layout();
+    return layout ? layout->preeditAreaText() : QString();
+}
+
+} // namespace
+
+// Writing words spelled in Latin letters, in the field, against the
+// installed dictionaries.
+class TestLatinSpelling : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        m_service = new DictionaryService(this);
+        m_service->setDataFolder(m_data.path());
+        for (Language language : allLanguages) {
+            if (!m_service->availability(language).available)
+                QSKIP("install myspell-fa and hunspell-ar to run these tests");
+            QVERIFY(m_service->waitUntilLoaded(language));
+        }
+    }
+
+    void init()
+    {
+        m_field = new CompositionArea;
+        m_field->resize(600, 200);
+        m_spelling = new LatinSpelling(m_field, m_service);
+        m_spelling->setLanguage(Language::Persian);
+    }
+
+    void cleanup()
+    {
+        delete m_field;
+        m_field = nullptr;
+    }
+
+    void writesChosenWords_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        const auto fa = Language::Persian;
+        const auto ar = Language::Arabic;
+        QTest::newRow("enter takes the first") << fa << "salam<enter>" << QStringLiteral("\u0633\u0644\u0627\u0645");
+        QTest::newRow("space takes the first and spaces")
+            << fa << "salam ketabha<enter>"
+            << QStringLiteral("\u0633\u0644\u0627\u0645 \u06A9\u062A\u0627\u0628\u200C\u0647\u0627");
+        QTest::newRow("arabic") << ar << "marhaba<enter>" << QStringLiteral("\u0645\u0631\u062D\u0628\u0627");
+        QTest::newRow("escape keeps the latin letters") << fa << "salam<esc>" << QStringLiteral("salam");
+        QTest::newRow("backspace edits the latin word") << fa << "salamz<bs><enter>"
+                                                        << QStringLiteral("\u0633\u0644\u0627\u0645");
+        QTest::newRow("backspace to nothing writes nothing") << fa << "sa<bs><bs>" << QString();
+        QTest::newRow("persian punctuation ends the word") << fa << "salam?" << QStringLiteral("\u0633\u0644\u0627\u0645\u061F");
+        QTest::newRow("arabic comma ends the word") << ar << "marhaba," << QStringLiteral("\u0645\u0631\u062D\u0628\u0627\u060C");
+        QTest::newRow("punctuation alone") << fa << "?" << QStringLiteral("\u061F");
+    }
+    void writesChosenWords()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        m_spelling->setLanguage(language);
+        typeInto(m_field, keys);
+        QCOMPARE(m_field->text(), text);
+        QCOMPARE(preedit(m_field), QString());
+        QVERIFY(!m_spelling->strip()->isVisibleTo(m_field));
+    }
+
+    // The Latin letters stay out of the text until a word is chosen, which
+    // then goes in as one undo step.
+    void wordInProgressIsNotText()
+    {
+        m_field->setPlainText(QStringLiteral("x "));
+        m_field->moveCursor(QTextCursor::End);
+        typeInto(m_field, QStringLiteral("sal"));
+        QCOMPARE(m_field->text(), QStringLiteral("x "));
+        QCOMPARE(preedit(m_field), QStringLiteral("sal"));
+        QVERIFY(m_spelling->strip()->isVisibleTo(m_field));
+        QCOMPARE(m_spelling->strip()->candidates(), m_spelling->candidates());
+        QVERIFY(!m_spelling->candidates().isEmpty());
+        QVERIFY(m_spelling->candidates().size() <= 9);
+
+        typeInto(m_field, QStringLiteral("am<space>"));
+        QCOMPARE(m_field->text(), QStringLiteral("x \u0633\u0644\u0627\u0645 "));
+        m_field->undo();
+        QCOMPARE(m_field->text(), QStringLiteral("x "));
+    }
+
+    // 1-9, Alt+1-9 and a click each take that candidate; in Arabic the chat
+    // digits are letters, so only Alt chooses with them.
+    void numbersAndClicksChoose_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("choose");
+        QTest::addColumn<int>("index");
+        QTest::newRow("persian digit") << Language::Persian << "2" << 1;
+        QTest::newRow("persian alt digit") << Language::Persian << "<alt+2>" << 1;
+        QTest::newRow("arabic alt digit") << Language::Arabic << "<alt+2>" << 1;
+        QTest::newRow("arabic digit that is no letter") << Language::Arabic << "1" << 0;
+        QTest::newRow("click") << Language::Persian << "click" << 1;
+    }
+    void numbersAndClicksChoose()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, choose);
+        QFETCH(int, index);
+        m_spelling->setLanguage(language);
+        m_field->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_field));
+        typeInto(m_field, QStringLiteral("salam"));
+        const QStringList offered = m_spelling->candidates();
+        QVERIFY(offered.size() > index);
+        if (choose == u"click") {
+            const QList<QRect> boxes = m_spelling->strip()->segments();
+            QVERIFY(boxes.size() > index);
+            QTest::mouseClick(m_spelling->strip(), Qt::LeftButton, {}, boxes[index].center());
+        } else {
+            typeInto(m_field, choose);
+        }
+        QCOMPARE(m_field->text(), offered[index]);
+    }
+
+    void arabicChatDigitsAreLetters()
+    {
+        m_spelling->setLanguage(Language::Arabic);
+        typeInto(m_field, QStringLiteral("7abibi"));
+        QCOMPARE(preedit(m_field), QStringLiteral("7abibi"));
+        QVERIFY(m_spelling->candidates().first().startsWith(u'\u062D'));
+    }
+
+    // A choice other than the first comes first the next time.
+    void choicesAreLearned()
+    {
+        typeInto(m_field, QStringLiteral("salam"));
+        const QStringList offered = m_spelling->candidates();
+        QVERIFY(offered.size() > 1);
+        typeInto(m_field, QStringLiteral("2<space>salam"));
+        QCOMPARE(m_spelling->candidates().first(), offered[1]);
+        typeInto(m_field, QStringLiteral("<esc>"));
+    }
+
+    // Whatever else changes the text finishes the word first, as its first
+    // candidate: a key of the keyboard, leaving the mode, a click in the text.
+    void otherEditsFinishTheWord()
+    {
+        const QString salam = QStringLiteral("\u0633\u0644\u0627\u0645");
+        typeInto(m_field, QStringLiteral("salam"));
+        m_field->AddLetter(QStringLiteral("!"));
+        QCOMPARE(m_field->text(), salam + u'!');
+        QCOMPARE(preedit(m_field), QString());
+
+        m_field->clearText();
+        typeInto(m_field, QStringLiteral("salam"));
+        m_spelling->setLanguage(std::nullopt);
+        QCOMPARE(m_field->text(), salam);
+        typeInto(m_field, QStringLiteral("s"));
+        QCOMPARE(m_field->text(), salam + u's'); // the mode is off
+
+        m_spelling->setLanguage(Language::Persian);
+        m_field->clearText();
+        typeInto(m_field, QStringLiteral("salam"));
+        QTest::mouseClick(m_field->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(m_field->text(), salam);
+    }
+
+    void shiftSpaceJoinsWithZwnjInPersian()
+    {
+        typeInto(m_field, QStringLiteral("mi"));
+        const QString first = m_spelling->candidates().value(0);
+        QVERIFY(!first.isEmpty());
+        typeInto(m_field, QStringLiteral("<shift+space>"));
+        QCOMPARE(m_field->text(), first + QChar(0x200C));
+    }
+
+private:
+    QTemporaryDir m_data;
+    DictionaryService *m_service = nullptr;
+    CompositionArea *m_field = nullptr;
+    LatinSpelling *m_spelling = nullptr;
+};
+
+QTEST_MAIN(TestLatinSpelling)
+#include "tst_latinspelling.moc"
