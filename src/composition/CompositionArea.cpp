@@ -210,6 +210,7 @@ void CompositionArea::clearText()
 {
     // Through a cursor rather than setPlainText so that Ctrl+Z brings the
     // text back after a slip on the Clear key.
+    Q_EMIT aboutToClear();
     QTextCursor c(document());
     c.select(QTextCursor::Document);
     c.removeSelectedText();

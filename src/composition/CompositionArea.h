@@ -71,6 +71,8 @@ public:
 Q_SIGNALS:
     // Lets other parts of the program add their entries to the field's menu.
     void contextMenuAboutToShow(QMenu *menu);
+    // The Clear key is about to empty the field (the text is still there).
+    void aboutToClear();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
