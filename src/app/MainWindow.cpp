@@ -15,6 +15,7 @@
 #include "PhysicalTyping.h"
 #include "QueryText.h"
 #include "RememberTools.h"
+#include "Settings.h"
 #include "Spelling.h"
 #include "TranslationColumn.h"
 #include "WebAddress.h"
