@@ -10,6 +10,7 @@ ZARNAB_PACKAGES=(
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev libx11-dev
     libxkbcommon-dev xkb-data libicu-dev
     libhunspell-dev hunspell-ar myspell-fa
+    libespeak-ng-dev espeak-ng-data
     fonts-noto-core fonts-noto-ui-core fonts-dejavu-core
 )
 # What the tests, benchmarks and fuzz targets need on top (scripts/test,
