@@ -95,6 +95,58 @@ private Q_SLOTS:
         QCOMPARE(s.showInvisible(), invisible);
     }
 
+    // The features' switches and the writing mode, in the same file.
+    void choices_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("spellCheck");
+        QTest::addColumn<bool>("completion");
+        QTest::addColumn<bool>("keyMap");
+        QTest::addColumn<QString>("mode");
+
+        QTest::newRow("empty") << QByteArray() << true << true << false << QString();
+        QTest::newRow("valid") << QByteArray("[spelling]\nenabled=false\n[completion]\nenabled=0\n"
+                                             "[keyboard]\nkeyMap=true\n[typing]\nmode=Persian\n")
+                               << false << false << true << QStringLiteral("Persian");
+        QTest::newRow("any case") << QByteArray("[typing]\nmode= arabic \n") << true << true << false
+                                  << QStringLiteral("Arabic");
+        QTest::newRow("wrong values") << QByteArray("[spelling]\nenabled=off\n[completion]\nenabled=2\n"
+                                                    "[keyboard]\nkeyMap=@Variant(\\0)\n[typing]\nmode=Klingon\n")
+                                      << true << true << false << QString();
+        QTest::newRow("a list") << QByteArray("[typing]\nmode=Latin, Persian\n[keyboard]\nkeyMap=true, true\n")
+                                << true << true << false << QString();
+        QTest::newRow("number") << QByteArray("[typing]\nmode=2\n") << true << true << false << QString();
+    }
+    void choices()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, spellCheck);
+        QFETCH(bool, completion);
+        QFETCH(bool, keyMap);
+        QFETCH(QString, mode);
+
+        const QString path = writeFile(content);
+        {
+            Settings s(path);
+            QCOMPARE(s.spellCheck(), spellCheck);
+            QCOMPARE(s.completion(), completion);
+            QCOMPARE(s.keyMap(), keyMap);
+            QCOMPARE(s.writingMode().value_or(QString()), mode);
+            // Written back the other way round, and read again.
+            s.setSpellCheck(!spellCheck);
+            s.setCompletion(!completion);
+            s.setKeyMap(!keyMap);
+            s.setWritingMode(QStringLiteral("Arabic"));
+            s.setWritingMode(QStringLiteral("Klingon")); // not a mode: ignored
+            QVERIFY(s.sync());
+        }
+        Settings again(path);
+        QCOMPARE(again.spellCheck(), !spellCheck);
+        QCOMPARE(again.completion(), !completion);
+        QCOMPARE(again.keyMap(), !keyMap);
+        QCOMPARE(again.writingMode(), std::optional<QString>(QStringLiteral("Arabic")));
+    }
+
     void largestFitting_data()
     {
         QTest::addColumn<QSize>("available");

@@ -249,6 +249,36 @@
     </message>
 </context>
 <context>
+    <name>LatinSpelling</name>
+    <message>
+        <source>Loading the dictionary...</source>
+        <translation>جارٍ تحميل القاموس…</translation>
+    </message>
+    <message>
+        <source>No dictionary: letter by letter only</source>
+        <translation>لا يوجد قاموس: حرفًا بحرف فقط</translation>
+    </message>
+</context>
+<context>
+    <name>ListenTool</name>
+    <message>
+        <source>Listen</source>
+        <translation>استماع</translation>
+    </message>
+    <message>
+        <source>Finding out whether speech can be heard…</source>
+        <translation>جارٍ التحقق من إمكانية سماع الكلام…</translation>
+    </message>
+    <message>
+        <source>Read the selection, or the whole text, aloud (Ctrl+L)</source>
+        <translation>قراءة التحديد، أو النص كله، بصوت عالٍ (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>إيقاف الاستماع</translation>
+    </message>
+</context>
+<context>
     <name>ModeStrip</name>
     <message>
         <source>Typing on the physical keyboard: %1 switches</source>
@@ -298,6 +328,89 @@
     </message>
 </context>
 <context>
+    <name>RememberTools</name>
+    <message>
+        <source>Recent te&amp;xts</source>
+        <translation>النصوص ال&amp;أخيرة</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>مسح السجل</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation>تعذّرت كتابة السجل في %1.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>حفظ…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>فتح…</translation>
+    </message>
+    <message>
+        <source>Text, LF line ends (*.txt)</source>
+        <translation>نص، بنهايات أسطر LF (*.txt)</translation>
+    </message>
+    <message>
+        <source>Text, CR LF line ends, for Windows (*.txt)</source>
+        <translation>نص، بنهايات أسطر CR LF، لويندوز (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save the text</source>
+        <translation>حفظ النص</translation>
+    </message>
+    <message>
+        <source>The text could not be saved: %1</source>
+        <translation>تعذّر حفظ النص: %1</translation>
+    </message>
+    <message>
+        <source>Open a text</source>
+        <translation>فتح نص</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>ملفات نصية (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Open a large file</source>
+        <translation>فتح ملف كبير</translation>
+    </message>
+    <message>
+        <source>%1 is %2 MB. Opening it may take a while. Open it anyway?</source>
+        <translation>حجم %1 هو %2 ميغابايت. قد يستغرق فتحه بعض الوقت. هل تريد فتحه رغم ذلك؟</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>تعذّر فتح %1: %2</translation>
+    </message>
+    <message>
+        <source>Not UTF-8</source>
+        <translation>ليس UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text. It may be in the older Arabic Windows encoding (Windows-1256). Open it as Windows-1256?</source>
+        <translation>%1 ليس نصًا بترميز UTF-8. ربما كان بترميز ويندوز العربي القديم (Windows-1256). هل تريد فتحه بترميز Windows-1256؟</translation>
+    </message>
+    <message>
+        <source>Open as Windows-1256</source>
+        <translation>فتح بترميز Windows-1256</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as text.</source>
+        <translation>تعذّرت قراءة %1 كنص.</translation>
+    </message>
+    <message>
+        <source>Zarnab</source>
+        <translation>زرنب</translation>
+    </message>
+</context>
+<context>
     <name>SendText</name>
     <message>
         <source>Text too long</source>
@@ -340,6 +453,21 @@
     </message>
 </context>
 <context>
+    <name>Speaker</name>
+    <message>
+        <source>The speech data (espeak-ng-data) is not installed.</source>
+        <translation>بيانات الكلام (espeak-ng-data) غير مثبّتة.</translation>
+    </message>
+    <message>
+        <source>The Arabic and Persian voices of espeak-ng are not installed.</source>
+        <translation>الأصوات العربية والفارسية لـ espeak-ng غير مثبّتة.</translation>
+    </message>
+    <message>
+        <source>There is no sound device to play the speech on.</source>
+        <translation>لا يوجد جهاز صوت لتشغيل الكلام عليه.</translation>
+    </message>
+</context>
+<context>
     <name>SpellingTools</name>
     <message>
         <source>No suggestions</source>
@@ -368,6 +496,13 @@
     <message>
         <source>No %1 dictionary: install %2</source>
         <translation>لا يوجد قاموس للغة %1: ثبّت الحزمة %2</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>The file is not UTF-8 text.</source>
+        <translation>الملف ليس نصًا بترميز UTF-8.</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,36 @@
     </message>
 </context>
 <context>
+    <name>LatinSpelling</name>
+    <message>
+        <source>Loading the dictionary...</source>
+        <translation>Loading the dictionary...</translation>
+    </message>
+    <message>
+        <source>No dictionary: letter by letter only</source>
+        <translation>No dictionary: letter by letter only</translation>
+    </message>
+</context>
+<context>
+    <name>ListenTool</name>
+    <message>
+        <source>Listen</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Finding out whether speech can be heard…</source>
+        <translation>Finding out whether speech can be heard…</translation>
+    </message>
+    <message>
+        <source>Read the selection, or the whole text, aloud (Ctrl+L)</source>
+        <translation>Read the selection, or the whole text, aloud (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Stop listening</translation>
+    </message>
+</context>
+<context>
     <name>ModeStrip</name>
     <message>
         <source>Typing on the physical keyboard: %1 switches</source>
@@ -290,6 +320,89 @@
     </message>
 </context>
 <context>
+    <name>RememberTools</name>
+    <message>
+        <source>Recent te&amp;xts</source>
+        <translation>Recent te&amp;xts</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Clear history</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation>The history could not be written to %1.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Text, LF line ends (*.txt)</source>
+        <translation>Text, LF line ends (*.txt)</translation>
+    </message>
+    <message>
+        <source>Text, CR LF line ends, for Windows (*.txt)</source>
+        <translation>Text, CR LF line ends, for Windows (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save the text</source>
+        <translation>Save the text</translation>
+    </message>
+    <message>
+        <source>The text could not be saved: %1</source>
+        <translation>The text could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Open a text</source>
+        <translation>Open a text</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Open a large file</source>
+        <translation>Open a large file</translation>
+    </message>
+    <message>
+        <source>%1 is %2 MB. Opening it may take a while. Open it anyway?</source>
+        <translation>%1 is %2 MB. Opening it may take a while. Open it anyway?</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>Not UTF-8</source>
+        <translation>Not UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text. It may be in the older Arabic Windows encoding (Windows-1256). Open it as Windows-1256?</source>
+        <translation>%1 is not UTF-8 text. It may be in the older Arabic Windows encoding (Windows-1256). Open it as Windows-1256?</translation>
+    </message>
+    <message>
+        <source>Open as Windows-1256</source>
+        <translation>Open as Windows-1256</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as text.</source>
+        <translation>%1 could not be read as text.</translation>
+    </message>
+    <message>
+        <source>Zarnab</source>
+        <translation>Zarnab</translation>
+    </message>
+</context>
+<context>
     <name>SendText</name>
     <message>
         <source>Text too long</source>
@@ -332,6 +445,21 @@
     </message>
 </context>
 <context>
+    <name>Speaker</name>
+    <message>
+        <source>The speech data (espeak-ng-data) is not installed.</source>
+        <translation>The speech data (espeak-ng-data) is not installed.</translation>
+    </message>
+    <message>
+        <source>The Arabic and Persian voices of espeak-ng are not installed.</source>
+        <translation>The Arabic and Persian voices of espeak-ng are not installed.</translation>
+    </message>
+    <message>
+        <source>There is no sound device to play the speech on.</source>
+        <translation>There is no sound device to play the speech on.</translation>
+    </message>
+</context>
+<context>
     <name>SpellingTools</name>
     <message>
         <source>No suggestions</source>
@@ -360,6 +488,13 @@
     <message>
         <source>No %1 dictionary: install %2</source>
         <translation>No %1 dictionary: install %2</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>The file is not UTF-8 text.</source>
+        <translation>The file is not UTF-8 text.</translation>
     </message>
 </context>
 <context>

@@ -239,6 +239,36 @@
     </message>
 </context>
 <context>
+    <name>LatinSpelling</name>
+    <message>
+        <source>Loading the dictionary...</source>
+        <translation>در حال بارگذاری واژه‌نامه…</translation>
+    </message>
+    <message>
+        <source>No dictionary: letter by letter only</source>
+        <translation>واژه‌نامه‌ای نیست: فقط حرف به حرف</translation>
+    </message>
+</context>
+<context>
+    <name>ListenTool</name>
+    <message>
+        <source>Listen</source>
+        <translation>شنیدن</translation>
+    </message>
+    <message>
+        <source>Finding out whether speech can be heard…</source>
+        <translation>در حال بررسی امکان پخش گفتار…</translation>
+    </message>
+    <message>
+        <source>Read the selection, or the whole text, aloud (Ctrl+L)</source>
+        <translation>متن انتخاب‌شده یا همهٔ متن را بلند می‌خواند (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>توقف خواندن</translation>
+    </message>
+</context>
+<context>
     <name>ModeStrip</name>
     <message>
         <source>Typing on the physical keyboard: %1 switches</source>
@@ -288,6 +318,89 @@
     </message>
 </context>
 <context>
+    <name>RememberTools</name>
+    <message>
+        <source>Recent te&amp;xts</source>
+        <translation>متن‌های ا&amp;خیر</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>پاک کردن تاریخچه</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation>تاریخچه در %1 نوشته نشد.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>ذخیره…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>باز کردن…</translation>
+    </message>
+    <message>
+        <source>Text, LF line ends (*.txt)</source>
+        <translation>متن، پایان سطر LF (*.txt)</translation>
+    </message>
+    <message>
+        <source>Text, CR LF line ends, for Windows (*.txt)</source>
+        <translation>متن، پایان سطر CR LF، برای ویندوز (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save the text</source>
+        <translation>ذخیرهٔ متن</translation>
+    </message>
+    <message>
+        <source>The text could not be saved: %1</source>
+        <translation>متن ذخیره نشد: %1</translation>
+    </message>
+    <message>
+        <source>Open a text</source>
+        <translation>باز کردن متن</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>پرونده‌های متنی (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>همهٔ پرونده‌ها (*)</translation>
+    </message>
+    <message>
+        <source>Open a large file</source>
+        <translation>باز کردن پروندهٔ بزرگ</translation>
+    </message>
+    <message>
+        <source>%1 is %2 MB. Opening it may take a while. Open it anyway?</source>
+        <translation>حجم %1، %2 مگابایت است. باز کردن آن ممکن است کمی طول بکشد. با این حال باز شود؟</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 باز نشد: %2</translation>
+    </message>
+    <message>
+        <source>Not UTF-8</source>
+        <translation>UTF-8 نیست</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text. It may be in the older Arabic Windows encoding (Windows-1256). Open it as Windows-1256?</source>
+        <translation>%1 متن UTF-8 نیست. شاید با رمزگذاری قدیمی عربی ویندوز (Windows-1256) نوشته شده باشد. با Windows-1256 باز شود؟</translation>
+    </message>
+    <message>
+        <source>Open as Windows-1256</source>
+        <translation>باز کردن با Windows-1256</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as text.</source>
+        <translation>%1 را نمی‌توان به صورت متن خواند.</translation>
+    </message>
+    <message>
+        <source>Zarnab</source>
+        <translation>زرنب</translation>
+    </message>
+</context>
+<context>
     <name>SendText</name>
     <message>
         <source>Text too long</source>
@@ -330,6 +443,21 @@
     </message>
 </context>
 <context>
+    <name>Speaker</name>
+    <message>
+        <source>The speech data (espeak-ng-data) is not installed.</source>
+        <translation>داده‌های گفتار (espeak-ng-data) نصب نیست.</translation>
+    </message>
+    <message>
+        <source>The Arabic and Persian voices of espeak-ng are not installed.</source>
+        <translation>صداهای عربی و فارسی espeak-ng نصب نیستند.</translation>
+    </message>
+    <message>
+        <source>There is no sound device to play the speech on.</source>
+        <translation>هیچ دستگاه صوتی برای پخش گفتار نیست.</translation>
+    </message>
+</context>
+<context>
     <name>SpellingTools</name>
     <message>
         <source>No suggestions</source>
@@ -358,6 +486,13 @@
     <message>
         <source>No %1 dictionary: install %2</source>
         <translation>واژه‌نامهٔ %1 نصب نیست: بستهٔ %2 را نصب کنید</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>The file is not UTF-8 text.</source>
+        <translation>پرونده متن UTF-8 نیست.</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,36 @@
     </message>
 </context>
 <context>
+    <name>LatinSpelling</name>
+    <message>
+        <source>Loading the dictionary...</source>
+        <translation>Chargement du dictionnaire…</translation>
+    </message>
+    <message>
+        <source>No dictionary: letter by letter only</source>
+        <translation>Pas de dictionnaire&#xa0;: lettre par lettre seulement</translation>
+    </message>
+</context>
+<context>
+    <name>ListenTool</name>
+    <message>
+        <source>Listen</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Finding out whether speech can be heard…</source>
+        <translation>Vérification de la sortie vocale…</translation>
+    </message>
+    <message>
+        <source>Read the selection, or the whole text, aloud (Ctrl+L)</source>
+        <translation>Lire à voix haute la sélection, ou tout le texte (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>Stop listening</source>
+        <translation>Arrêter la lecture</translation>
+    </message>
+</context>
+<context>
     <name>ModeStrip</name>
     <message>
         <source>Typing on the physical keyboard: %1 switches</source>
@@ -290,6 +320,89 @@
     </message>
 </context>
 <context>
+    <name>RememberTools</name>
+    <message>
+        <source>Recent te&amp;xts</source>
+        <translation>Te&amp;xtes récents</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Effacer l’historique</translation>
+    </message>
+    <message>
+        <source>The history could not be written to %1.</source>
+        <translation>L’historique n’a pas pu être écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Text, LF line ends (*.txt)</source>
+        <translation>Texte, fins de ligne LF (*.txt)</translation>
+    </message>
+    <message>
+        <source>Text, CR LF line ends, for Windows (*.txt)</source>
+        <translation>Texte, fins de ligne CR LF, pour Windows (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save the text</source>
+        <translation>Enregistrer le texte</translation>
+    </message>
+    <message>
+        <source>The text could not be saved: %1</source>
+        <translation>Le texte n’a pas pu être enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Open a text</source>
+        <translation>Ouvrir un texte</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open a large file</source>
+        <translation>Ouvrir un gros fichier</translation>
+    </message>
+    <message>
+        <source>%1 is %2 MB. Opening it may take a while. Open it anyway?</source>
+        <translation>%1 fait %2 Mo. L’ouvrir peut prendre un moment. L’ouvrir quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 n’a pas pu être ouvert&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Not UTF-8</source>
+        <translation>Pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text. It may be in the older Arabic Windows encoding (Windows-1256). Open it as Windows-1256?</source>
+        <translation>%1 n’est pas un texte UTF-8. Il est peut-être dans l’ancien codage arabe de Windows (Windows-1256). L’ouvrir en Windows-1256&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Open as Windows-1256</source>
+        <translation>Ouvrir en Windows-1256</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as text.</source>
+        <translation>%1 n’a pas pu être lu comme du texte.</translation>
+    </message>
+    <message>
+        <source>Zarnab</source>
+        <translation>Zarnab</translation>
+    </message>
+</context>
+<context>
     <name>SendText</name>
     <message>
         <source>Text too long</source>
@@ -332,6 +445,21 @@
     </message>
 </context>
 <context>
+    <name>Speaker</name>
+    <message>
+        <source>The speech data (espeak-ng-data) is not installed.</source>
+        <translation>Les données vocales (espeak-ng-data) ne sont pas installées.</translation>
+    </message>
+    <message>
+        <source>The Arabic and Persian voices of espeak-ng are not installed.</source>
+        <translation>Les voix arabe et persane d’espeak-ng ne sont pas installées.</translation>
+    </message>
+    <message>
+        <source>There is no sound device to play the speech on.</source>
+        <translation>Aucun périphérique audio pour faire entendre la parole.</translation>
+    </message>
+</context>
+<context>
     <name>SpellingTools</name>
     <message>
         <source>No suggestions</source>
@@ -360,6 +488,13 @@
     <message>
         <source>No %1 dictionary: install %2</source>
         <translation>Pas de dictionnaire %1&#xa0;: installez %2</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>The file is not UTF-8 text.</source>
+        <translation>Le fichier n’est pas un texte UTF-8.</translation>
     </message>
 </context>
 <context>

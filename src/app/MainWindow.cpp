@@ -9,11 +9,14 @@
 #include "FieldTools.h"
 #include "FlatButton.h"
 #include "KeyMap.h"
+#include "ListenTool.h"
 #include "KeyboardPanel.h"
 #include "OpenAddress.h"
 #include "PhysicalTyping.h"
 #include "QueryText.h"
 #include "LatinSpelling.h"
+#include "RememberTools.h"
+#include "Settings.h"
 #include "Spelling.h"
 #include "TranslationColumn.h"
 #include "WebAddress.h"
@@ -99,6 +102,8 @@ TfrmMain::TfrmMain(QWidget *parent)
     m_memo = new CompositionArea(outer->top);
     installFieldTools(m_memo);
     LatinSpelling *latinSpelling = installSpelling(m_memo);
+    installRemember(m_memo, this);
+    installListen(m_memo, this);
     auto *fill = new QVBoxLayout(outer->top);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(m_memo);
@@ -141,6 +146,17 @@ void TfrmMain::keepChoices(Settings *settings, int currentSize)
 {
     keepFieldChoices(m_memo, settings);
     installSizeChoice(this, m_memo, settings, currentSize);
+    if (auto *typing = findChild<PhysicalTyping *>()) {
+        if (const std::optional<QString> name = settings->writingMode()) {
+            for (const TypingModeRow &row : TypingModes::rows())
+                if (*name == QLatin1StringView(row.name))
+                    typing->setMode(row.mode);
+        }
+        connect(typing, &PhysicalTyping::modeChanged, this, [settings](TypingMode mode) {
+            settings->setWritingMode(QString::fromLatin1(TypingModes::row(mode).name));
+            settings->sync();
+        });
+    }
 }
 
 QString TfrmMain::docline() const

@@ -215,6 +215,7 @@ void CompositionArea::clearText()
     Q_EMIT aboutToEdit();
     // Through a cursor rather than setPlainText so that Ctrl+Z brings the
     // text back after a slip on the Clear key.
+    Q_EMIT aboutToClear();
     QTextCursor c(document());
     c.select(QTextCursor::Document);
     c.removeSelectedText();

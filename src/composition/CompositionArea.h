@@ -74,6 +74,8 @@ Q_SIGNALS:
     // Before a key of the keyboard or setText changes the text, so that a
     // word being typed through an input method is finished first.
     void aboutToEdit();
+    // The Clear key is about to empty the field (the text is still there).
+    void aboutToClear();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

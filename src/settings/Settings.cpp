@@ -9,6 +9,11 @@ constexpr char kApplication[] = "Zarnab";
 constexpr char kWindowSize[] = "window/size";
 constexpr char kZoom[] = "field/zoom";
 constexpr char kShowInvisible[] = "field/showInvisible";
+constexpr char kSpellCheck[] = "spelling/enabled";
+constexpr char kCompletion[] = "completion/enabled";
+constexpr char kKeyMap[] = "keyboard/keyMap";
+constexpr char kWritingMode[] = "typing/mode";
+constexpr const char *kWritingModes[] = {"Latin", "Arabic", "Persian"};
 } // namespace
 
 // Names given here rather than taken from the application object, so that
@@ -82,6 +87,56 @@ bool Settings::showInvisible() const
 void Settings::setShowInvisible(bool on)
 {
     setFlag(kShowInvisible, on);
+}
+
+bool Settings::spellCheck() const
+{
+    return flag(kSpellCheck, true);
+}
+
+void Settings::setSpellCheck(bool on)
+{
+    setFlag(kSpellCheck, on);
+}
+
+bool Settings::completion() const
+{
+    return flag(kCompletion, true);
+}
+
+void Settings::setCompletion(bool on)
+{
+    setFlag(kCompletion, on);
+}
+
+bool Settings::keyMap() const
+{
+    return flag(kKeyMap, false);
+}
+
+void Settings::setKeyMap(bool on)
+{
+    setFlag(kKeyMap, on);
+}
+
+std::optional<QString> Settings::writingMode() const
+{
+    const QVariant v = m_settings->value(QLatin1StringView(kWritingMode));
+    // A list or a number read as text would slip through toString().
+    if (v.typeId() != QMetaType::QString)
+        return std::nullopt;
+    const QString name = v.toString().trimmed();
+    for (const char *known : kWritingModes)
+        if (name.compare(QLatin1StringView(known), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(known);
+    return std::nullopt;
+}
+
+void Settings::setWritingMode(const QString &name)
+{
+    for (const char *known : kWritingModes)
+        if (name == QLatin1StringView(known))
+            m_settings->setValue(QLatin1StringView(kWritingMode), name);
 }
 
 bool Settings::flag(const char *key, bool fallback) const

@@ -31,8 +31,21 @@ public:
     bool showInvisible() const;
     void setShowInvisible(bool on);
 
-    // An on/off choice of a feature (spell check, completion, the key map...),
-    // under a key of its own such as "spelling/enabled".
+    // Spell check and word completion are on until turned off; the key map
+    // is hidden until shown.
+    bool spellCheck() const;
+    void setSpellCheck(bool on);
+    bool completion() const;
+    void setCompletion(bool on);
+    bool keyMap() const;
+    void setKeyMap(bool on);
+
+    // The physical keyboard's writing mode by its name ("Latin", "Arabic",
+    // "Persian"); none until the user chose one.
+    std::optional<QString> writingMode() const;
+    void setWritingMode(const QString &name);
+
+    // An on/off choice under a key of its own such as "spelling/enabled".
     bool flag(const char *key, bool fallback) const;
     void setFlag(const char *key, bool on);
 

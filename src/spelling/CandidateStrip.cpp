@@ -49,6 +49,14 @@ void CandidateStrip::setCandidates(const QStringList &candidates)
     update();
 }
 
+void CandidateStrip::setNote(const QString &note)
+{
+    if (note == m_note)
+        return;
+    m_note = note;
+    update();
+}
+
 QFont CandidateStrip::numberFont() const
 {
     QFont f = font();
@@ -81,6 +89,12 @@ void CandidateStrip::paintEvent(QPaintEvent *)
     p.drawLine(0, 0, width(), 0);
     const QList<QRect> boxes = segments();
     const QFontMetrics numbers(numberFont());
+    if (!m_note.isEmpty()) {
+        const int right = boxes.isEmpty() ? width() : boxes.last().left() - kGap;
+        p.setFont(numberFont());
+        p.setPen(kNumber);
+        p.drawText(QRect(kGap, 0, qMax(0, right - kGap), height()), Qt::AlignVCenter | Qt::AlignLeft, m_note);
+    }
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < boxes.size(); ++i) {
         const QRect box = boxes[i];

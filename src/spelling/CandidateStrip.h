@@ -18,6 +18,9 @@ public:
     explicit CandidateStrip(CompositionArea *field);
 
     void setCandidates(const QStringList &candidates); // empty hides it
+    // A word about the candidates, at the left ("loading the dictionary").
+    void setNote(const QString &note);
+    QString note() const { return m_note; }
     QStringList candidates() const { return m_candidates; }
     // Where each candidate is drawn, in the strip, best first.
     QList<QRect> segments() const;
@@ -36,4 +39,5 @@ private:
 
     CompositionArea *m_field;
     QStringList m_candidates;
+    QString m_note;
 };

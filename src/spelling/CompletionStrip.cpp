@@ -25,7 +25,7 @@ constexpr int kPadding = 10;
 
 CompletionStrip::CompletionStrip(CompositionArea *field, DictionaryService *service)
     : QWidget(field), m_field(field), m_completer(*service),
-      m_enabled(Settings().flag(kEnabledKey, true))
+      m_enabled(Settings().completion())
 {
     setObjectName(QStringLiteral("CompletionStrip"));
     setFocusPolicy(Qt::NoFocus);
@@ -46,7 +46,7 @@ CompletionStrip::CompletionStrip(CompositionArea *field, DictionaryService *serv
 void CompletionStrip::setEnabled(bool on)
 {
     m_enabled = on;
-    Settings().setFlag(kEnabledKey, on);
+    Settings().setCompletion(on);
     refresh();
 }
 

@@ -71,6 +71,14 @@ void LatinSpelling::refreshCandidates()
     m_candidates.clear();
     if (m_language && !m_latin.isEmpty())
         m_candidates = m_transliterator.candidates(*m_language, m_latin);
+    // Never waited for: until it is there, the letter-by-letter form is offered.
+    QString note;
+    if (m_language && m_service->state(*m_language) != DictionaryService::State::Ready) {
+        note = m_service->state(*m_language) == DictionaryService::State::Loading
+            ? tr("Loading the dictionary...")
+            : tr("No dictionary: letter by letter only");
+    }
+    m_strip->setNote(note);
     m_strip->setCandidates(m_candidates);
 }
 
@@ -93,7 +101,10 @@ void LatinSpelling::choose(int index, const QString &after)
     if (index < 0 || index >= m_candidates.size() || !m_language)
         return;
     const QString word = m_candidates[index];
-    m_transliterator.learn(*m_language, m_latin, word);
+    // Only a real choice is remembered: taking the first (perhaps all there
+    // was while the dictionary loaded) teaches nothing.
+    if (index > 0)
+        m_transliterator.learn(*m_language, m_latin, word);
     commit(word + after);
 }
 

@@ -12,7 +12,7 @@
 
 SpellingTools::SpellingTools(CompositionArea *field, DictionaryService *service)
     : QObject(field), m_field(field), m_service(service), m_checker(*service),
-      m_enabled(Settings().flag(kEnabledKey, true))
+      m_enabled(Settings().spellCheck())
 {
     field->viewport()->installEventFilter(this);
     connect(field, &CompositionArea::contextMenuAboutToShow, this, [this](QMenu *menu) {
@@ -48,7 +48,7 @@ bool SpellingTools::isEnabled() const
 void SpellingTools::setEnabled(bool on)
 {
     m_enabled = on;
-    Settings().setFlag(kEnabledKey, on);
+    Settings().setSpellCheck(on);
     attach();
     m_highlighter->setEnabled(on);
 }

@@ -31,7 +31,7 @@ KeyMap::KeyMap(CompositionArea *area, KeyboardPanel *panel, PhysicalTyping *typi
     : QObject(typing)
     , m_panel(panel)
     , m_typing(typing)
-    , m_on(Settings().flag(kSetting, false))
+    , m_on(Settings().keyMap())
 {
     connect(area, &CompositionArea::contextMenuAboutToShow, this, &KeyMap::addMenuEntry);
     connect(typing, &PhysicalTyping::modeChanged, this, &KeyMap::refresh);
@@ -44,7 +44,7 @@ void KeyMap::setOn(bool on)
         return;
     m_on = on;
     Settings settings;
-    settings.setFlag(kSetting, on);
+    settings.setKeyMap(on);
     settings.sync();
     refresh();
 }

@@ -22,7 +22,7 @@ class QMenu;
 // whatever the system's own layout, by remapping each physical key to the
 // text it has in the chosen layout. Keys with Ctrl, Alt or Meta, and keys
 // that type no printable text, are never touched, so every shortcut and edit
-// key behaves as always. The mode lasts for the run only.
+// key behaves as always. The window keeps the last mode chosen for the next run.
 class PhysicalTyping : public QObject
 {
     Q_OBJECT

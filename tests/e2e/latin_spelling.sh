@@ -3,25 +3,33 @@
 # back through the clipboard.
 source "$(dirname "$0")/lib.sh"
 
+# Types WORDS, takes the first spelling with Enter and prints the text. The
+# dictionary loads in the background once the mode is chosen, and until then
+# only the letter-by-letter form is offered: tries again, up to a minute,
+# until EXPECTED comes out.
+spell() {
+    local words=$1 expected=$2 got=
+    for _ in $(seq 1 30); do
+        xdotool key --window "$WIN" ctrl+a BackSpace 2>/dev/null
+        xdotool type --window "$WIN" --delay 40 "$words" 2>/dev/null
+        xdotool key --window "$WIN" Return 2>/dev/null
+        sleep 0.2
+        got=$(read_text_via_clipboard)
+        [ "$got" = "$expected" ] && break
+        sleep 2
+    done
+    echo "$got"
+}
+
 start_app
 # Latin -> Arabic -> Persian -> Arabic from Latin -> Persian from Latin.
-xdotool key --window "$WIN" ctrl+shift+space ctrl+shift+space ctrl+shift+space ctrl+shift+space 2>/dev/null
-xdotool type --window "$WIN" --delay 60 "salam ketabha" 2>/dev/null
-# The dictionary loads off the window's thread; Enter takes what is offered then.
-sleep 0.5
-xdotool key --window "$WIN" Return 2>/dev/null
-sleep 0.2
+next_typing_mode 4
 expected=$(printf 'سلام کتاب\xe2\x80\x8cها')
-got=$(read_text_via_clipboard)
+got=$(spell "salam ketabha" "$expected")
 [ "$got" = "$expected" ] || fail "Persian from Latin wrote '$got', expected '$expected'"
 
 # Persian from Latin -> Latin -> Arabic -> Persian -> Arabic from Latin.
-xdotool key --window "$WIN" ctrl+a BackSpace 2>/dev/null
-xdotool key --window "$WIN" ctrl+shift+space ctrl+shift+space ctrl+shift+space ctrl+shift+space 2>/dev/null
-xdotool type --window "$WIN" --delay 60 "marhaba" 2>/dev/null
-sleep 0.5
-xdotool key --window "$WIN" Return 2>/dev/null
-sleep 0.2
-got=$(read_text_via_clipboard)
+next_typing_mode 4
+got=$(spell "marhaba" "مرحبا")
 [ "$got" = "مرحبا" ] || fail "Arabic from Latin wrote '$got', expected 'مرحبا'"
 echo "PASS"

@@ -120,3 +120,15 @@ read_text_via_clipboard() {
     sleep 0.2
     xclip -o -selection clipboard
 }
+
+# Presses Ctrl+Shift+Space N times, one at a time: sent to a window, key
+# events carry no time, and two presses queued together look to the program
+# like one key held down (auto-repeat), which does not switch again.
+next_typing_mode() {
+    # Keys reach the field only once the window has the focus.
+    xdotool windowfocus --sync "$WIN" 2>/dev/null || true
+    for _ in $(seq 1 "${1:-1}"); do
+        xdotool key --window "$WIN" ctrl+shift+space 2>/dev/null
+        sleep 0.15
+    done
+}

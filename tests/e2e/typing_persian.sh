@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib.sh"
 start_app
 # Latin -> Arabic -> Persian. Keys by US keysym, so the server sends the
 # keycodes of a US keyboard.
-xdotool key --window "$WIN" ctrl+shift+space ctrl+shift+space 2>/dev/null
+next_typing_mode 2
 # m, y (farsi yeh), ZWNJ, r, v, m: "می‌روم"; space; s, l, a, m: "سلام".
 xdotool key --window "$WIN" l d shift+space v comma l space s g h l 2>/dev/null
 sleep 0.2
@@ -16,7 +16,8 @@ got=$(read_text_via_clipboard)
 
 # Back to Latin, past the two modes that spell from Latin letters: keys type
 # as the system layout says.
-xdotool key --window "$WIN" ctrl+shift+space ctrl+shift+space ctrl+shift+space ctrl+a BackSpace d 2>/dev/null
+next_typing_mode 3
+xdotool key --window "$WIN" ctrl+a BackSpace d 2>/dev/null
 sleep 0.2
 got=$(read_text_via_clipboard)
 [ "$got" = "d" ] || fail "Latin typed '$got', expected 'd'"

@@ -1,0 +1,198 @@
+#include "RememberTools.h"
+
+#include "CompositionArea.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTextCursor>
+
+RememberTools::RememberTools(CompositionArea *field, QWidget *window, std::unique_ptr<History> history)
+    : QObject(field)
+    , m_field(field)
+    , m_window(window)
+    , m_history(history ? std::move(history) : std::make_unique<History>())
+{
+    setObjectName(QStringLiteral("rememberTools"));
+    connect(field, &CompositionArea::contextMenuAboutToShow, this, &RememberTools::addEntries);
+    connect(field, &CompositionArea::aboutToClear, this, [this] {
+        if (m_field->text().trimmed().size() >= History::kMinClearedLength)
+            keepText();
+    });
+    if (window) {
+        window->installEventFilter(this);
+        auto *save = new QShortcut(QKeySequence::Save, window);
+        connect(save, &QShortcut::activated, this, &RememberTools::saveAs);
+        auto *open = new QShortcut(QKeySequence::Open, window);
+        connect(open, &QShortcut::activated, this, &RememberTools::open);
+    }
+}
+
+RememberTools::~RememberTools() = default;
+
+bool RememberTools::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Close)
+        keepText();
+    return QObject::eventFilter(watched, event);
+}
+
+void RememberTools::keepText()
+{
+    m_history->add(m_field->text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void RememberTools::putText(const QString &text)
+{
+    QTextCursor c(m_field->document());
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.insertText(text);
+    c.endEditBlock();
+    m_field->setTextCursor(c);
+    m_field->ensureCursorVisible();
+}
+
+void RememberTools::restore(int index)
+{
+    const QList<History::Entry> &entries = m_history->entries();
+    if (index < 0 || index >= entries.size())
+        return;
+    const QString text = entries.at(index).text;
+    // What is in the field now is not lost: it goes into the history first.
+    keepText();
+    putText(text);
+}
+
+void RememberTools::addEntries(QMenu *menu)
+{
+    menu->addSeparator();
+    QMenu *recent = menu->addMenu(tr("Recent te&xts"));
+    recent->setObjectName(QStringLiteral("recentTextsMenu"));
+    const QList<History::Entry> &entries = m_history->entries();
+    recent->setEnabled(!entries.isEmpty());
+    for (int i = 0; i < entries.size(); ++i) {
+        QString label = History::label(entries.at(i));
+        label.replace(u'&', QStringLiteral("&&"));
+        QAction *action = recent->addAction(label);
+        action->setObjectName(QStringLiteral("recentText%1").arg(i));
+        connect(action, &QAction::triggered, this, [this, i] { restore(i); });
+    }
+    QAction *clear = menu->addAction(tr("Clear history"));
+    clear->setObjectName(QStringLiteral("clearHistory"));
+    clear->setEnabled(!entries.isEmpty());
+    connect(clear, &QAction::triggered, this, [this] {
+        if (!m_history->clear())
+            warn(tr("The history could not be written to %1.").arg(m_history->filePath()));
+    });
+
+    QAction *save = menu->addAction(tr("Save…"));
+    save->setObjectName(QStringLiteral("saveText"));
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, &RememberTools::saveAs);
+    QAction *open = menu->addAction(tr("Open…"));
+    open->setObjectName(QStringLiteral("openText"));
+    open->setShortcut(QKeySequence::Open);
+    connect(open, &QAction::triggered, this, &RememberTools::open);
+}
+
+QStringList RememberTools::saveFilters()
+{
+    return {tr("Text, LF line ends (*.txt)"), tr("Text, CR LF line ends, for Windows (*.txt)")};
+}
+
+void RememberTools::saveAs()
+{
+    const QStringList filters = saveFilters();
+    QFileDialog dialog(m_window, tr("Save the text"));
+    dialog.setObjectName(QStringLiteral("saveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Qt's own dialog, so that the line-end choice is always there.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.first());
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const TextFile::LineEnds ends = dialog.selectedNameFilter() == filters.at(1) ? TextFile::LineEnds::CRLF
+                                                                                : TextFile::LineEnds::LF;
+    QString error;
+    if (!saveTo(dialog.selectedFiles().first(), ends, &error))
+        warn(tr("The text could not be saved: %1").arg(error));
+}
+
+bool RememberTools::saveTo(const QString &path, TextFile::LineEnds ends, QString *error)
+{
+    return TextFile::save(path, m_field->text(), ends, error);
+}
+
+void RememberTools::open()
+{
+    QFileDialog dialog(m_window, tr("Open a text"));
+    dialog.setObjectName(QStringLiteral("openDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters({tr("Text files (*.txt)"), tr("All files (*)")});
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    openFile(dialog.selectedFiles().first());
+}
+
+void RememberTools::openFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.size() > TextFile::kLargeFileSize) {
+        const auto answer = QMessageBox::question(
+            m_window, tr("Open a large file"),
+            tr("%1 is %2 MB. Opening it may take a while. Open it anyway?")
+                .arg(info.fileName())
+                .arg(info.size() / (1024 * 1024)));
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+    const TextFile::Read read = TextFile::read(path);
+    if (read.status == TextFile::Read::CannotRead) {
+        warn(tr("%1 could not be opened: %2").arg(info.fileName(), read.error));
+        return;
+    }
+    TextFile::Encoding encoding = TextFile::Encoding::Utf8;
+    if (read.status == TextFile::Read::NotUtf8) {
+        QMessageBox box(QMessageBox::Question, tr("Not UTF-8"),
+                        tr("%1 is not UTF-8 text. It may be in the older Arabic Windows encoding "
+                           "(Windows-1256). Open it as Windows-1256?")
+                            .arg(info.fileName()),
+                        QMessageBox::Cancel, m_window);
+        box.setObjectName(QStringLiteral("encodingQuestion"));
+        QPushButton *asWindows = box.addButton(tr("Open as Windows-1256"), QMessageBox::AcceptRole);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.exec();
+        if (box.clickedButton() != asWindows)
+            return;
+        encoding = TextFile::Encoding::Windows1256;
+    }
+    const TextFile::Decoded decoded = TextFile::decode(read.bytes, encoding);
+    if (!decoded.ok) {
+        warn(tr("%1 could not be read as text.").arg(info.fileName()));
+        return;
+    }
+    putText(decoded.text);
+}
+
+void RememberTools::warn(const QString &text)
+{
+    QMessageBox::warning(m_window ? m_window : m_field, tr("Zarnab"), text);
+}
+
+RememberTools *installRemember(CompositionArea *field, QWidget *window)
+{
+    return new RememberTools(field, window);
+}

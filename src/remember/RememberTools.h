@@ -1,0 +1,59 @@
+#pragma once
+
+#include "History.h"
+#include "TextFile.h"
+
+#include <QObject>
+
+#include <memory>
+
+class CompositionArea;
+class QMenu;
+class QWidget;
+
+// History, save and open for the field: the "Recent texts" and "Clear
+// history" entries of its menu, Ctrl+S and Ctrl+O in `window`, and the texts
+// kept when the window closes or the field is cleared.
+class RememberTools : public QObject
+{
+    Q_OBJECT
+
+public:
+    RememberTools(CompositionArea *field, QWidget *window, std::unique_ptr<History> history = nullptr);
+    ~RememberTools() override;
+
+    History &history() { return *m_history; }
+
+    // Keeps the field's text in the history, if there is any.
+    void keepText();
+    // Replaces the field's text with history entry `index`, as one step
+    // that Ctrl+Z takes back.
+    void restore(int index);
+    // Replaces the field's text, as one undoable step.
+    void putText(const QString &text);
+
+    // Through the file dialogs and message boxes.
+    void saveAs();
+    void open();
+    // The same without the dialog (tests, and the dialogs' second half).
+    bool saveTo(const QString &path, TextFile::LineEnds ends, QString *error);
+    void openFile(const QString &path);
+
+    void addEntries(QMenu *menu);
+
+    // The dialogs' name filters, LF first (the default on Linux).
+    static QStringList saveFilters();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void warn(const QString &text);
+
+    CompositionArea *m_field;
+    QWidget *m_window;
+    std::unique_ptr<History> m_history;
+};
+
+// Installs RememberTools on `field`, its shortcuts in `window`.
+RememberTools *installRemember(CompositionArea *field, QWidget *window);

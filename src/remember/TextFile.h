@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Plain text files in and out of the field. The field's text uses "\n" or
+// "\r\n" for a break, as given; a file gets one kind of line end throughout.
+namespace TextFile {
+
+enum class LineEnds { LF, CRLF };
+
+// Above this a file is worth a question before it is opened.
+constexpr qint64 kLargeFileSize = 10 * 1024 * 1024;
+
+// Writes `text` as UTF-8 (no byte order mark) through QSaveFile: on any
+// failure the file on disk is left as it was. The reason goes to `error`.
+bool save(const QString &path, const QString &text, LineEnds ends, QString *error);
+
+enum class Encoding { Utf8, Windows1256 };
+
+struct Decoded {
+    bool ok = false;
+    QString text; // breaks as "\n"
+};
+
+// Strict: any byte sequence that is not UTF-8 fails rather than turning into
+// replacement characters. A leading UTF-8 byte order mark is dropped.
+Decoded decode(const QByteArray &bytes, Encoding encoding);
+
+struct Read {
+    enum Status { Ok, CannotRead, NotUtf8 } status = CannotRead;
+    QByteArray bytes;
+    QString error;
+};
+
+Read read(const QString &path);
+
+} // namespace TextFile

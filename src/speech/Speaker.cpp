@@ -1,0 +1,178 @@
+#include "Speaker.h"
+
+#include <QCoreApplication>
+#include <QtEndian>
+
+#include <algorithm>
+
+#include <espeak-ng/espeak_ng.h>
+#include <espeak-ng/speak_lib.h>
+
+namespace {
+
+struct Collect {
+    Speaker::Sound *sound;
+    const std::vector<qsizetype> *unitOfChar; // character index -> UTF-16 index
+};
+
+int onSynth(short *wav, int count, espeak_EVENT *events)
+{
+    auto *collect = static_cast<Collect *>(events ? events->user_data : nullptr);
+    if (!collect)
+        return 0;
+    if (wav && count > 0)
+        collect->sound->samples.insert(collect->sound->samples.end(), wav, wav + count);
+    for (espeak_EVENT *e = events; e->type != espeakEVENT_LIST_TERMINATED; ++e) {
+        if (e->type != espeakEVENT_WORD)
+            continue;
+        // Positions count characters from 1.
+        const auto &map = *collect->unitOfChar;
+        const qsizetype top = qsizetype(map.size()) - 1;
+        const qsizetype first = std::clamp<qsizetype>(e->text_position - 1, 0, top);
+        const qsizetype last = std::clamp<qsizetype>(first + e->length, first, top);
+        collect->sound->words.append({e->audio_position, map[first], map[last] - map[first]});
+    }
+    return 0;
+}
+
+bool hasVoice(const char *language)
+{
+    espeak_VOICE wanted{};
+    wanted.languages = language;
+    const espeak_VOICE **voices = espeak_ListVoices(&wanted);
+    for (; voices && *voices; ++voices) {
+        // The list holds the language asked for first, then near matches.
+        const char *langs = (*voices)->languages;
+        if (langs && qstrcmp(langs + 1, language) == 0)
+            return true;
+    }
+    return false;
+}
+
+// eSpeak is started once for the whole run and never stopped: its
+// espeak_ng_Terminate waits on a thread of its own that may never wake.
+bool startEspeak()
+{
+    static bool started = false;
+    if (started)
+        return true;
+    espeak_ng_InitializePath(nullptr);
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    if (espeak_ng_Initialize(&context) != ENS_OK) {
+        espeak_ng_ClearErrorContext(&context);
+        return false;
+    }
+    espeak_SetSynthCallback(onSynth);
+    started = true;
+    return true;
+}
+
+} // namespace
+
+Speaker::Speaker()
+{
+    if (!startEspeak()) {
+        m_voiceProblem = QCoreApplication::translate("Speaker", "The speech data (espeak-ng-data) is not installed.");
+        return;
+    }
+    m_ready = true;
+    setMode(false);
+    if (!hasVoice("ar") || !hasVoice("fa"))
+        m_voiceProblem = QCoreApplication::translate("Speaker", "The Arabic and Persian voices of espeak-ng are not installed.");
+}
+
+Speaker::~Speaker() = default;
+
+bool Speaker::setMode(bool playing)
+{
+    const int mode = playing ? (ENOUTPUT_MODE_SYNCHRONOUS | ENOUTPUT_MODE_SPEAK_AUDIO) : ENOUTPUT_MODE_SYNCHRONOUS;
+    if (mode == m_mode)
+        return true;
+    if (espeak_ng_InitializeOutput(espeak_ng_OUTPUT_MODE(mode), 0, nullptr) != ENS_OK)
+        return false;
+    m_mode = mode;
+    return true;
+}
+
+QString Speaker::checkAudio()
+{
+    if (!m_ready)
+        return m_voiceProblem;
+    // eSpeak opens the device only when it speaks: a blank is heard as a
+    // moment of silence where there is a device, and fails where there is none.
+    static const char blank[] = " ";
+    if (!setMode(true) || !setVoice(Language::Arabic)
+        || espeak_ng_Synthesize(blank, sizeof blank, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr)
+            != ENS_OK) {
+        // eSpeak may be left half way into the playing mode: set the silent one again.
+        m_mode = -1;
+        setMode(false);
+        return QCoreApplication::translate("Speaker", "There is no sound device to play the speech on.");
+    }
+    m_audioOpened = true;
+    return {};
+}
+
+bool Speaker::setVoice(Language language)
+{
+    return espeak_ng_SetVoiceByName(language == Language::Persian ? "fa" : "ar") == ENS_OK;
+}
+
+Speaker::Sound Speaker::synthesize(const QString &text, Language language)
+{
+    Sound sound;
+    if (!m_ready || !setMode(false) || !setVoice(language))
+        return sound;
+    sound.sampleRate = espeak_ng_GetSampleRate();
+    std::vector<qsizetype> unitOfChar;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!text[i].isLowSurrogate())
+            unitOfChar.push_back(i);
+    }
+    unitOfChar.push_back(text.size());
+    Collect collect{&sound, &unitOfChar};
+    const QByteArray utf8 = text.toUtf8();
+    espeak_ng_Synthesize(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
+                         espeakCHARS_UTF8, nullptr, &collect);
+    return sound;
+}
+
+bool Speaker::play(const QString &text, Language language)
+{
+    if (!m_ready || !setMode(true) || !setVoice(language))
+        return false;
+    const QByteArray utf8 = text.toUtf8();
+    return espeak_ng_Synthesize(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
+                                espeakCHARS_UTF8, nullptr, nullptr)
+        == ENS_OK;
+}
+
+QByteArray Speaker::wav(const Sound &sound)
+{
+    const quint32 dataBytes = quint32(sound.samples.size() * 2);
+    QByteArray out;
+    out.reserve(44 + dataBytes);
+    auto u32 = [&](quint32 v) {
+        const quint32 le = qToLittleEndian(v);
+        out.append(reinterpret_cast<const char *>(&le), 4);
+    };
+    auto u16 = [&](quint16 v) {
+        const quint16 le = qToLittleEndian(v);
+        out.append(reinterpret_cast<const char *>(&le), 2);
+    };
+    out.append("RIFF");
+    u32(36 + dataBytes);
+    out.append("WAVEfmt ");
+    u32(16);
+    u16(1); // PCM
+    u16(1); // mono
+    u32(quint32(sound.sampleRate));
+    u32(quint32(sound.sampleRate) * 2);
+    u16(2);
+    u16(16);
+    out.append("data");
+    u32(dataBytes);
+    for (int16_t s : sound.samples)
+        u16(quint16(s));
+    return out;
+}
