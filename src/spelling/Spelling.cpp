@@ -4,6 +4,7 @@
 #include "CompositionArea.h"
 #include "DictionaryService.h"
 #include "FixPreview.h"
+#include "LayoutFixCommand.h"
 #include "SpellingTools.h"
 
 #include <QMenu>
@@ -33,4 +34,6 @@ void installSpelling(CompositionArea *field)
                 Qt::QueuedConnection);
         });
     });
+    auto *layoutFix = new LayoutFixCommand(field, service);
+    QObject::connect(field, &CompositionArea::contextMenuAboutToShow, layoutFix, &LayoutFixCommand::addEntry);
 }
