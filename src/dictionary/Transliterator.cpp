@@ -38,14 +38,14 @@ const Rule rules[] = {
     // Consonants.
     {"b", u"ب", 0, Any, Both},
     {"p", u"پ", 0, Any, Fa}, {"p", u"ب", 0.3f, Any, Ar},
-    {"t", u"ت", 0, Any, Both}, {"t", u"ط", 0.8f, Any, Both}, {"t", u"ة", 0.5f, End, Ar},
+    {"t", u"ت", 0, Any, Both}, {"t", u"ط", 0.8f, Any, Both}, {"t", u"ث", 0.8f, Any, Ar}, {"t", u"ة", 0.5f, End, Ar},
     {"th", u"ث", 0.1f, Any, Ar}, {"th", u"ذ", 0.8f, Any, Ar}, {"th", u"ث", 0.6f, Any, Fa},
     {"s", u"س", 0, Any, Both}, {"s", u"ص", 0.7f, Any, Both}, {"s", u"ث", 1.0f, Any, Both},
     {"sh", u"ش", 0, Any, Both}, {"ch", u"چ", 0, Any, Fa}, {"ch", u"ش", 0.4f, Any, Ar},
     {"j", u"ج", 0, Any, Both},
     {"h", u"ه", 0, Any, Both}, {"h", u"ح", 0.4f, Any, Both}, {"h", u"ة", 0.1f, End, Ar},
     {"kh", u"خ", 0, Any, Both}, {"x", u"خ", 0.3f, Any, Fa}, {"x", u"کس", 0.5f, Any, Fa},
-    {"d", u"د", 0, Any, Both}, {"d", u"ض", 0.8f, Any, Ar},
+    {"d", u"د", 0, Any, Both}, {"d", u"ض", 0.8f, Any, Ar}, {"d", u"ذ", 0.6f, Any, Ar},
     {"dh", u"ذ", 0.1f, Any, Ar}, {"dh", u"ض", 0.4f, Any, Ar}, {"dh", u"ظ", 0.7f, Any, Ar},
     {"z", u"ز", 0, Any, Both}, {"z", u"ذ", 0.7f, Any, Both}, {"z", u"ظ", 0.8f, Any, Both}, {"z", u"ض", 0.9f, Any, Both},
     {"zh", u"ژ", 0, Any, Fa},
@@ -74,6 +74,8 @@ const Rule rules[] = {
     {"a", u"ا", 0.4f, Middle, Fa}, {"a", u"", 0.3f, Middle, Fa}, {"a", u"ع", 1.2f, Middle, Fa},
     {"a", u"ا", 0.3f, End, Fa}, {"a", u"ه", 0.3f, End, Fa}, {"a", u"ی", 1.0f, End, Fa}, {"a", u"", 1.2f, End, Fa},
     {"aa", u"آ", 0, Start, Fa}, {"aa", u"ا", 0, Middle | End, Fa},
+    {"a", u"عا", 0.7f, Start, Fa}, {"an", u"ا", 0.6f, End, Fa}, // ع before alef; the tanween of loanwords: لطفا
+    {"kha", u"خوا", 0.3f, Any, Fa}, {"oo", u"وع", 0.6f, End, Fa}, // the silent و of خواهر; a final ع
     {"e", u"ا", 0, Start, Fa}, {"e", u"ع", 0.7f, Start, Fa},
     {"e", u"", 0, Middle, Fa}, {"e", u"ی", 0.9f, Middle, Fa}, {"e", u"ع", 1.0f, Middle, Fa}, {"e", u"ه", 1.2f, Middle, Fa},
     {"e", u"ه", 0, End, Fa}, {"e", u"ی", 0.8f, End, Fa}, {"e", u"", 0.9f, End, Fa}, {"e", u"ع", 1.2f, End, Fa},
@@ -93,7 +95,7 @@ const Rule rules[] = {
     {"a", u"ا", 0.4f, Middle, Ar}, {"a", u"", 0.2f, Middle, Ar}, {"a", u"ع", 1.2f, Middle, Ar},
     {"a", u"ا", 0.3f, End, Ar}, {"a", u"ة", 0.3f, End, Ar}, {"a", u"ى", 0.5f, End, Ar}, {"a", u"", 0.8f, End, Ar},
     {"a", u"اء", 1.0f, End, Ar},
-    {"aa", u"ا", 0, Any, Ar}, {"aa", u"آ", 0.2f, Start, Ar}, {"aa", u"ى", 0.3f, End, Ar}, {"aa", u"اء", 0.5f, End, Ar},
+    {"aa", u"ا", 0, Any, Ar}, {"a", u"عا", 0.7f, Start, Ar}, {"aa", u"آ", 0.2f, Start, Ar}, {"aa", u"ى", 0.3f, End, Ar}, {"aa", u"اء", 0.5f, End, Ar},
     {"an", u"ا", 0.6f, End, Ar},
     {"e", u"إ", 0, Start, Ar}, {"e", u"ا", 0.1f, Start, Ar}, {"e", u"ع", 0.6f, Start, Ar},
     {"e", u"", 0.1f, Middle, Ar}, {"e", u"ي", 0.8f, Middle, Ar},
@@ -447,10 +449,11 @@ QStringList Transliterator::candidates(Language language, QStringView latin, int
     if (!learned.isEmpty())
         out.append(learned);
     // One form of a word found both with and without a ZWNJ: the one with it.
+    // Only the plural ending takes the ZWNJ always; بهتر and بیشتر stay joined.
     QHash<QString, QString> byPlain;
     for (const Ranked &r : ranked) {
         QString &form = byPlain[ArabicScript::withoutJoiners(r.word)];
-        if (form.size() < r.word.size())
+        if (form.isEmpty() || (form.size() < r.word.size() && r.word.contains(QStringLiteral("\u200Cها"))))
             form = r.word;
     }
     for (const Ranked &r : ranked) {

@@ -5,6 +5,7 @@
 #include "DictionaryService.h"
 #include "FixPreview.h"
 #include "LatinSpelling.h"
+#include "LayoutFixCommand.h"
 #include "SpellingTools.h"
 
 #include <QMenu>
@@ -34,5 +35,7 @@ LatinSpelling *installSpelling(CompositionArea *field)
                 Qt::QueuedConnection);
         });
     });
+    auto *layoutFix = new LayoutFixCommand(field, service);
+    QObject::connect(field, &CompositionArea::contextMenuAboutToShow, layoutFix, &LayoutFixCommand::addEntry);
     return new LatinSpelling(field, service);
 }
