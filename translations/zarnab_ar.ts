@@ -260,6 +260,25 @@
     </message>
 </context>
 <context>
+    <name>LayoutFixCommand</name>
+    <message>
+        <source>Fix keyboard layout</source>
+        <translation>تصحيح تخطيط لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Converts the selection, or the last word, typed with the wrong keyboard layout</source>
+        <translation>يحوّل التحديد، أو الكلمة الأخيرة، المكتوبة بتخطيط لوحة مفاتيح خاطئ</translation>
+    </message>
+    <message>
+        <source>The keyboard layouts could not be loaded (is xkb-data installed?).</source>
+        <translation>تعذّر تحميل تخطيطات لوحة المفاتيح (هل الحزمة xkb-data مثبّتة؟).</translation>
+    </message>
+    <message>
+        <source>No dictionary can tell which layout was meant. Convert to:</source>
+        <translation>لا يوجد قاموس يستطيع تحديد التخطيط المقصود. التحويل إلى:</translation>
+    </message>
+</context>
+<context>
     <name>ListenTool</name>
     <message>
         <source>Listen</source>

@@ -252,6 +252,25 @@
     </message>
 </context>
 <context>
+    <name>LayoutFixCommand</name>
+    <message>
+        <source>Fix keyboard layout</source>
+        <translation>Fix keyboard layout</translation>
+    </message>
+    <message>
+        <source>Converts the selection, or the last word, typed with the wrong keyboard layout</source>
+        <translation>Converts the selection, or the last word, typed with the wrong keyboard layout</translation>
+    </message>
+    <message>
+        <source>The keyboard layouts could not be loaded (is xkb-data installed?).</source>
+        <translation>The keyboard layouts could not be loaded (is xkb-data installed?).</translation>
+    </message>
+    <message>
+        <source>No dictionary can tell which layout was meant. Convert to:</source>
+        <translation>No dictionary can tell which layout was meant. Convert to:</translation>
+    </message>
+</context>
+<context>
     <name>ListenTool</name>
     <message>
         <source>Listen</source>

@@ -250,6 +250,25 @@
     </message>
 </context>
 <context>
+    <name>LayoutFixCommand</name>
+    <message>
+        <source>Fix keyboard layout</source>
+        <translation>اصلاح چیدمان صفحه‌کلید</translation>
+    </message>
+    <message>
+        <source>Converts the selection, or the last word, typed with the wrong keyboard layout</source>
+        <translation>متن انتخاب‌شده یا آخرین واژه را که با چیدمان نادرست صفحه‌کلید تایپ شده است تبدیل می‌کند</translation>
+    </message>
+    <message>
+        <source>The keyboard layouts could not be loaded (is xkb-data installed?).</source>
+        <translation>چیدمان‌های صفحه‌کلید بارگذاری نشدند (آیا xkb-data نصب است؟).</translation>
+    </message>
+    <message>
+        <source>No dictionary can tell which layout was meant. Convert to:</source>
+        <translation>هیچ واژه‌نامه‌ای نمی‌تواند بگوید کدام چیدمان منظور بوده است. تبدیل به:</translation>
+    </message>
+</context>
+<context>
     <name>ListenTool</name>
     <message>
         <source>Listen</source>

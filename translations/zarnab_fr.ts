@@ -252,6 +252,25 @@
     </message>
 </context>
 <context>
+    <name>LayoutFixCommand</name>
+    <message>
+        <source>Fix keyboard layout</source>
+        <translation>Corriger la disposition du clavier</translation>
+    </message>
+    <message>
+        <source>Converts the selection, or the last word, typed with the wrong keyboard layout</source>
+        <translation>Convertit la sélection, ou le dernier mot, tapé avec la mauvaise disposition de clavier</translation>
+    </message>
+    <message>
+        <source>The keyboard layouts could not be loaded (is xkb-data installed?).</source>
+        <translation>Les dispositions de clavier n’ont pas pu être chargées (xkb-data est-il installé&#xa0;?).</translation>
+    </message>
+    <message>
+        <source>No dictionary can tell which layout was meant. Convert to:</source>
+        <translation>Aucun dictionnaire ne permet de savoir quelle disposition était voulue. Convertir en&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>ListenTool</name>
     <message>
         <source>Listen</source>
