@@ -3,6 +3,8 @@
 #include "MainWindow.h"
 
 #include "BuildSettings.h"
+#include "KeyboardPanel.h"
+#include "OtherTyping.h"
 #include "Settings.h"
 #include "WindowSize.h"
 
@@ -63,6 +65,11 @@ int main(int argc, char *argv[])
     TAboutBox AboutBox(&frmMain);
     frmMain.setAboutBox(&AboutBox);
     frmMain.keepChoices(&settings, size);
+    // Typing into other programs: remembered, or asked for on the command line.
+    auto *others = new OtherTyping(&frmMain, frmMain.compositionArea(), frmMain.findChild<KeyboardPanel *>(),
+                                   &settings, OtherTyping::platformSender());
+    if (QCoreApplication::arguments().contains(QStringLiteral("--type-into-others")))
+        others->setOn(true, false);
     frmMain.show();
     return app->exec();
 }
