@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -68,8 +69,11 @@ int main(int argc, char *argv[])
     // Typing into other programs: remembered, or asked for on the command line.
     auto *others = new OtherTyping(&frmMain, frmMain.compositionArea(), frmMain.findChild<KeyboardPanel *>(),
                                    &settings, OtherTyping::platformSender());
-    if (QCoreApplication::arguments().contains(QStringLiteral("--type-into-others")))
-        others->setOn(true, false);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--type-into-others")) && !others->setOn(true, false)) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate("main", "Cannot type into other windows: %1")
+                                    .arg(others->unavailableReason())));
+    }
     frmMain.show();
     return app->exec();
 }

@@ -92,6 +92,15 @@ typed=$'\u0628\u0627\u064e\u0627\u0644\u0633\u0644\u0627\u0645 \u0639\u0644\u064
 expect_sink "$typed" "typing"
 [ "$(xdotool getactivewindow)" = "$SINK" ] || fail "the target lost the focus to a click"
 
+# Held Ctrl would make a letter a shortcut in the target: nothing is typed.
+xdotool keydown Control_L
+click_key 599 79 47 45    # beh
+xdotool keyup Control_L
+click_key 599 79 47 45    # beh, with nothing held
+expect_sink "$typed"$'\u0628' "a click with Ctrl held"
+click_key 669 28 70 45    # delete-back
+expect_sink "$typed" "delete-back"
+
 # The strip's buttons, left of the typing modes.
 TOGGLE_X=72
 PASTE_X=150
