@@ -334,6 +334,7 @@ private:
     KeyCode lend(KeySym sym, const QSet<KeyCode> &busy)
     {
         if (m_borrowed.size() < kMaxBorrowed) {
+            KeyCode found = 0;
             int min = 0, max = 0;
             XDisplayKeycodes(m_dpy, &min, &max);
             int per = 0;
@@ -353,6 +354,7 @@ private:
                         b.original.append(map[(code - min) * per + i]);
                     m_borrowed.append(b);
                     m_dirty = true;
+                    found = KeyCode(code);
                     break;
                 }
             }
@@ -360,8 +362,8 @@ private:
                 XFreeModifiermap(mods);
             if (map)
                 XFree(map);
-            if (m_dirty && m_borrowed.last().sym == sym && !busy.contains(m_borrowed.last().code))
-                return m_borrowed.last().code;
+            if (found)
+                return found;
         }
         Borrowed *oldest = nullptr;
         for (Borrowed &b : m_borrowed) {

@@ -22,12 +22,18 @@ trap others_cleanup EXIT
 
 keymap() { xkbcomp -xkb "$DISPLAY" - 2>/dev/null; }
 
-# A window manager of our own unless one is running.
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+# A window manager of our own unless one is running (its check window still
+# there: one that ended leaves the root property behind).
+wm_running() {
+    local id
+    id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
+    [ -n "$id" ] && xprop -id "$id" _NET_WM_NAME >/dev/null 2>&1
+}
+if ! wm_running; then
     openbox --sm-disable >/dev/null 2>&1 &
     WM_PID=$!
     for _ in $(seq 1 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        wm_running && break
         sleep 0.1
     done
 fi
