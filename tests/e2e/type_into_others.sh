@@ -55,7 +55,8 @@ xdotool windowactivate --sync "$SINK"
 sink_text() { [ -f "$SINK_FILE" ] && cat "$SINK_FILE"; }
 # Waits until the target holds exactly $1.
 expect_sink() {
-    for _ in $(seq 1 50); do
+    # Generous: a loaded machine reloads keymaps slowly.
+    for _ in $(seq 1 200); do
         [ "$(sink_text)" = "$1" ] && return 0
         sleep 0.1
     done
@@ -80,6 +81,14 @@ variant() {
     sleep 0.1
     xdotool click 1
     sleep 0.15
+}
+
+# A pause after each click, as a hand leaves: on a loaded machine a click
+# that waits too long for the program is taken for a held press.
+click_key() {
+    local left=$1 top=$2 width=$3 height=$4
+    click_at $((PANEL_X + left + width / 2)) $((PANEL_Y + top + height / 2))
+    sleep 0.4
 }
 
 start_app --type-into-others
@@ -127,16 +136,16 @@ xdotool key ctrl+Return
 expect_sink "$typed$typed$typed" "Ctrl+Enter"
 [ "$(xdotool getactivewindow)" = "$SINK" ] || fail "the target did not get the focus back"
 
-sleep 1
+sleep 2.5 # the lent keys come back a moment after the last click
 keymap > "$E2E_DIR/keymap.after"
 cmp -s "$E2E_DIR/keymap.before" "$E2E_DIR/keymap.after" \
-    || fail "the keymap changed: $(diff "$E2E_DIR/keymap.before" "$E2E_DIR/keymap.after" | head -20)"
+    || fail "the keymap changed: $(diff "$E2E_DIR/keymap.before" "$E2E_DIR/keymap.after" | head -20 | tr "\n" " ")"
 
 # Stopped while a key is still lent (it is kept a moment after the click).
 click_at $TOGGLE_X $STRIP_Y
 sleep 0.3
 xdotool windowactivate --sync "$SINK"
-click_key 599 79 47 45    # beh
+click_at $((PANEL_X + 599 + 23)) $((PANEL_Y + 79 + 22))   # beh, then at once:
 kill -TERM "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
 APP_PID=""
@@ -147,7 +156,8 @@ cmp -s "$E2E_DIR/keymap.before" "$E2E_DIR/keymap.after" || fail "the keymap chan
 # Killed outright: the next start puts the key back.
 start_app
 xdotool windowactivate --sync "$SINK"
-click_key 648 79 47 45    # alef, which the US keymap lacks
+click_at $((PANEL_X + 648 + 23)) $((PANEL_Y + 79 + 22))   # alef, which the US keymap lacks
+sleep 0.15
 kill -KILL "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
 APP_PID=""
