@@ -3,6 +3,8 @@
 #include "MainWindow.h"
 
 #include "BuildSettings.h"
+#include "KeyboardPanel.h"
+#include "OtherTyping.h"
 #include "Settings.h"
 #include "TextTools.h"
 #include "WindowSize.h"
@@ -12,6 +14,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -68,6 +71,14 @@ int main(int argc, char *argv[])
     TAboutBox AboutBox(&frmMain);
     frmMain.setAboutBox(&AboutBox);
     frmMain.keepChoices(&settings, size);
+    // Typing into other programs: remembered, or asked for on the command line.
+    auto *others = new OtherTyping(&frmMain, frmMain.compositionArea(), frmMain.findChild<KeyboardPanel *>(),
+                                   &settings, OtherTyping::platformSender());
+    if (QCoreApplication::arguments().contains(QStringLiteral("--type-into-others")) && !others->setOn(true, false)) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate("main", "Cannot type into other windows: %1")
+                                    .arg(others->unavailableReason())));
+    }
     frmMain.show();
     return app->exec();
 }
