@@ -309,6 +309,61 @@
     </message>
 </context>
 <context>
+    <name>OtherTyping</name>
+    <message>
+        <source>Could not paste: the previous window did not take the focus.</source>
+        <translation>تعذّر اللصق: لم تستقبل النافذة السابقة التركيز.</translation>
+    </message>
+    <message>
+        <source>Nothing typed: click into the other program&apos;s window first.</source>
+        <translation>لم يُكتب شيء: انقر أولًا داخل نافذة البرنامج الآخر.</translation>
+    </message>
+    <message>
+        <source>Nothing typed: release Shift, Ctrl, Alt and the other modifier keys first.</source>
+        <translation>لم يُكتب شيء: حرّر أولًا مفاتيح Shift وCtrl وAlt ومفاتيح التعديل الأخرى.</translation>
+    </message>
+    <message>
+        <source>Nothing typed: the character could not be sent.</source>
+        <translation>لم يُكتب شيء: تعذّر إرسال الحرف.</translation>
+    </message>
+    <message>
+        <source>No other window has been active yet.</source>
+        <translation>لم تكن أي نافذة أخرى نشطة بعد.</translation>
+    </message>
+    <message>
+        <source>Type into other windows</source>
+        <translation>الكتابة في النوافذ الأخرى</translation>
+    </message>
+    <message>
+        <source>Key clicks type into the window that has the focus</source>
+        <translation>تكتب نقرات المفاتيح في النافذة التي عليها التركيز</translation>
+    </message>
+    <message>
+        <source>Paste into the previous window</source>
+        <translation>اللصق في النافذة السابقة</translation>
+    </message>
+    <message>
+        <source>Paste into the previous window with Shift+Insert</source>
+        <translation>اللصق في النافذة السابقة بـ Shift+Insert</translation>
+    </message>
+    <message>
+        <source>For terminals and other programs that paste with Shift+Insert</source>
+        <translation>للطرفيات والبرامج الأخرى التي تلصق بـ Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Type into others</source>
+        <translation>الكتابة في مكان آخر</translation>
+    </message>
+    <message>
+        <source>Paste there</source>
+        <translation>الصق هناك</translation>
+    </message>
+    <message>
+        <source>Paste into the previous window (Ctrl+Enter)</source>
+        <translation>اللصق في النافذة السابقة (Ctrl+Enter)</translation>
+    </message>
+</context>
+<context>
     <name>PersianFixer</name>
     <message>
         <source>ي and ى become ی, ك becomes ک</source>
@@ -525,6 +580,21 @@
     </message>
 </context>
 <context>
+    <name>TextSender</name>
+    <message>
+        <source>Not available on Wayland: this desktop offers Zarnab no way to type into or activate other programs&apos; windows. Copy the text and paste it there instead.</source>
+        <translation>غير متاح على Wayland: لا يتيح سطح المكتب هذا لزرنب أي وسيلة للكتابة في نوافذ البرامج الأخرى أو تنشيطها. انسخ النص والصقه هناك بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>Not available: the X server does not offer the XTest extension.</source>
+        <translation>غير متاح: لا يوفّر خادم X الامتداد XTest.</translation>
+    </message>
+    <message>
+        <source>Not available on this display (%1).</source>
+        <translation>غير متاح على هذه الشاشة (%1).</translation>
+    </message>
+</context>
+<context>
     <name>TextTools</name>
     <message>
         <source>the %1 dictionary could not be loaded</source>
@@ -650,6 +720,13 @@
     <message>
         <source>%1 is damaged (%2) and could not be set aside; the list starts empty.</source>
         <translation>الملف %1 تالف (%2) وتعذّر نقله جانبًا؛ تبدأ القائمة فارغة.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Cannot type into other windows: %1</source>
+        <translation>تتعذّر الكتابة في النوافذ الأخرى: %1</translation>
     </message>
 </context>
 </TS>

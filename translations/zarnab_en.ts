@@ -301,6 +301,61 @@
     </message>
 </context>
 <context>
+    <name>OtherTyping</name>
+    <message>
+        <source>Could not paste: the previous window did not take the focus.</source>
+        <translation>Could not paste: the previous window did not take the focus.</translation>
+    </message>
+    <message>
+        <source>Nothing typed: click into the other program&apos;s window first.</source>
+        <translation>Nothing typed: click into the other program&apos;s window first.</translation>
+    </message>
+    <message>
+        <source>Nothing typed: release Shift, Ctrl, Alt and the other modifier keys first.</source>
+        <translation>Nothing typed: release Shift, Ctrl, Alt and the other modifier keys first.</translation>
+    </message>
+    <message>
+        <source>Nothing typed: the character could not be sent.</source>
+        <translation>Nothing typed: the character could not be sent.</translation>
+    </message>
+    <message>
+        <source>No other window has been active yet.</source>
+        <translation>No other window has been active yet.</translation>
+    </message>
+    <message>
+        <source>Type into other windows</source>
+        <translation>Type into other windows</translation>
+    </message>
+    <message>
+        <source>Key clicks type into the window that has the focus</source>
+        <translation>Key clicks type into the window that has the focus</translation>
+    </message>
+    <message>
+        <source>Paste into the previous window</source>
+        <translation>Paste into the previous window</translation>
+    </message>
+    <message>
+        <source>Paste into the previous window with Shift+Insert</source>
+        <translation>Paste into the previous window with Shift+Insert</translation>
+    </message>
+    <message>
+        <source>For terminals and other programs that paste with Shift+Insert</source>
+        <translation>For terminals and other programs that paste with Shift+Insert</translation>
+    </message>
+    <message>
+        <source>Type into others</source>
+        <translation>Type into others</translation>
+    </message>
+    <message>
+        <source>Paste there</source>
+        <translation>Paste there</translation>
+    </message>
+    <message>
+        <source>Paste into the previous window (Ctrl+Enter)</source>
+        <translation>Paste into the previous window (Ctrl+Enter)</translation>
+    </message>
+</context>
+<context>
     <name>PersianFixer</name>
     <message>
         <source>ي and ى become ی, ك becomes ک</source>
@@ -517,6 +572,21 @@
     </message>
 </context>
 <context>
+    <name>TextSender</name>
+    <message>
+        <source>Not available on Wayland: this desktop offers Zarnab no way to type into or activate other programs&apos; windows. Copy the text and paste it there instead.</source>
+        <translation>Not available on Wayland: this desktop offers Zarnab no way to type into or activate other programs&apos; windows. Copy the text and paste it there instead.</translation>
+    </message>
+    <message>
+        <source>Not available: the X server does not offer the XTest extension.</source>
+        <translation>Not available: the X server does not offer the XTest extension.</translation>
+    </message>
+    <message>
+        <source>Not available on this display (%1).</source>
+        <translation>Not available on this display (%1).</translation>
+    </message>
+</context>
+<context>
     <name>TextTools</name>
     <message>
         <source>the %1 dictionary could not be loaded</source>
@@ -642,6 +712,13 @@
     <message>
         <source>%1 is damaged (%2) and could not be set aside; the list starts empty.</source>
         <translation>%1 is damaged (%2) and could not be set aside; the list starts empty.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Cannot type into other windows: %1</source>
+        <translation>Cannot type into other windows: %1</translation>
     </message>
 </context>
 </TS>

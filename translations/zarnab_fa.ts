@@ -299,6 +299,61 @@
     </message>
 </context>
 <context>
+    <name>OtherTyping</name>
+    <message>
+        <source>Could not paste: the previous window did not take the focus.</source>
+        <translation>چسباندن ممکن نشد: پنجرهٔ قبلی فعال نشد.</translation>
+    </message>
+    <message>
+        <source>Nothing typed: click into the other program&apos;s window first.</source>
+        <translation>چیزی تایپ نشد: نخست در پنجرهٔ برنامهٔ دیگر کلیک کنید.</translation>
+    </message>
+    <message>
+        <source>Nothing typed: release Shift, Ctrl, Alt and the other modifier keys first.</source>
+        <translation>چیزی تایپ نشد: نخست Shift، Ctrl، Alt و دیگر کلیدهای تغییردهنده را رها کنید.</translation>
+    </message>
+    <message>
+        <source>Nothing typed: the character could not be sent.</source>
+        <translation>چیزی تایپ نشد: نویسه فرستاده نشد.</translation>
+    </message>
+    <message>
+        <source>No other window has been active yet.</source>
+        <translation>هنوز هیچ پنجرهٔ دیگری فعال نبوده است.</translation>
+    </message>
+    <message>
+        <source>Type into other windows</source>
+        <translation>تایپ در پنجره‌های دیگر</translation>
+    </message>
+    <message>
+        <source>Key clicks type into the window that has the focus</source>
+        <translation>کلیک روی کلیدها در پنجرهٔ فعال تایپ می‌کند</translation>
+    </message>
+    <message>
+        <source>Paste into the previous window</source>
+        <translation>چسباندن در پنجرهٔ قبلی</translation>
+    </message>
+    <message>
+        <source>Paste into the previous window with Shift+Insert</source>
+        <translation>چسباندن در پنجرهٔ قبلی با Shift+Insert</translation>
+    </message>
+    <message>
+        <source>For terminals and other programs that paste with Shift+Insert</source>
+        <translation>برای ترمینال‌ها و برنامه‌های دیگری که با Shift+Insert می‌چسبانند</translation>
+    </message>
+    <message>
+        <source>Type into others</source>
+        <translation>تایپ در جای دیگر</translation>
+    </message>
+    <message>
+        <source>Paste there</source>
+        <translation>چسباندن آنجا</translation>
+    </message>
+    <message>
+        <source>Paste into the previous window (Ctrl+Enter)</source>
+        <translation>چسباندن در پنجرهٔ قبلی (Ctrl+Enter)</translation>
+    </message>
+</context>
+<context>
     <name>PersianFixer</name>
     <message>
         <source>ي and ى become ی, ك becomes ک</source>
@@ -515,6 +570,21 @@
     </message>
 </context>
 <context>
+    <name>TextSender</name>
+    <message>
+        <source>Not available on Wayland: this desktop offers Zarnab no way to type into or activate other programs&apos; windows. Copy the text and paste it there instead.</source>
+        <translation>در ویلند در دسترس نیست: این میزکار هیچ راهی برای تایپ در پنجره‌های برنامه‌های دیگر یا فعال کردن آن‌ها در اختیار زرنب نمی‌گذارد. به جای آن، متن را کپی کنید و آنجا بچسبانید.</translation>
+    </message>
+    <message>
+        <source>Not available: the X server does not offer the XTest extension.</source>
+        <translation>در دسترس نیست: سرور X افزونهٔ XTest را ارائه نمی‌دهد.</translation>
+    </message>
+    <message>
+        <source>Not available on this display (%1).</source>
+        <translation>روی این نمایشگر در دسترس نیست (%1).</translation>
+    </message>
+</context>
+<context>
     <name>TextTools</name>
     <message>
         <source>the %1 dictionary could not be loaded</source>
@@ -640,6 +710,13 @@
     <message>
         <source>%1 is damaged (%2) and could not be set aside; the list starts empty.</source>
         <translation>%1 آسیب دیده است (%2) و نمی‌شد آن را کنار گذاشت؛ فهرست خالی آغاز می‌شود.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Cannot type into other windows: %1</source>
+        <translation>تایپ در پنجره‌های دیگر ممکن نیست: %1</translation>
     </message>
 </context>
 </TS>

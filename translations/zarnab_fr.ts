@@ -301,6 +301,61 @@
     </message>
 </context>
 <context>
+    <name>OtherTyping</name>
+    <message>
+        <source>Could not paste: the previous window did not take the focus.</source>
+        <translation>Impossible de coller&#xa0;: la fenêtre précédente n’a pas pris le focus.</translation>
+    </message>
+    <message>
+        <source>Nothing typed: click into the other program&apos;s window first.</source>
+        <translation>Rien n’a été tapé&#xa0;: cliquez d’abord dans la fenêtre de l’autre programme.</translation>
+    </message>
+    <message>
+        <source>Nothing typed: release Shift, Ctrl, Alt and the other modifier keys first.</source>
+        <translation>Rien n’a été tapé&#xa0;: relâchez d’abord Maj, Ctrl, Alt et les autres touches de modification.</translation>
+    </message>
+    <message>
+        <source>Nothing typed: the character could not be sent.</source>
+        <translation>Rien n’a été tapé&#xa0;: le caractère n’a pas pu être envoyé.</translation>
+    </message>
+    <message>
+        <source>No other window has been active yet.</source>
+        <translation>Aucune autre fenêtre n’a encore été active.</translation>
+    </message>
+    <message>
+        <source>Type into other windows</source>
+        <translation>Taper dans les autres fenêtres</translation>
+    </message>
+    <message>
+        <source>Key clicks type into the window that has the focus</source>
+        <translation>Les clics sur les touches tapent dans la fenêtre active</translation>
+    </message>
+    <message>
+        <source>Paste into the previous window</source>
+        <translation>Coller dans la fenêtre précédente</translation>
+    </message>
+    <message>
+        <source>Paste into the previous window with Shift+Insert</source>
+        <translation>Coller dans la fenêtre précédente avec Maj+Inser</translation>
+    </message>
+    <message>
+        <source>For terminals and other programs that paste with Shift+Insert</source>
+        <translation>Pour les terminaux et les autres programmes qui collent avec Maj+Inser</translation>
+    </message>
+    <message>
+        <source>Type into others</source>
+        <translation>Taper ailleurs</translation>
+    </message>
+    <message>
+        <source>Paste there</source>
+        <translation>Coller là-bas</translation>
+    </message>
+    <message>
+        <source>Paste into the previous window (Ctrl+Enter)</source>
+        <translation>Coller dans la fenêtre précédente (Ctrl+Entrée)</translation>
+    </message>
+</context>
+<context>
     <name>PersianFixer</name>
     <message>
         <source>ي and ى become ی, ك becomes ک</source>
@@ -517,6 +572,21 @@
     </message>
 </context>
 <context>
+    <name>TextSender</name>
+    <message>
+        <source>Not available on Wayland: this desktop offers Zarnab no way to type into or activate other programs&apos; windows. Copy the text and paste it there instead.</source>
+        <translation>Indisponible sous Wayland&#xa0;: ce bureau ne donne à Zarnab aucun moyen de taper dans les fenêtres des autres programmes ni de les activer. Copiez plutôt le texte et collez-le là-bas.</translation>
+    </message>
+    <message>
+        <source>Not available: the X server does not offer the XTest extension.</source>
+        <translation>Indisponible&#xa0;: le serveur X ne propose pas l’extension XTest.</translation>
+    </message>
+    <message>
+        <source>Not available on this display (%1).</source>
+        <translation>Indisponible sur cet affichage (%1).</translation>
+    </message>
+</context>
+<context>
     <name>TextTools</name>
     <message>
         <source>the %1 dictionary could not be loaded</source>
@@ -642,6 +712,13 @@
     <message>
         <source>%1 is damaged (%2) and could not be set aside; the list starts empty.</source>
         <translation>%1 est endommagé (%2) et n’a pas pu être mis de côté&#xa0;; la liste repart vide.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Cannot type into other windows: %1</source>
+        <translation>Impossible de taper dans les autres fenêtres&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 #include "MainWindow.h"
 
 #include "BuildSettings.h"
+#include "KeyboardPanel.h"
+#include "OtherTyping.h"
 #include "Settings.h"
 #include "TextTools.h"
 #include "UiLanguage.h"
@@ -82,6 +84,14 @@ int main(int argc, char *argv[])
     TAboutBox AboutBox(&frmMain);
     frmMain.setAboutBox(&AboutBox);
     frmMain.keepChoices(&settings, size);
+    // Typing into other programs: remembered, or asked for on the command line.
+    auto *others = new OtherTyping(&frmMain, frmMain.compositionArea(), frmMain.findChild<KeyboardPanel *>(),
+                                   &settings, OtherTyping::platformSender());
+    if (QCoreApplication::arguments().contains(QStringLiteral("--type-into-others")) && !others->setOn(true, false)) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate("main", "Cannot type into other windows: %1")
+                                    .arg(others->unavailableReason())));
+    }
     frmMain.show();
     return app->exec();
 }

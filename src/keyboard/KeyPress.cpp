@@ -1,10 +1,31 @@
 #include "KeyPress.h"
 
 #include "CompositionArea.h"
+#include "KeyOutlet.h"
 #include "KeyTable.h"
 
 void pressKey(const KeyRow &row, CompositionArea &area)
 {
+    if (KeyOutlet::isOn()) {
+        // Typing into another program: the field shows only what got there.
+        switch (row.action) {
+        case KeyAction::Append:
+            appendLetter(row.appendText(), area);
+            break;
+        case KeyAction::DeleteBack:
+            if (KeyOutlet::send(KeyOutlet::Edit::DeleteBack))
+                area.deleteBack();
+            break;
+        case KeyAction::NewLine:
+            if (KeyOutlet::send(KeyOutlet::Edit::NewLine))
+                area.newLine();
+            break;
+        case KeyAction::Clear:
+        case KeyAction::SelectAll:
+            break; // nothing to send; the keys are greyed
+        }
+        return;
+    }
     switch (row.action) {
     case KeyAction::Append:
         area.AddLetter(row.appendText());
@@ -31,4 +52,11 @@ bool pressKey(QStringView name, CompositionArea &area)
         return false;
     pressKey(*row, area);
     return true;
+}
+
+void appendLetter(const QString &text, CompositionArea &area)
+{
+    if (KeyOutlet::isOn() && !KeyOutlet::send(KeyOutlet::Edit::Text, text))
+        return;
+    area.AddLetter(text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 class CompositionArea;
@@ -9,3 +10,5 @@ struct KeyRow;
 void pressKey(const KeyRow &row, CompositionArea &area);
 // The same by the key's objectName; a name not in the table is ignored.
 bool pressKey(QStringView name, CompositionArea &area);
+// Appends `text` as a key click does (a chosen variant, say).
+void appendLetter(const QString &text, CompositionArea &area);

@@ -205,7 +205,7 @@ bool KeyboardPanel::openVariants(FlatButton *key, const KeyRow &row)
         return false;
     if (!m_popup) {
         m_popup = new VariantPopup(window());
-        connect(m_popup, &VariantPopup::chosen, this, [this](const QString &text) { m_area->AddLetter(text); });
+        connect(m_popup, &VariantPopup::chosen, this, [this](const QString &text) { appendLetter(text, *m_area); });
     }
     m_popup->open(variants, QRect(key->mapTo(window(), QPoint(0, 0)), key->size()));
     return true;

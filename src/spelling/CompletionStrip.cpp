@@ -3,6 +3,7 @@
 #include "ArabicScript.h"
 #include "CompositionArea.h"
 #include "DictionaryService.h"
+#include "KeyOutlet.h"
 #include "Settings.h"
 
 #include <QEvent>
@@ -100,6 +101,18 @@ void CompletionStrip::choose(int index)
     QTextCursor cursor = m_field->textCursor();
     if (WordCompleter::partialWordBefore(cursor.block().text(), cursor.positionInBlock()) != m_partial)
         return; // the text moved on under the strip
+    if (KeyOutlet::isOn()) {
+        // Another program has the partial word too: finish it there first.
+        const bool extends = c.word.startsWith(m_partial);
+        bool sent = true;
+        for (qsizetype i = 0; sent && !extends && i < m_partial.size(); ++i) {
+            if (!m_partial[i].isLowSurrogate())
+                sent = KeyOutlet::send(KeyOutlet::Edit::DeleteBack);
+        }
+        const QString rest = (extends ? c.word.mid(m_partial.size()) : c.word) + c.after;
+        if (!sent || (!rest.isEmpty() && !KeyOutlet::send(KeyOutlet::Edit::Text, rest)))
+            return;
+    }
     cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, int(m_partial.size()));
     cursor.insertText(c.word + c.after);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// While typing into other programs is on, what the keyboard writes goes to
+// the program with the focus; the field then shows what was sent. Every key
+// click, variant and completion passes through here, so none can slip past.
+namespace KeyOutlet {
+
+enum class Edit { Text, DeleteBack, NewLine };
+
+// Sends one edit elsewhere; false when it could not be delivered.
+using Sink = std::function<bool(Edit edit, const QString &text)>;
+
+// An empty sink turns the outlet off: edits stay in the field.
+void setSink(Sink sink);
+bool isOn();
+// True when the edit was delivered; false when it was refused (or the outlet is off).
+bool send(Edit edit, const QString &text = {});
+
+} // namespace KeyOutlet

@@ -1,0 +1,244 @@
+#include "OtherTyping.h"
+
+#include "CompositionArea.h"
+#include "FlatButton.h"
+#include "KeyOutlet.h"
+#include "KeyTable.h"
+#include "KeyboardPanel.h"
+#include "ModeStrip.h"
+#include "Settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QShortcut>
+#include <QStyle>
+#include <QToolButton>
+#include <QToolTip>
+
+namespace {
+
+bool isOwnWindow(quintptr window)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->testAttribute(Qt::WA_WState_Created) && quintptr(w->internalWinId()) == window)
+            return true;
+    }
+    return false;
+}
+
+// The text a paste sends: the selection if there is one, else everything;
+// line breaks as the plain Copy gives them.
+QString pasteText(const CompositionArea &field)
+{
+    QString text = field.text();
+    if (field.selLength() > 0)
+        text = text.mid(field.selStart(), field.selLength());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+} // namespace
+
+std::unique_ptr<TextSender> OtherTyping::platformSender()
+{
+    return TextSender::create(isOwnWindow);
+}
+
+OtherTyping::OtherTyping(QWidget *window, CompositionArea *field, KeyboardPanel *panel, Settings *settings,
+                         std::unique_ptr<TextSender> sender)
+    : QObject(window)
+    , m_window(window)
+    , m_field(field)
+    , m_panel(panel)
+    , m_settings(settings)
+    , m_sender(std::move(sender))
+{
+    connect(field, &CompositionArea::contextMenuAboutToShow, this, &OtherTyping::addMenuEntries);
+    connect(m_sender.get(), &TextSender::pasted, this, [this](bool sent) {
+        if (!sent)
+            tell(tr("Could not paste: the previous window did not take the focus."));
+    });
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto *shortcut = new QShortcut(keys, window);
+        connect(shortcut, &QShortcut::activated, this, [this] { pasteIntoPrevious(); });
+    }
+    addStripButtons();
+    if (m_settings && m_settings->flag(kEnabledKey, false))
+        setOn(true, false);
+    updateButtons();
+}
+
+OtherTyping::~OtherTyping()
+{
+    if (m_on)
+        KeyOutlet::setSink({});
+}
+
+bool OtherTyping::setOn(bool on, bool remember)
+{
+    if (on && !unavailableReason().isEmpty())
+        on = false;
+    if (remember && m_settings)
+        m_settings->setFlag(kEnabledKey, on);
+    if (on == m_on) {
+        updateButtons();
+        return on;
+    }
+    m_on = on;
+    if (on) {
+        KeyOutlet::setSink([this](KeyOutlet::Edit edit, const QString &text) { return deliver(int(edit), text); });
+    } else {
+        KeyOutlet::setSink({});
+    }
+    // Clear and Select all would only act on our own field.
+    for (const KeyRow &row : KeyTable::rows()) {
+        if (row.action == KeyAction::Clear || row.action == KeyAction::SelectAll) {
+            if (FlatButton *key = m_panel->key(row.keyName()))
+                key->setEnabled(!on);
+        }
+    }
+    // The target keeps the focus while we are clicked. Changing the flag
+    // hides a shown window; it comes back where it was.
+    const bool shown = m_window->isVisible();
+    const QPoint at = m_window->pos();
+    m_window->setWindowFlag(Qt::WindowDoesNotAcceptFocus, on);
+    if (shown) {
+        m_window->move(at);
+        m_window->show();
+    }
+    updateButtons();
+    Q_EMIT toggled(on);
+    return on;
+}
+
+bool OtherTyping::deliver(int edit, const QString &text)
+{
+    TextSender::Result result = TextSender::Result::Failed;
+    switch (KeyOutlet::Edit(edit)) {
+    case KeyOutlet::Edit::Text:
+        result = m_sender->sendText(text);
+        break;
+    case KeyOutlet::Edit::DeleteBack:
+        result = m_sender->sendKey(TextSender::Key::BackSpace);
+        break;
+    case KeyOutlet::Edit::NewLine:
+        result = m_sender->sendKey(TextSender::Key::Return);
+        break;
+    }
+    switch (result) {
+    case TextSender::Result::Sent:
+        return true;
+    case TextSender::Result::NoTarget:
+        tell(tr("Nothing typed: click into the other program's window first."));
+        break;
+    case TextSender::Result::ModifierHeld:
+        tell(tr("Nothing typed: release Shift, Ctrl, Alt and the other modifier keys first."));
+        break;
+    case TextSender::Result::Failed:
+        tell(tr("Nothing typed: the character could not be sent."));
+        break;
+    }
+    return false;
+}
+
+void OtherTyping::tell(const QString &message)
+{
+    QToolTip::showText(m_window->mapToGlobal(QPoint(m_window->width() / 2, 40)), message, m_window);
+}
+
+void OtherTyping::pasteIntoPrevious(TextSender::PasteKeys keys)
+{
+    if (const QString why = m_sender->pasteUnavailable(); !why.isEmpty()) {
+        tell(why);
+        return;
+    }
+    if (!m_sender->hasPreviousWindow()) {
+        tell(tr("No other window has been active yet."));
+        return;
+    }
+    QApplication::clipboard()->setText(pasteText(*m_field));
+    m_sender->pasteIntoPrevious(keys);
+}
+
+void OtherTyping::addMenuEntries(QMenu *menu)
+{
+    menu->setToolTipsVisible(true);
+    menu->addSeparator();
+    QAction *type = menu->addAction(tr("Type into other windows"));
+    type->setObjectName(QStringLiteral("typeIntoOthers"));
+    type->setCheckable(true);
+    type->setChecked(m_on);
+    type->setEnabled(unavailableReason().isEmpty());
+    type->setToolTip(unavailableReason().isEmpty() ? tr("Key clicks type into the window that has the focus")
+                                                   : unavailableReason());
+    connect(type, &QAction::toggled, this, [this](bool on) { setOn(on); });
+
+    const QString why = m_sender->pasteUnavailable();
+    const bool empty = m_field->document()->isEmpty();
+    QAction *paste = menu->addAction(tr("Paste into the previous window"));
+    paste->setObjectName(QStringLiteral("pasteIntoPrevious"));
+    paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    paste->setEnabled(why.isEmpty() && !empty);
+    paste->setToolTip(why);
+    connect(paste, &QAction::triggered, this, [this] { pasteIntoPrevious(TextSender::PasteKeys::CtrlV); });
+
+    QAction *shiftInsert = menu->addAction(tr("Paste into the previous window with Shift+Insert"));
+    shiftInsert->setObjectName(QStringLiteral("pasteIntoPreviousShiftInsert"));
+    shiftInsert->setEnabled(why.isEmpty() && !empty);
+    shiftInsert->setToolTip(why.isEmpty() ? tr("For terminals and other programs that paste with Shift+Insert") : why);
+    connect(shiftInsert, &QAction::triggered, this,
+            [this] { pasteIntoPrevious(TextSender::PasteKeys::ShiftInsert); });
+}
+
+void OtherTyping::addStripButtons()
+{
+    // On the left of the typing-mode strip, where it has room to spare.
+    QWidget *strip = m_field->findChild<QWidget *>(QStringLiteral("typingModeStrip"));
+    if (!strip)
+        return;
+    const auto makeButton = [strip](const QString &name, const QString &text) {
+        auto *b = new QToolButton(strip);
+        b->setObjectName(name);
+        b->setText(text);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setCursor(Qt::PointingHandCursor);
+        QFont f = b->font();
+        f.setPixelSize(11);
+        b->setFont(f);
+        return b;
+    };
+    m_toggleButton = makeButton(QStringLiteral("typeIntoOthersButton"), tr("Type into others"));
+    m_toggleButton->setCheckable(true);
+    connect(m_toggleButton, &QAbstractButton::clicked, this, [this](bool on) { setOn(on); });
+    m_pasteButton = makeButton(QStringLiteral("pasteIntoPreviousButton"), tr("Paste there"));
+    connect(m_pasteButton, &QAbstractButton::clicked, this, [this] { pasteIntoPrevious(); });
+
+    // The lit look of a chosen typing mode when on.
+    m_toggleButton->setStyleSheet(QStringLiteral(
+        "QToolButton { border: none; padding: 0 6px; }"
+        "QToolButton:checked { background: rgb(70, 90, 214); color: white; border-radius: 4px; }"));
+    m_pasteButton->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0 6px; }"));
+    // Clear of the field's scroll bar, which lies over the strip's left end.
+    const int left = strip->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    const int h = ModeStrip::kHeight - 4;
+    m_toggleButton->setGeometry(left, 2, m_toggleButton->sizeHint().width(), h);
+    m_pasteButton->setGeometry(m_toggleButton->geometry().right() + 4, 2, m_pasteButton->sizeHint().width(), h);
+}
+
+void OtherTyping::updateButtons()
+{
+    const QString why = unavailableReason();
+    if (m_toggleButton) {
+        m_toggleButton->setChecked(m_on);
+        m_toggleButton->setEnabled(why.isEmpty());
+        m_toggleButton->setToolTip(why.isEmpty() ? tr("Key clicks type into the window that has the focus") : why);
+    }
+    if (m_pasteButton) {
+        const QString pasteWhy = m_sender->pasteUnavailable();
+        m_pasteButton->setEnabled(pasteWhy.isEmpty());
+        m_pasteButton->setToolTip(pasteWhy.isEmpty() ? tr("Paste into the previous window (Ctrl+Enter)") : pasteWhy);
+    }
+}

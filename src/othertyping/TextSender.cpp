@@ -1,0 +1,42 @@
+#include "TextSender.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTimer>
+
+#ifdef ZARNAB_HAVE_XTEST
+std::unique_ptr<TextSender> createX11TextSender(TextSender::OwnWindow own);
+#endif
+
+NullTextSender::NullTextSender(QString reason)
+    : m_reason(std::move(reason))
+{
+}
+
+void NullTextSender::pasteIntoPrevious(PasteKeys)
+{
+    QTimer::singleShot(0, this, [this] { Q_EMIT pasted(false); });
+}
+
+std::unique_ptr<TextSender> TextSender::create(OwnWindow own)
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1StringView("wayland")) {
+        return std::make_unique<NullTextSender>(QCoreApplication::translate(
+            "TextSender",
+            "Not available on Wayland: this desktop offers Zarnab no way to type into or "
+            "activate other programs' windows. Copy the text and paste it there instead."));
+    }
+#ifdef ZARNAB_HAVE_XTEST
+    if (platform == QLatin1StringView("xcb")) {
+        if (auto sender = createX11TextSender(std::move(own)))
+            return sender;
+        return std::make_unique<NullTextSender>(QCoreApplication::translate(
+            "TextSender", "Not available: the X server does not offer the XTest extension."));
+    }
+#else
+    Q_UNUSED(own);
+#endif
+    return std::make_unique<NullTextSender>(
+        QCoreApplication::translate("TextSender", "Not available on this display (%1).").arg(platform));
+}

@@ -1,0 +1,230 @@
+// Typing into other programs, with a recording sender in place of the display
+// server: what each key sends, what the field then shows, refusals, the
+// unavailable case, the paste and what is remembered.
+#include "CompositionArea.h"
+#include "FlatButton.h"
+#include "KeyPress.h"
+#include "KeyboardPanel.h"
+#include "OtherTyping.h"
+#include "Settings.h"
+#include "VariantPopup.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class RecordingSender : public TextSender
+{
+public:
+    QStringList log;
+    Result answer = Result::Sent;
+    bool previous = true;
+
+    QString typingUnavailable() const override { return {}; }
+    QString pasteUnavailable() const override { return {}; }
+    Result sendText(const QString &text) override
+    {
+        if (answer == Result::Sent)
+            log << QStringLiteral("text:") + text;
+        return answer;
+    }
+    Result sendKey(Key key) override
+    {
+        if (answer == Result::Sent)
+            log << (key == Key::BackSpace ? QStringLiteral("BackSpace") : QStringLiteral("Return"));
+        return answer;
+    }
+    bool hasPreviousWindow() const override { return previous; }
+    void pasteIntoPrevious(PasteKeys keys) override
+    {
+        log << (keys == PasteKeys::CtrlV ? QStringLiteral("paste:Ctrl+V") : QStringLiteral("paste:Shift+Insert"));
+    }
+};
+
+struct Fixture {
+    QWidget window;
+    CompositionArea *field = new CompositionArea(&window);
+    KeyboardPanel *panel = new KeyboardPanel(field, &window);
+    RecordingSender *sender = nullptr;
+    OtherTyping *others = nullptr;
+
+    explicit Fixture(Settings *settings = nullptr, std::unique_ptr<TextSender> s = {})
+    {
+        if (!s) {
+            auto rec = std::make_unique<RecordingSender>();
+            sender = rec.get();
+            s = std::move(rec);
+        }
+        others = new OtherTyping(&window, field, panel, settings, std::move(s));
+    }
+};
+
+// The field's menu as the user would see it, its entries by object name.
+QAction *menuEntry(CompositionArea *field, QMenu &menu, const char *name)
+{
+    Q_EMIT field->contextMenuAboutToShow(&menu);
+    return menu.findChild<QAction *>(QLatin1StringView(name));
+}
+
+} // namespace
+
+class TestOtherTyping : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void keysGoToTheOtherWindow_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letters and a mark")
+            << QStringList{"SpeedButton42", "SpeedButton43", "SpeedButton8"}
+            << QStringList{QStringLiteral("text:\u0628"), QStringLiteral("text:\u0627"), QStringLiteral("text:\u064E")}
+            << QStringLiteral("\u0628\u0627\u064E");
+        QTest::newRow("delete-back and new line")
+            << QStringList{"SpeedButton42", "SpeedButton43", "SpeedButton29", "SpeedButton59"}
+            << QStringList{QStringLiteral("text:\u0628"), QStringLiteral("text:\u0627"), "BackSpace", "Return"}
+            << QStringLiteral("\u0628\r\n");
+        QTest::newRow("clear and select all send nothing and keep the field")
+            << QStringList{"SpeedButton42", "SpeedButton30", "SpeedButton75"}
+            << QStringList{QStringLiteral("text:\u0628")} << QStringLiteral("\u0628");
+    }
+    void keysGoToTheOtherWindow()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, sent);
+        QFETCH(QString, shown);
+        Fixture f;
+        QVERIFY(f.others->setOn(true, false));
+        for (const QString &k : keys)
+            QVERIFY(pressKey(k, *f.field));
+        QCOMPARE(f.sender->log, sent);
+        QCOMPARE(f.field->text(), shown);
+        QCOMPARE(f.field->selLength(), 0);
+    }
+
+    void editKeysGreyedWhileOn()
+    {
+        Fixture f;
+        f.others->setOn(true, false);
+        QVERIFY(!f.panel->key(u"SpeedButton30")->isEnabled());
+        QVERIFY(!f.panel->key(u"SpeedButton75")->isEnabled());
+        QVERIFY(f.panel->key(u"SpeedButton29")->isEnabled());
+        QVERIFY(f.window.windowFlags() & Qt::WindowDoesNotAcceptFocus);
+        f.others->setOn(false, false);
+        QVERIFY(f.panel->key(u"SpeedButton30")->isEnabled());
+        QVERIFY(!(f.window.windowFlags() & Qt::WindowDoesNotAcceptFocus));
+        // Off: the field is written again, nothing sent.
+        pressKey(u"SpeedButton42", *f.field);
+        QVERIFY(f.sender->log.isEmpty());
+        QCOMPARE(f.field->text(), QStringLiteral("\u0628"));
+    }
+
+    void refusedEditsLeaveTheFieldAlone_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("no target") << int(TextSender::Result::NoTarget);
+        QTest::newRow("modifier held") << int(TextSender::Result::ModifierHeld);
+        QTest::newRow("failed") << int(TextSender::Result::Failed);
+    }
+    void refusedEditsLeaveTheFieldAlone()
+    {
+        QFETCH(int, answer);
+        Fixture f;
+        f.others->setOn(true, false);
+        pressKey(u"SpeedButton42", *f.field);
+        f.sender->answer = TextSender::Result(answer);
+        for (const char16_t *k : {u"SpeedButton43", u"SpeedButton29", u"SpeedButton59"})
+            pressKey(k, *f.field);
+        QCOMPARE(f.field->text(), QStringLiteral("\u0628"));
+    }
+
+    void variantsAreSentToo()
+    {
+        Fixture f;
+        f.window.resize(900, 600);
+        f.window.show();
+        f.others->setOn(true, false);
+        QVERIFY(f.panel->openVariants(u"SpeedButton80")); // space: ZWNJ among its variants
+        VariantPopup *popup = f.panel->openPopup();
+        QVERIFY(popup);
+        for (FlatButton *k : popup->keys()) {
+            if (k->accessibleName().contains(QLatin1StringView("non-joiner"), Qt::CaseInsensitive)) {
+                k->click();
+                break;
+            }
+        }
+        QCOMPARE(f.sender->log, QStringList{QStringLiteral("text:\u200C")});
+        QCOMPARE(f.field->text(), QStringLiteral("\u200C"));
+    }
+
+    void unavailableIsGreyedWithItsReason()
+    {
+        Fixture f(nullptr, std::make_unique<NullTextSender>(QStringLiteral("no way here")));
+        QVERIFY(!f.others->setOn(true));
+        QVERIFY(!f.others->isOn());
+        QMenu menu;
+        QAction *type = menuEntry(f.field, menu, "typeIntoOthers");
+        QVERIFY(type);
+        QVERIFY(!type->isEnabled());
+        QCOMPARE(type->toolTip(), QStringLiteral("no way here"));
+        QAction *paste = menu.findChild<QAction *>(QStringLiteral("pasteIntoPrevious"));
+        QVERIFY(paste && !paste->isEnabled());
+        pressKey(u"SpeedButton42", *f.field);
+        QCOMPARE(f.field->text(), QStringLiteral("\u0628"));
+    }
+
+    void pasteCopiesAndKeepsTheText()
+    {
+        Fixture f;
+        f.field->setText(QStringLiteral("\u0633\u0644\u0627\u0645\r\n\u062F\u0648\u0633\u062A"));
+        QMenu menu;
+        QAction *paste = menuEntry(f.field, menu, "pasteIntoPrevious");
+        QVERIFY(paste && paste->isEnabled());
+        QCOMPARE(paste->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Return));
+        paste->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\u0633\u0644\u0627\u0645\n\u062F\u0648\u0633\u062A"));
+        QCOMPARE(f.field->text(), QStringLiteral("\u0633\u0644\u0627\u0645\r\n\u062F\u0648\u0633\u062A"));
+
+        // The selection alone, with Shift+Insert.
+        f.field->setSelection(0, 4);
+        menu.findChild<QAction *>(QStringLiteral("pasteIntoPreviousShiftInsert"))->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\u0633\u0644\u0627\u0645"));
+        QCOMPARE(f.sender->log, (QStringList{"paste:Ctrl+V", "paste:Shift+Insert"}));
+
+        // No window known yet: nothing pasted.
+        f.sender->previous = false;
+        f.others->pasteIntoPrevious();
+        QCOMPARE(f.sender->log.size(), 2);
+    }
+
+    void theChoiceIsRemembered()
+    {
+        QTemporaryDir dir;
+        Settings settings(dir.filePath(QStringLiteral("s.ini")));
+        {
+            Fixture f(&settings);
+            QVERIFY(!f.others->isOn());
+            f.others->setOn(true);
+        }
+        {
+            Fixture f(&settings);
+            QVERIFY(f.others->isOn());
+            pressKey(u"SpeedButton42", *f.field);
+            QCOMPARE(f.sender->log, QStringList{QStringLiteral("text:\u0628")});
+            // For this run only: not written.
+            f.others->setOn(false, false);
+        }
+        Fixture f(&settings);
+        QVERIFY(f.others->isOn());
+    }
+};
+
+QTEST_MAIN(TestOtherTyping)
+#include "tst_othertyping.moc"
