@@ -272,7 +272,7 @@
     <name>ListenTool</name>
     <message>
         <source>Listen</source>
-        <translation>شنیدن</translation>
+        <translation>گوش دادن</translation>
     </message>
     <message>
         <source>Finding out whether speech can be heard…</source>
