@@ -56,6 +56,9 @@ void TestTransliterator::bestCandidate_data()
     // Arabic letters in Arabic, Persian in Persian: ي and ك against ی and ک.
     QTest::newRow("ar kitab") << Language::Arabic << u"kitab"_qs << u"كتاب"_qs;
     QTest::newRow("fa ketab") << Language::Persian << u"ketab"_qs << u"کتاب"_qs;
+    // Teh marbuta is spoken as t before an ending, and written so.
+    QTest::newRow("ar madrasti") << Language::Arabic << u"madrasti"_qs << u"مدرستي"_qs;
+    QTest::newRow("ar 7ayati") << Language::Arabic << u"7ayati"_qs << u"حياتي"_qs;
 }
 
 void TestTransliterator::bestCandidate()

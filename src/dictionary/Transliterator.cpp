@@ -273,6 +273,24 @@ struct Walk {
                     add(before + w + letters, cost + a.cost, 1, true);
                 }
             }
+            // An Arabic teh marbuta is spoken as t before an ending: "sayyarti"
+            // is سيارة + ي, written سيارتي.
+            if (language == Language::Arabic && rest.size() > 1 && rest.front() == u't') {
+                const SpellingIndex::Range withTeh = index.next(range, SpellingIndex::foldLetter(u'\u0629'));
+                if (!withTeh.isEmpty() && index.hasWord(withTeh)) {
+                    for (const Affix &a : suffixes) {
+                        if (!inLanguage(a.lang, language) || rest.mid(1) != QLatin1StringView(a.latin)
+                            || a.letters[0] == u'\u0629')
+                            continue;
+                        for (QString w : index.words(withTeh)) {
+                            if (!w.endsWith(u'\u0629'))
+                                continue;
+                            w.back() = u'\u062A';
+                            add(before + w + QString::fromUtf16(a.letters), cost + a.cost + 0.1f, 1, true);
+                        }
+                    }
+                }
+            }
         }
         // A doubled consonant is one letter with a shadda, seldom two.
         const QChar c = text[pos];
