@@ -23,7 +23,8 @@ int candidateNumber(QChar c)
 } // namespace
 
 LatinSpelling::LatinSpelling(CompositionArea *field, DictionaryService *service)
-    : QObject(field), m_field(field), m_service(service), m_transliterator(*service),
+    : QObject(field), m_field(field), m_watched(field), m_viewport(field->viewport()), m_service(service),
+      m_transliterator(*service),
       m_strip(new CandidateStrip(field))
 {
     field->installEventFilter(this);
@@ -223,17 +224,22 @@ bool LatinSpelling::keyPress(QKeyEvent *key)
 
 bool LatinSpelling::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_language || !m_field)
+    // Only input matters here. Events also arrive while the field is being
+    // destroyed, when it is no longer a CompositionArea: those are never
+    // looked at, and the watched objects are compared as plain objects.
+    const QEvent::Type type = event->type();
+    if (!m_language
+        || (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::MouseButtonPress))
         return false;
-    if (watched == m_field->viewport()) {
+    if (watched == m_viewport) {
         // A click elsewhere in the text finishes the word first, where it is.
-        if (event->type() == QEvent::MouseButtonPress)
+        if (type == QEvent::MouseButtonPress)
             finish();
         return false;
     }
-    if (watched != m_field)
+    if (watched != m_watched || !m_field)
         return false;
-    switch (event->type()) {
+    switch (type) {
     case QEvent::ShortcutOverride:
         if (claimsShortcut(*static_cast<QKeyEvent *>(event))) {
             event->accept();

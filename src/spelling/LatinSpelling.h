@@ -55,6 +55,8 @@ private:
     void commit(QString text); // a copy: it may be the word under way
 
     QPointer<CompositionArea> m_field;
+    QObject *m_watched;  // the field and its viewport, as plain objects
+    QObject *m_viewport;
     DictionaryService *m_service;
     Transliterator m_transliterator;
     CandidateStrip *m_strip;
