@@ -11,7 +11,7 @@ ZARNAB_PACKAGES=(
     libxkbcommon-dev xkb-data libicu-dev
     libhunspell-dev hunspell-ar myspell-fa
     qt6-l10n-tools qt6-translations-l10n
-    libespeak-ng-dev espeak-ng-data
+    libespeak-ng-dev espeak-ng-data libasound2-dev
     fonts-noto-core fonts-noto-ui-core fonts-dejavu-core
 )
 # What the tests, benchmarks and fuzz targets need on top (scripts/test,
@@ -22,7 +22,7 @@ ZARNAB_TEST_PACKAGES=(
     at-spi2-core python3-pyatspi dbus-daemon
     libbenchmark-dev libxdamage-dev
     clang libclang-rt-dev
-    openbox x11-xkb-utils
+    openbox x11-xkb-utils xterm
 )
 
 zarnab_install_missing() {

@@ -1,7 +1,10 @@
 // Typing into other X11 clients with XTest, on Qt's own connection to the
-// server. A character the keymap lacks is put on a spare keycode for as long
-// as it is being typed, and the keymap is put back afterwards, also after a
-// crash (from a note left in the cache folder) and on SIGTERM and SIGINT.
+// server. A character is typed on the user's own key when the layout in use
+// has one for it; else it is put on a spare keycode for as long as it is
+// being typed, and the keymap is put back afterwards, also after a crash
+// (from a note left in the cache folder) and on SIGTERM and SIGINT. Only the
+// lent keys are ever written.
+#include "LentKeys.h"
 #include "TextSender.h"
 
 #include <QAbstractNativeEventFilter>
@@ -11,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QSet>
 #include <QtGui/qguiapplication_platform.h>
@@ -27,6 +31,7 @@
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -39,6 +44,9 @@ constexpr int kKeepBorrowedMs = 400;
 // A borrowed key is not given another character sooner than this after a press.
 constexpr int kReuseAfterMs = 150;
 constexpr int kMaxBorrowed = 24;
+// A restore the server did not take is tried again this often before the
+// note is left for the next start.
+constexpr int kRestoreTries = 5;
 
 int s_signalPipe[2] = {-1, -1};
 
@@ -46,13 +54,6 @@ void onSignal(int sig)
 {
     const char c = char(sig);
     [[maybe_unused]] const auto n = ::write(s_signalPipe[1], &c, 1);
-}
-
-KeySym keysymFor(char32_t cp)
-{
-    if ((cp >= 0x20 && cp <= 0x7e) || (cp >= 0xa0 && cp <= 0xff))
-        return KeySym(cp);
-    return KeySym(0x1000000 + cp);
 }
 
 class X11TextSender : public TextSender, public QAbstractNativeEventFilter
@@ -101,44 +102,61 @@ public:
     {
         if (const Result r = checkTarget(); r != Result::Sent)
             return r;
-        QList<KeySym> syms;
+        QList<QList<KeySym>> wanted;
         const QList<uint> codes = text.toUcs4();
         for (qsizetype i = 0; i < codes.size(); ++i) {
             const char32_t cp = codes[i];
             if (cp == '\r' && i + 1 < codes.size() && codes[i + 1] == '\n')
                 continue; // one Return for CR LF
-            syms.append(cp == '\n' || cp == '\r' ? XK_Return : cp == '\t' ? XK_Tab : keysymFor(cp));
+            if (cp == '\n' || cp == '\r' || cp == '\t') {
+                wanted.append(QList<KeySym>{KeySym(cp == '\t' ? XK_Tab : XK_Return)});
+                continue;
+            }
+            QList<KeySym> syms;
+            for (quint32 sym : LentKeys::keysymsFor(cp))
+                syms.append(KeySym(sym));
+            if (syms.isEmpty())
+                syms.append(KeySym(0x1000000 + cp));
+            wanted.append(syms);
         }
         // Every character missing from the keymap is lent a key first, in
         // one change of the keymap: each change has every client reload it.
-        QList<KeyCode> pending;
+        const KeymapView view(m_dpy);
+        QList<Press> pending;
         QSet<KeyCode> lentNow;
-        for (const KeySym sym : syms) {
-            KeyCode code = directKey(sym);
-            if (!code)
-                code = lent(sym);
-            if (!code) {
-                code = lend(sym, lentNow);
-                if (!code && !pending.isEmpty()) {
+        for (const QList<KeySym> &syms : std::as_const(wanted)) {
+            Press press = ownKey(view, syms, true);
+            if (!press.code) {
+                // Kept from being lent to another character before it is pressed.
+                press.code = lent(syms);
+                if (press.code)
+                    lentNow.insert(press.code);
+            }
+            if (!press.code) {
+                // The Unicode keysym, which every client reads, for a character
+                // above Latin-1; the Latin-1 one below.
+                const KeySym sym = syms.last();
+                press.code = lend(sym, lentNow);
+                if (!press.code && !pending.isEmpty()) {
                     // Out of spare keys: type what is ready, then lend again.
                     applyLent();
-                    for (KeyCode k : std::as_const(pending))
-                        tap(k);
+                    for (const Press &p : std::as_const(pending))
+                        tap(p);
                     XSync(m_dpy, False);
                     pending.clear();
                     lentNow.clear();
                     QThread::msleep(kReuseAfterMs);
-                    code = lend(sym, lentNow);
+                    press.code = lend(sym, lentNow);
                 }
-                if (!code)
+                if (!press.code)
                     return Result::Failed;
-                lentNow.insert(code);
+                lentNow.insert(press.code);
             }
-            pending.append(code);
+            pending.append(press);
         }
         applyLent();
-        for (KeyCode k : std::as_const(pending))
-            tap(k);
+        for (const Press &p : std::as_const(pending))
+            tap(p);
         XSync(m_dpy, False);
         if (!m_borrowed.isEmpty())
             m_restore.start();
@@ -152,7 +170,7 @@ public:
         const KeyCode code = keyFor(key == Key::BackSpace ? XK_BackSpace : XK_Return);
         if (!code)
             return Result::Failed;
-        tap(code);
+        tap({code, false});
         XSync(m_dpy, False);
         return Result::Sent;
     }
@@ -199,6 +217,29 @@ private:
         KeySym sym;
         QList<KeySym> original;
         qint64 lastUse = 0;
+    };
+    struct Press {
+        KeyCode code = 0;
+        bool shift = false;
+    };
+
+    // The keymap as XKB has it, with the keyboard's state, read once per
+    // text sent.
+    struct KeymapView {
+        explicit KeymapView(Display *dpy)
+            : desc(XkbGetMap(dpy, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd))
+        {
+            XkbGetState(dpy, XkbUseCoreKbd, &state);
+        }
+        ~KeymapView()
+        {
+            if (desc)
+                XkbFreeKeyboard(desc, 0, True);
+        }
+        KeymapView(const KeymapView &) = delete;
+        KeymapView &operator=(const KeymapView &) = delete;
+        XkbDescPtr desc;
+        XkbStateRec state{};
     };
 
     Result checkTarget()
@@ -291,25 +332,42 @@ private:
         }
     }
 
-    // The keymap's own key typing `sym` with no modifier, or 0.
-    KeyCode directKey(KeySym sym) const
+    bool isBorrowed(int code) const
     {
-        XkbStateRec state{};
-        XkbGetState(m_dpy, XkbUseCoreKbd, &state);
-        const KeyCode direct = XKeysymToKeycode(m_dpy, sym);
-        KeySym lower = 0, upper = 0;
-        XConvertCase(sym, &lower, &upper);
-        const bool capsMatters = (state.locked_mods & LockMask) && lower != upper;
-        if (direct && !capsMatters && XkbKeycodeToKeysym(m_dpy, direct, state.group, 0) == sym)
-            return direct;
-        return 0;
+        return std::any_of(m_borrowed.cbegin(), m_borrowed.cend(), [code](const Borrowed &b) { return b.code == code; });
     }
 
-    // A key already lent to `sym`, or 0.
-    KeyCode lent(KeySym sym)
+    // The user's own key that types one of `syms` in the layout in use, with
+    // the modifiers locked now, alone or (with `shift`) with Shift: a letter
+    // of the user's Arabic or Persian layout needs no lent key.
+    Press ownKey(const KeymapView &view, const QList<KeySym> &syms, bool shift) const
+    {
+        if (!view.desc)
+            return {};
+        const unsigned locked = view.state.mods;
+        for (const bool withShift : {false, true}) {
+            // Shift already latched or locked would undo our own.
+            if (withShift && (!shift || (locked & ShiftMask)))
+                break;
+            const unsigned mods = XkbBuildCoreState(locked | (withShift ? ShiftMask : 0), view.state.group);
+            for (int code = view.desc->min_key_code; code <= view.desc->max_key_code; ++code) {
+                if (isBorrowed(code))
+                    continue;
+                unsigned consumed = 0;
+                KeySym sym = NoSymbol;
+                if (XkbTranslateKeyCode(view.desc, KeyCode(code), mods, &consumed, &sym) && sym != NoSymbol
+                    && syms.contains(sym))
+                    return {KeyCode(code), withShift};
+            }
+        }
+        return {};
+    }
+
+    // A key already lent to one of `syms`, or 0.
+    KeyCode lent(const QList<KeySym> &syms)
     {
         for (Borrowed &b : m_borrowed) {
-            if (b.sym == sym) {
+            if (syms.contains(b.sym)) {
                 b.lastUse = QDateTime::currentMSecsSinceEpoch();
                 return b.code;
             }
@@ -320,9 +378,9 @@ private:
     // The key for `sym`, lending one if needed and applying it at once.
     KeyCode keyFor(KeySym sym)
     {
-        if (const KeyCode k = directKey(sym))
-            return k;
-        if (const KeyCode k = lent(sym))
+        if (const Press own = ownKey(KeymapView(m_dpy), {sym}, false); own.code)
+            return own.code;
+        if (const KeyCode k = lent({sym}))
             return k;
         const KeyCode k = lend(sym, {});
         applyLent();
@@ -386,33 +444,56 @@ private:
     }
 
     // Puts the lent keys (or, with `restore`, their own symbols) in the
-    // keymap in one request over the range they span, the keys between
-    // them rewritten as they are.
-    void writeRange(bool restore)
+    // keymap: one request per run of consecutive lent keys, so that no other
+    // key is written, not even with what it holds. A restore is read back:
+    // false when the server did not take it.
+    bool writeLent(bool restore)
     {
         if (m_borrowed.isEmpty())
-            return;
-        KeyCode lo = 255, hi = 0;
+            return true;
+        QList<int> codes;
+        int per = 1;
         for (const Borrowed &b : std::as_const(m_borrowed)) {
-            lo = qMin(lo, b.code);
-            hi = qMax(hi, b.code);
+            codes.append(b.code);
+            per = qMax(per, int(b.original.size()));
         }
-        int per = 0;
-        KeySym *now = XGetKeyboardMapping(m_dpy, lo, hi - lo + 1, &per);
-        if (!now)
-            return;
-        QList<KeySym> range(now, now + (hi - lo + 1) * per);
-        XFree(now);
-        for (const Borrowed &b : std::as_const(m_borrowed)) {
-            for (int i = 0; i < per; ++i) {
-                range[(b.code - lo) * per + i] =
-                    restore ? (i < b.original.size() ? b.original[i] : NoSymbol) : b.sym;
+        const auto symsOf = [this, per, restore](int code) {
+            QList<KeySym> syms(per, NoSymbol);
+            for (const Borrowed &b : std::as_const(m_borrowed)) {
+                if (b.code != code)
+                    continue;
+                for (int i = 0; i < per; ++i)
+                    syms[i] = restore ? (i < b.original.size() ? b.original[i] : NoSymbol) : b.sym;
             }
+            return syms;
+        };
+        const QList<LentKeys::Run> runs = LentKeys::runs(codes);
+        for (const LentKeys::Run &run : runs) {
+            QList<KeySym> syms;
+            for (int code = run.first; code < run.first + run.count; ++code)
+                syms += symsOf(code);
+            XChangeKeyboardMapping(m_dpy, run.first, per, syms.data(), run.count);
         }
-        XChangeKeyboardMapping(m_dpy, lo, per, range.data(), hi - lo + 1);
         // The server has applied the change, and told every client, before
         // any press that follows.
         XSync(m_dpy, False);
+        if (!restore)
+            return true;
+        for (const LentKeys::Run &run : runs) {
+            int got = 0;
+            KeySym *now = XGetKeyboardMapping(m_dpy, KeyCode(run.first), run.count, &got);
+            bool same = now != nullptr;
+            for (int code = run.first; same && code < run.first + run.count; ++code) {
+                const QList<KeySym> want = symsOf(code);
+                for (int i = 0; i < got && same; ++i)
+                    same = now[(code - run.first) * got + i] == (i < want.size() ? want[i] : NoSymbol);
+            }
+            if (now)
+                XFree(now);
+            if (!same)
+                return false;
+        }
+        return true;
     }
 
     void applyLent()
@@ -421,81 +502,113 @@ private:
             return;
         m_dirty = false;
         writeNote();
-        writeRange(false);
+        writeLent(false);
     }
 
-    void tap(KeyCode code)
+    void tap(Press press)
     {
-        XTestFakeKeyEvent(m_dpy, code, True, CurrentTime);
-        XTestFakeKeyEvent(m_dpy, code, False, CurrentTime);
+        const KeyCode shift = press.shift ? XKeysymToKeycode(m_dpy, XK_Shift_L) : 0;
+        if (shift)
+            XTestFakeKeyEvent(m_dpy, shift, True, CurrentTime);
+        XTestFakeKeyEvent(m_dpy, press.code, True, CurrentTime);
+        XTestFakeKeyEvent(m_dpy, press.code, False, CurrentTime);
+        if (shift)
+            XTestFakeKeyEvent(m_dpy, shift, False, CurrentTime);
     }
 
+    // The lent keys get their own symbols back. The note goes only once the
+    // server has taken that; until then the keys stay on the list and are
+    // tried again, and a later start finds the note.
     void restoreBorrowed()
     {
         m_restore.stop();
         if (m_borrowed.isEmpty())
             return;
-        writeRange(true);
+        if (!writeLent(true)) {
+            m_dirty = true;
+            if (++m_restoreTries < kRestoreTries && !QCoreApplication::closingDown())
+                m_restore.start();
+            return;
+        }
+        m_restoreTries = 0;
         m_borrowed.clear();
         m_dirty = false;
-        QFile::remove(m_notePath);
+        writeNote();
     }
 
-    // One line per borrowed key: display, keycode, our keysym, the original keysyms.
-    void writeNote()
+    QList<LentKeys::Key> noteKeys() const
+    {
+        QList<LentKeys::Key> keys;
+        for (const Borrowed &b : m_borrowed) {
+            LentKeys::Key k{b.code, quint32(b.sym), {}};
+            for (KeySym s : b.original)
+                k.original.append(quint32(s));
+            keys.append(k);
+        }
+        return keys;
+    }
+
+    // This display's lines say what is lent now; other displays' lines, of
+    // other runs of the program, are kept.
+    void writeNote() { rewriteNote(noteKeys()); }
+
+    void rewriteNote(const QList<LentKeys::Key> &keys)
     {
         QDir().mkpath(QFileInfo(m_notePath).path());
-        QSaveFile f(m_notePath);
-        if (!f.open(QIODevice::WriteOnly))
+        QLockFile lock(m_notePath + QStringLiteral(".lock"));
+        lock.tryLock(1000);
+        QByteArray note;
+        if (QFile f(m_notePath); f.open(QIODevice::ReadOnly))
+            note = f.readAll();
+        const QByteArray updated = LentKeys::noteWith(note, DisplayString(m_dpy), keys);
+        if (updated == note)
             return;
-        const QByteArray display = DisplayString(m_dpy);
-        for (const Borrowed &b : m_borrowed) {
-            QByteArray line = display + ' ' + QByteArray::number(b.code) + ' ' + QByteArray::number(qulonglong(b.sym), 16);
-            for (KeySym s : b.original)
-                line += ' ' + QByteArray::number(qulonglong(s), 16);
-            f.write(line + '\n');
+        if (updated.isEmpty()) {
+            QFile::remove(m_notePath);
+            return;
         }
-        f.commit();
+        QSaveFile f(m_notePath);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(updated);
+            f.commit();
+        }
     }
 
-    // Puts back what an earlier run borrowed and could not restore.
+    // Puts back what an earlier run lent on this display and could not
+    // restore, where the key still has our character (the user may have
+    // mapped it since). What the server does not take stays in the note.
     void restoreFromNote()
     {
-        QFile f(m_notePath);
-        if (!f.open(QIODevice::ReadOnly))
+        QByteArray note;
+        if (QFile f(m_notePath); f.open(QIODevice::ReadOnly))
+            note = f.readAll();
+        else
             return;
-        const QByteArray display = DisplayString(m_dpy);
         int min = 0, max = 0;
         XDisplayKeycodes(m_dpy, &min, &max);
-        bool left = false;
-        while (!f.atEnd()) {
-            const QList<QByteArray> parts = f.readLine().trimmed().split(' ');
-            if (parts.size() < 4 || parts[0] != display) {
-                left = left || parts.size() >= 4;
+        QList<LentKeys::Key> left;
+        for (const LentKeys::Key &k : LentKeys::noteKeys(note, DisplayString(m_dpy))) {
+            if (k.code < min || k.code > max)
                 continue;
-            }
-            bool ok = false;
-            const int code = parts[1].toInt(&ok);
-            if (!ok || code < min || code > max)
-                continue;
-            const KeySym ours = KeySym(parts[2].toULongLong(nullptr, 16));
-            // Only if the key still has our character: the user may have mapped it since.
-            int per = 0;
-            KeySym *now = XGetKeyboardMapping(m_dpy, KeyCode(code), 1, &per);
-            const bool stillOurs = now && per > 0 && now[0] == ours;
-            if (now)
-                XFree(now);
-            if (!stillOurs)
+            const auto first = [this](int code) {
+                int per = 0;
+                KeySym *now = XGetKeyboardMapping(m_dpy, KeyCode(code), 1, &per);
+                const KeySym sym = now && per > 0 ? now[0] : NoSymbol;
+                if (now)
+                    XFree(now);
+                return sym;
+            };
+            if (first(k.code) != k.sym)
                 continue;
             QList<KeySym> original;
-            for (qsizetype i = 3; i < parts.size(); ++i)
-                original.append(KeySym(parts[i].toULongLong(nullptr, 16)));
-            XChangeKeyboardMapping(m_dpy, KeyCode(code), int(original.size()), original.data(), 1);
+            for (quint32 s : k.original)
+                original.append(KeySym(s));
+            XChangeKeyboardMapping(m_dpy, KeyCode(k.code), int(original.size()), original.data(), 1);
+            XSync(m_dpy, False);
+            if (first(k.code) != (original.isEmpty() ? NoSymbol : original[0]))
+                left.append(k);
         }
-        XSync(m_dpy, False);
-        f.close();
-        if (!left)
-            QFile::remove(m_notePath);
+        rewriteNote(left);
     }
 
     void installSignalRestore()
@@ -538,7 +651,7 @@ private:
             return;
         }
         XTestFakeKeyEvent(m_dpy, modifier, True, CurrentTime);
-        tap(key);
+        tap({key, false});
         XTestFakeKeyEvent(m_dpy, modifier, False, CurrentTime);
         XSync(m_dpy, False);
         if (!m_borrowed.isEmpty())
@@ -553,6 +666,7 @@ private:
     Window m_previous = 0;
     QList<Borrowed> m_borrowed;
     bool m_dirty = false; // lent keys not yet in the keymap
+    int m_restoreTries = 0;
     QTimer m_restore;
     QString m_notePath;
     QTimer m_pasteWait;
