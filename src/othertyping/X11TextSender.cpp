@@ -217,6 +217,7 @@ private:
         KeySym sym;
         QList<KeySym> original;
         qint64 lastUse = 0;
+        bool written = false; // the keymap has `sym` on it
     };
     struct Press {
         KeyCode code = 0;
@@ -438,25 +439,30 @@ private:
             QThread::msleep(kReuseAfterMs - since);
         }
         oldest->sym = sym;
+        oldest->written = false;
         oldest->lastUse = QDateTime::currentMSecsSinceEpoch();
         m_dirty = true;
         return oldest->code;
     }
 
-    // Puts the lent keys (or, with `restore`, their own symbols) in the
-    // keymap: one request per run of consecutive lent keys, so that no other
-    // key is written, not even with what it holds. A restore is read back:
-    // false when the server did not take it.
+    // Puts the lent keys not yet written (or, with `restore`, all of them
+    // with their own symbols) in the keymap: one request per run of
+    // consecutive keys, so that no other key is written, not even with what
+    // it holds. Each request has every client read the keymap again: no key
+    // is written twice. A restore is read back: false when the server did
+    // not take it.
     bool writeLent(bool restore)
     {
-        if (m_borrowed.isEmpty())
-            return true;
         QList<int> codes;
         int per = 1;
-        for (const Borrowed &b : std::as_const(m_borrowed)) {
-            codes.append(b.code);
+        for (Borrowed &b : m_borrowed) {
             per = qMax(per, int(b.original.size()));
+            if (restore || !b.written)
+                codes.append(b.code);
+            b.written = !restore;
         }
+        if (codes.isEmpty())
+            return true;
         const auto symsOf = [this, per, restore](int code) {
             QList<KeySym> syms(per, NoSymbol);
             for (const Borrowed &b : std::as_const(m_borrowed)) {
