@@ -2,6 +2,7 @@
 #include "DictionaryService.h"
 #include "LayoutFixCommand.h"
 
+#include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -22,6 +23,7 @@ private slots:
 
 private:
     QTemporaryDir m_data;
+    QTemporaryDir m_small; // two tiny dictionaries, quick to load again and again
     DictionaryService *m_service = nullptr;
 };
 
@@ -32,6 +34,13 @@ void TestLayoutFixCommand::initTestCase()
     m_service->setDataFolder(m_data.path());
     if (!m_service->waitUntilLoaded(Language::Persian) || !m_service->waitUntilLoaded(Language::Arabic))
         QSKIP("the Persian and Arabic dictionaries are needed");
+    for (const char *name : {"fa_IR", "ar"}) {
+        QFile aff(m_small.filePath(QLatin1StringView(name) + u".aff"_qs));
+        QFile dic(m_small.filePath(QLatin1StringView(name) + u".dic"_qs));
+        QVERIFY(aff.open(QIODevice::WriteOnly) && dic.open(QIODevice::WriteOnly));
+        aff.write("SET UTF-8\n");
+        dic.write(u"2\nسلام\nدوست\n"_qs.toUtf8());
+    }
 }
 
 void TestLayoutFixCommand::convertsSelectionOrLastWord_data()
@@ -111,6 +120,7 @@ void TestLayoutFixCommand::waitsForTheDictionariesWithoutBlocking()
     QFETCH(bool, converted);
     DictionaryService fresh; // nothing loaded yet
     fresh.setDataFolder(m_data.path());
+    fresh.setSearchPath({m_small.path()});
     CompositionArea field;
     LayoutFixCommand command(&field, &fresh);
     QSignalSpy finished(&command, &LayoutFixCommand::finished);
