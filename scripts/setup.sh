@@ -11,7 +11,7 @@ ZARNAB_PACKAGES=(
     libxkbcommon-dev xkb-data libicu-dev
     libhunspell-dev hunspell-ar myspell-fa
     qt6-l10n-tools qt6-translations-l10n
-    libespeak-ng-dev espeak-ng-data
+    libespeak-ng-dev espeak-ng-data libasound2-dev
     fonts-noto-core fonts-noto-ui-core fonts-dejavu-core
 )
 # What the tests, benchmarks and fuzz targets need on top (scripts/test,

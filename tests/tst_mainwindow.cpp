@@ -2,6 +2,7 @@
 #include "ClickThrough.h"
 #include "CloseRule.h"
 #include "CompositionArea.h"
+#include "BlockedLoad.h"
 #include "DictionaryService.h"
 #include "FieldSize.h"
 #include "FlatButton.h"
@@ -10,14 +11,7 @@
 #include "ShownWindow.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 // The main window's frame and regions, as the user gets them at start and
 // after resizing.
@@ -39,24 +33,12 @@ private Q_SLOTS:
     // still under way when the window goes.
     void destroyingNeverWaitsForADictionary()
     {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        QFile aff(dir.filePath(QStringLiteral("fa.aff")));
-        QVERIFY(aff.open(QIODevice::WriteOnly) && aff.write("SET UTF-8\n") > 0);
-        aff.close();
-        const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("fa.dic")));
-        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
-        qputenv("DICPATH", QFile::encodeName(dir.path()));
         auto *service = window.field()->findChild<DictionaryService *>();
         QVERIFY(service);
-        service->requestLoad(Language::Persian);
-
-        // Opening the pipe's other end succeeds once the load has it open.
-        int writer = -1;
-        QTRY_VERIFY_WITH_TIMEOUT((writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK)) >= 0, 60000);
-        window.discard(); // would wait here for ever, the pipe still giving nothing
-        ::close(writer);  // the load sees an empty list and ends
-        qunsetenv("DICPATH");
+        BlockedLoad load;
+        QVERIFY(load.start(service));
+        window.discard(); // would wait here for ever, the load still under way
+        load.release();
         QVERIFY(window.open());
     }
 

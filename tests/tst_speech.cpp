@@ -2,6 +2,7 @@
 #include "ListenTool.h"
 #include "Speaker.h"
 #include "SpeechText.h"
+#include "SoundOutput.h"
 #include "SpeechThread.h"
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QtEndian>
 
 #include <cmath>
@@ -31,6 +33,41 @@ quint32 u32At(const QByteArray &b, int at)
     return qFromLittleEndian<quint32>(b.constData() + at);
 }
 
+// Stands for the sound device: takes samples at four times the speed a
+// device plays them, and counts what it is given.
+struct OutputLog {
+    std::atomic_int writes{0};
+    std::atomic_int drops{0};
+    std::atomic_int writesAfterStop{0};
+    std::atomic_bool stopped{false};
+};
+
+class FakeOutput : public SoundOutput
+{
+public:
+    explicit FakeOutput(std::shared_ptr<OutputLog> log) : m_log(std::move(log)) {}
+    QString open(int sampleRate) override
+    {
+        m_rate = sampleRate;
+        return {};
+    }
+    void close() override {}
+    bool write(const int16_t *, std::size_t count) override
+    {
+        if (m_log->stopped)
+            ++m_log->writesAfterStop;
+        ++m_log->writes;
+        QThread::usleep(ulong(count * 250000 / std::size_t(qMax(1, m_rate))));
+        return true;
+    }
+    void finish(const std::atomic_bool &) override {}
+    void drop() override { ++m_log->drops; }
+
+private:
+    std::shared_ptr<OutputLog> m_log;
+    int m_rate = 1;
+};
+
 } // namespace
 
 class TestSpeech : public QObject
@@ -44,6 +81,7 @@ private Q_SLOTS:
     void synthesizesSound_data();
     void synthesizesSound();
     void wordMarkFollowsWithoutMovingTheCaret();
+    void stopsAtOnce();
 };
 
 // First, while eSpeak has not been started in this process.
@@ -187,6 +225,38 @@ void TestSpeech::wordMarkFollowsWithoutMovingTheCaret()
     QTest::qWait(300);
     QVERIFY(field.extraSelections().isEmpty());
     QCOMPARE(field.textCursor().anchor(), 2);
+}
+
+// Stop listening cuts the sound off where it is, not at the end of the
+// sentence; the next Listen plays from the start again.
+void TestSpeech::stopsAtOnce()
+{
+    const auto log = std::make_shared<OutputLog>();
+    SpeechThread speech(nullptr, [log] { return std::make_unique<FakeOutput>(log); });
+    QSignalSpy ready(&speech, &SpeechThread::ready);
+    QSignalSpy finished(&speech, &SpeechThread::finished);
+    speech.check();
+    QVERIFY(ready.wait(20000));
+    QVERIFY2(ready.first().first().toString().isEmpty(), qPrintable(ready.first().first().toString()));
+
+    // One long sentence: one piece, seconds of sound.
+    const QString sentence = kArabic + u' ' + kArabic + u' ' + kArabic;
+    speech.speak(sentence);
+    QTRY_VERIFY_WITH_TIMEOUT(log->writes >= 3, 30000);
+    speech.stop();
+    log->stopped = true;
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+    QVERIFY(!speech.isSpeaking());
+    // At most the period being written when the stop came, then the rest dropped.
+    QVERIFY2(log->writesAfterStop <= 1, qPrintable(QString::number(log->writesAfterStop)));
+    QVERIFY(log->drops >= 1);
+    const int stoppedAfter = log->writes;
+
+    log->stopped = false;
+    log->writes = 0;
+    speech.speak(sentence);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 60000);
+    QVERIFY2(log->writes > stoppedAfter + 10, qPrintable(QStringLiteral("%1 %2").arg(int(log->writes)).arg(stoppedAfter)));
 }
 
 QTEST_MAIN(TestSpeech)

@@ -277,6 +277,14 @@
         <source>No dictionary can tell which layout was meant. Convert to:</source>
         <translation>لا يوجد قاموس يستطيع تحديد التخطيط المقصود. التحويل إلى:</translation>
     </message>
+    <message>
+        <source>Loading the dictionaries: the text is converted when they are ready.</source>
+        <translation>جارٍ تحميل القواميس: يُحوَّل النص حين تجهز.</translation>
+    </message>
+    <message>
+        <source>Not converted: the words were changed while the dictionaries loaded.</source>
+        <translation>لم يُحوَّل: تغيّرت الكلمات أثناء تحميل القواميس.</translation>
+    </message>
 </context>
 <context>
     <name>ListenTool</name>

@@ -269,6 +269,14 @@
         <source>No dictionary can tell which layout was meant. Convert to:</source>
         <translation>No dictionary can tell which layout was meant. Convert to:</translation>
     </message>
+    <message>
+        <source>Loading the dictionaries: the text is converted when they are ready.</source>
+        <translation>Loading the dictionaries: the text is converted when they are ready.</translation>
+    </message>
+    <message>
+        <source>Not converted: the words were changed while the dictionaries loaded.</source>
+        <translation>Not converted: the words were changed while the dictionaries loaded.</translation>
+    </message>
 </context>
 <context>
     <name>ListenTool</name>

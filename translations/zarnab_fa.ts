@@ -267,6 +267,14 @@
         <source>No dictionary can tell which layout was meant. Convert to:</source>
         <translation>هیچ واژه‌نامه‌ای نمی‌تواند بگوید کدام چیدمان منظور بوده است. تبدیل به:</translation>
     </message>
+    <message>
+        <source>Loading the dictionaries: the text is converted when they are ready.</source>
+        <translation>در حال بارگذاری واژه‌نامه‌ها: متن وقتی آماده شدند تبدیل می‌شود.</translation>
+    </message>
+    <message>
+        <source>Not converted: the words were changed while the dictionaries loaded.</source>
+        <translation>تبدیل نشد: واژه‌ها در حین بارگذاری واژه‌نامه‌ها تغییر کردند.</translation>
+    </message>
 </context>
 <context>
     <name>ListenTool</name>

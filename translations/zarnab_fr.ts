@@ -269,6 +269,14 @@
         <source>No dictionary can tell which layout was meant. Convert to:</source>
         <translation>Aucun dictionnaire ne permet de savoir quelle disposition était voulue. Convertir en&#xa0;:</translation>
     </message>
+    <message>
+        <source>Loading the dictionaries: the text is converted when they are ready.</source>
+        <translation>Chargement des dictionnaires : le texte sera converti dès qu’ils seront prêts.</translation>
+    </message>
+    <message>
+        <source>Not converted: the words were changed while the dictionaries loaded.</source>
+        <translation>Non converti : les mots ont été modifiés pendant le chargement des dictionnaires.</translation>
+    </message>
 </context>
 <context>
     <name>ListenTool</name>

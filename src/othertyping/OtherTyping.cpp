@@ -158,7 +158,11 @@ void OtherTyping::pasteIntoPrevious(TextSender::PasteKeys keys)
         tell(tr("No other window has been active yet."));
         return;
     }
-    QApplication::clipboard()->setText(pasteText(*m_field));
+    QClipboard *clipboard = QApplication::clipboard();
+    clipboard->setText(pasteText(*m_field));
+    // Terminals paste the primary selection on Shift+Insert.
+    if (keys == TextSender::PasteKeys::ShiftInsert && clipboard->supportsSelection())
+        clipboard->setText(pasteText(*m_field), QClipboard::Selection);
     m_sender->pasteIntoPrevious(keys);
 }
 

@@ -13,6 +13,7 @@ namespace {
 struct Collect {
     Speaker::Sound *sound;
     const std::vector<qsizetype> *unitOfChar; // character index -> UTF-16 index
+    const std::atomic_bool *stop;
 };
 
 int onSynth(short *wav, int count, espeak_EVENT *events)
@@ -32,7 +33,8 @@ int onSynth(short *wav, int count, espeak_EVENT *events)
         const qsizetype last = std::clamp<qsizetype>(first + e->length, first, top);
         collect->sound->words.append({e->audio_position, map[first], map[last] - map[first]});
     }
-    return 0;
+    // Non-zero ends the synthesis.
+    return collect->stop && *collect->stop ? 1 : 0;
 }
 
 bool hasVoice(const char *language)
@@ -63,6 +65,9 @@ bool startEspeak()
         return false;
     }
     espeak_SetSynthCallback(onSynth);
+    // Sound in memory only.
+    if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK)
+        return false;
     started = true;
     return true;
 }
@@ -76,41 +81,15 @@ Speaker::Speaker()
         return;
     }
     m_ready = true;
-    setMode(false);
     if (!hasVoice("ar") || !hasVoice("fa"))
         m_voiceProblem = QCoreApplication::translate("Speaker", "The Arabic and Persian voices of espeak-ng are not installed.");
 }
 
 Speaker::~Speaker() = default;
 
-bool Speaker::setMode(bool playing)
+int Speaker::sampleRate() const
 {
-    const int mode = playing ? (ENOUTPUT_MODE_SYNCHRONOUS | ENOUTPUT_MODE_SPEAK_AUDIO) : ENOUTPUT_MODE_SYNCHRONOUS;
-    if (mode == m_mode)
-        return true;
-    if (espeak_ng_InitializeOutput(espeak_ng_OUTPUT_MODE(mode), 0, nullptr) != ENS_OK)
-        return false;
-    m_mode = mode;
-    return true;
-}
-
-QString Speaker::checkAudio()
-{
-    if (!m_ready)
-        return m_voiceProblem;
-    // eSpeak opens the device only when it speaks: a blank is heard as a
-    // moment of silence where there is a device, and fails where there is none.
-    static const char blank[] = " ";
-    if (!setMode(true) || !setVoice(Language::Arabic)
-        || espeak_ng_Synthesize(blank, sizeof blank, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr)
-            != ENS_OK) {
-        // eSpeak may be left half way into the playing mode: set the silent one again.
-        m_mode = -1;
-        setMode(false);
-        return QCoreApplication::translate("Speaker", "There is no sound device to play the speech on.");
-    }
-    m_audioOpened = true;
-    return {};
+    return m_ready ? espeak_ng_GetSampleRate() : 0;
 }
 
 bool Speaker::setVoice(Language language)
@@ -118,10 +97,10 @@ bool Speaker::setVoice(Language language)
     return espeak_ng_SetVoiceByName(language == Language::Persian ? "fa" : "ar") == ENS_OK;
 }
 
-Speaker::Sound Speaker::synthesize(const QString &text, Language language)
+Speaker::Sound Speaker::synthesize(const QString &text, Language language, const std::atomic_bool *stop)
 {
     Sound sound;
-    if (!m_ready || !setMode(false) || !setVoice(language))
+    if (!m_ready || !setVoice(language))
         return sound;
     sound.sampleRate = espeak_ng_GetSampleRate();
     std::vector<qsizetype> unitOfChar;
@@ -130,21 +109,11 @@ Speaker::Sound Speaker::synthesize(const QString &text, Language language)
             unitOfChar.push_back(i);
     }
     unitOfChar.push_back(text.size());
-    Collect collect{&sound, &unitOfChar};
+    Collect collect{&sound, &unitOfChar, stop};
     const QByteArray utf8 = text.toUtf8();
     espeak_ng_Synthesize(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
                          espeakCHARS_UTF8, nullptr, &collect);
     return sound;
-}
-
-bool Speaker::play(const QString &text, Language language)
-{
-    if (!m_ready || !setMode(true) || !setVoice(language))
-        return false;
-    const QByteArray utf8 = text.toUtf8();
-    return espeak_ng_Synthesize(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
-                                espeakCHARS_UTF8, nullptr, nullptr)
-        == ENS_OK;
 }
 
 QByteArray Speaker::wav(const Sound &sound)

@@ -5,11 +5,14 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
-// eSpeak NG behind a small interface. eSpeak keeps one global state, so one
-// Speaker at a time, used from one thread only (the speech thread).
+// eSpeak NG behind a small interface: it makes the sound, which a SoundOutput
+// plays (eSpeak's own playing cannot be stopped before the end of a sentence).
+// eSpeak keeps one global state, so one Speaker at a time, used from one
+// thread only (the speech thread).
 class Speaker
 {
 public:
@@ -20,9 +23,8 @@ public:
 
     // Empty when the Arabic and Persian voices are there; else why not.
     QString voiceProblem() const { return m_voiceProblem; }
-    // Empty when sound can be played; else why not. Opens the sound device
-    // to find out, so it is asked on the speech thread.
-    QString checkAudio();
+    // The rate of the sound it makes, samples a second.
+    int sampleRate() const;
 
     struct WordMark {
         int ms;            // from the start of the piece's sound
@@ -34,20 +36,16 @@ public:
         std::vector<int16_t> samples; // mono
         QList<WordMark> words;
     };
-    // The sound of `text` in memory, with where each word starts.
-    Sound synthesize(const QString &text, Language language);
-    // Plays `text` on the sound device; returns when it has been heard.
-    bool play(const QString &text, Language language);
+    // The sound of `text` in memory, with where each word starts; cut short
+    // when `stop` is set meanwhile.
+    Sound synthesize(const QString &text, Language language, const std::atomic_bool *stop = nullptr);
 
     // A 16-bit mono PCM WAV file.
     static QByteArray wav(const Sound &sound);
 
 private:
     bool setVoice(Language language);
-    bool setMode(bool playing);
 
     QString m_voiceProblem;
     bool m_ready = false;
-    int m_mode = -1;
-    bool m_audioOpened = false;
 };

@@ -1,5 +1,6 @@
 #include "SpeechThread.h"
 
+#include "AlsaOutput.h"
 #include "Speaker.h"
 
 #include <QMetaObject>
@@ -9,8 +10,9 @@ class SpeechThread::Worker : public QObject
     Q_OBJECT
 
 public:
-    explicit Worker(std::shared_ptr<std::atomic_bool> stop)
+    Worker(std::shared_ptr<std::atomic_bool> stop, OutputFactory output)
         : m_stop(std::move(stop))
+        , m_makeOutput(std::move(output))
     {
     }
 
@@ -20,8 +22,12 @@ public:
             return;
         speaker();
         QString problem = m_speaker->voiceProblem();
-        if (problem.isEmpty())
-            problem = m_speaker->checkAudio();
+        if (problem.isEmpty()) {
+            // Opening the device is the one way to know it is there.
+            m_output = m_makeOutput ? m_makeOutput() : std::make_unique<AlsaOutput>();
+            problem = m_output->open(m_speaker->sampleRate());
+            m_output->close();
+        }
         m_problem = problem;
         m_checked = true;
         Q_EMIT ready(problem);
@@ -30,19 +36,21 @@ public:
     void speak(const QString &text)
     {
         check();
-        if (m_problem.isEmpty()) {
+        if (m_problem.isEmpty() && m_output->open(m_speaker->sampleRate()).isEmpty()) {
             for (const SpeechPiece &piece : speechPieces(text)) {
                 if (*m_stop)
                     break;
                 const QString part = text.mid(piece.start, piece.length);
-                // A silent run first, for where each word falls in time.
-                const Speaker::Sound sound = m_speaker->synthesize(part, piece.language);
+                const Speaker::Sound sound = m_speaker->synthesize(part, piece.language, m_stop.get());
+                if (*m_stop)
+                    break;
                 Q_EMIT pieceStarted();
                 for (const Speaker::WordMark &w : sound.words)
                     Q_EMIT wordAhead(piece.start + w.start, w.length, w.ms);
-                if (!m_speaker->play(part, piece.language))
+                if (!SoundOutput::play(*m_output, sound.samples, sound.sampleRate, *m_stop))
                     break;
             }
+            m_output->close();
         }
         Q_EMIT finished();
     }
@@ -62,16 +70,18 @@ private:
     }
 
     std::shared_ptr<std::atomic_bool> m_stop;
+    OutputFactory m_makeOutput;
+    std::unique_ptr<SoundOutput> m_output;
     std::unique_ptr<Speaker> m_speaker;
     QString m_problem;
     bool m_checked = false;
 };
 
-SpeechThread::SpeechThread(QObject *parent)
+SpeechThread::SpeechThread(QObject *parent, OutputFactory output)
     : QObject(parent)
     , m_stop(std::make_shared<std::atomic_bool>(false))
 {
-    m_worker = new Worker(m_stop);
+    m_worker = new Worker(m_stop, std::move(output));
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &Worker::ready, this, &SpeechThread::ready);

@@ -7,9 +7,11 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class Speaker;
+class SoundOutput;
 
 // Owns the Speaker on a thread of its own, so that neither opening the sound
 // device nor speaking ever holds up the window.
@@ -18,14 +20,17 @@ class SpeechThread : public QObject
     Q_OBJECT
 
 public:
-    explicit SpeechThread(QObject *parent = nullptr);
+    // Makes the output the sound is played on (on the speech thread); by
+    // default the sound device.
+    using OutputFactory = std::function<std::unique_ptr<SoundOutput>()>;
+    explicit SpeechThread(QObject *parent = nullptr, OutputFactory output = {});
     ~SpeechThread() override;
 
     // Finds out, once, whether speech can be heard; answers with ready().
     void check();
     // Speaks `text` piece by piece; a second call while speaking is ignored.
     void speak(const QString &text);
-    // Stops at the end of the piece being spoken (at most a sentence).
+    // Stops at once: what is still queued on the device is dropped.
     void stop();
     bool isSpeaking() const { return m_speaking; }
 
