@@ -29,9 +29,9 @@ zwnj() {
 # Whether the completion strip (white boxes edged in blue-grey on a pale
 # band) is over the field's bottom row.
 strip_shown() {
-    import -window "$WIN" -crop 60x16+785+184 +repage "$E2E_DIR/strip.png" 2>/dev/null || return 1
-    [ "$(convert "$E2E_DIR/strip.png" -fuzz 2% -fill black +opaque 'rgb(200,205,232)' -fill white \
-         -opaque 'rgb(200,205,232)' -format '%[fx:mean>0.01?1:0]' info:)" = 1 ]
+    local n
+    n=$("$ZARNAB_XTOOL" count "$WIN" 785 184 60 16 c8cde8 2>/dev/null) || return 1
+    [ "$n" -gt 10 ]
 }
 
 # Clicks the first completion once the dictionary (loaded in the background

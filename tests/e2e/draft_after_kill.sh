@@ -28,8 +28,10 @@ APP_PID=""
 start_app
 poll_until 60 notice_shown || fail "no notice that the text was given back"
 # The field starts empty as ever; the text is the first of Recent texts.
-got=$(read_text_via_clipboard)
-[ -z "$got" ] || fail "the field did not start empty: '$got'"
+# (One key typed is all there is: copying an empty field copies nothing.)
+xdotool key --window "$WIN" q 2>/dev/null
+poll_until 30 clipboard_is "q" || fail "the field did not start empty: '$(xclip -o -selection clipboard)'"
+xdotool key --window "$WIN" BackSpace 2>/dev/null
 xdotool mousemove --window "$WIN" 400 100 click 3
 sleep 0.5
 xdotool key x

@@ -19,11 +19,12 @@ clipboard_is() {
     [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
 }
 
-# Whether the notice bar (its amber band) is across the top of the field.
+# Whether the notice bar (its amber band) is across the top of the field:
+# a good part of a strip along the field's top is its colour.
 notice_shown() {
-    import -window "$WIN" -crop 840x60+3+3 +repage "$E2E_DIR/top.png" 2>/dev/null || return 1
-    [ "$(convert "$E2E_DIR/top.png" -fuzz 3% -fill black +opaque 'rgb(255,236,179)' -fill white \
-         -opaque 'rgb(255,236,179)' -format '%[fx:mean>0.2?1:0]' info:)" = 1 ]
+    local n
+    n=$("$ZARNAB_XTOOL" count "$WIN" 3 3 840 12 ffecb3 2>/dev/null) || return 1
+    [ "$n" -gt 2000 ]
 }
 
 notice_gone() {
