@@ -55,13 +55,16 @@ QByteArray affValue(const QByteArray &aff, const QByteArray &name)
 
 Dictionary::~Dictionary() = default;
 
-std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QString *error)
+std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QString *error,
+                                             const std::atomic_bool *cancelled)
 {
     auto fail = [&](const QString &why) {
         if (error)
             *error = why;
         return std::unique_ptr<Dictionary>();
     };
+    auto stop = [cancelled] { return cancelled && cancelled->load(std::memory_order_relaxed); };
+    const QString cancelledText = QStringLiteral("cancelled");
     if (!files.found())
         return fail(QCoreApplication::translate("Dictionary", "no dictionary found"));
     QFile affFile(files.affPath);
@@ -90,7 +93,10 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
     // Hunspell adds, for Persian the list is every form already.
     QStringList words;
     bool first = true;
+    qsizetype lineNumber = 0;
     for (QStringView line : QStringView(dic).split(u'\n')) {
+        if ((++lineNumber & 0xfff) == 0 && stop())
+            return fail(cancelledText);
         if (first) { // the word count
             first = false;
             continue;
@@ -121,6 +127,8 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
     } else {
         d->m_alphabet = arabicLetters;
     }
+    if (stop())
+        return fail(cancelledText);
     {
         // Everyday words the lists lack ("مرسی", "مرحبا") are typed in Latin most of all.
         QStringList spellings = words;
@@ -135,7 +143,11 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
         }
         d->m_spellings.build(spellings);
     }
+    if (stop())
+        return fail(cancelledText);
     d->m_index.build(std::move(words));
+    if (stop())
+        return fail(cancelledText);
 
     d->m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(files.affPath).constData(),
                                                QFile::encodeName(files.dicPath).constData());
