@@ -200,7 +200,10 @@ void TestRemember::longTextKeptInAFileOfItsOwn()
     // Restored into the field whole.
     CompositionArea field;
     RememberTools tools(&field, nullptr, std::make_unique<History>(path), dir.filePath(QStringLiteral("d")));
+    QSignalSpy inserted(&field, &CompositionArea::insertFinished);
     tools.restore(0);
+    if (field.isInserting()) // a long text goes in slices
+        QVERIFY(inserted.wait(120000));
     QCOMPARE(field.text().size(), text.size() + 1); // the break as CR LF
     QVERIFY(again.clear());
     QVERIFY(QDir(dir.filePath(QStringLiteral("history"))).entryList(QDir::Files).isEmpty());

@@ -37,7 +37,7 @@ strip_shown() {
 # Clicks the first completion once the dictionary (loaded in the background
 # on first use) offers one, and prints the text.
 complete_first() {
-    poll_until 90 strip_shown || fail "no completions offered for '$(xclip -o -selection clipboard)'"
+    wait_until 90 strip_shown || fail "no completions offered for '$(xclip -o -selection clipboard)'"
     click_at "$FIRST_X" "$FIRST_Y"
     sleep 0.3
 }
@@ -54,7 +54,7 @@ click_key 648 79 47 45     # alef
 click_key 599 79 47 45     # beh
 zwnj
 click_key 256 79 47 45     # khah
-poll_until 30 clipboard_is "به کتاب‌خ" || fail "clicked '$(xclip -o -selection clipboard)'"
+wait_until 30 clipboard_is "به کتاب‌خ" || fail "clicked '$(xclip -o -selection clipboard)'"
 xdotool key --window "$WIN" ctrl+End 2>/dev/null
 complete_first
 xdotool key --window "$WIN" ctrl+a ctrl+c 2>/dev/null
@@ -79,7 +79,7 @@ click_key 367 4 47 21      # fatha
 click_key 205 79 47 45     # dal
 click_key 17 4 47 21       # sukun
 click_key 105 79 47 45     # reh
-poll_until 30 clipboard_is "في المَدْر" || fail "clicked '$(xclip -o -selection clipboard)'"
+wait_until 30 clipboard_is "في المَدْر" || fail "clicked '$(xclip -o -selection clipboard)'"
 xdotool key --window "$WIN" ctrl+End 2>/dev/null
 complete_first
 xdotool key --window "$WIN" ctrl+a ctrl+c 2>/dev/null

@@ -9,13 +9,13 @@ printf '{"texts":[{"text":"precious words","date":"2024-01-0' > "$DATA/history.j
 cp "$DATA/history.json" "$E2E_DIR/original.json"
 
 start_app
-poll_until 60 notice_shown || fail "no notice of the damaged history"
+wait_until 60 notice_shown || fail "no notice of the damaged history"
 aside=$(ls "$DATA"/history.json.damaged-* 2>/dev/null | head -n 1)
 [ -n "$aside" ] || fail "the damaged history was not set aside: $(ls "$DATA")"
 cmp -s "$aside" "$E2E_DIR/original.json" || fail "the file set aside differs from the damaged one"
 
 xdotool type --window "$WIN" --delay 30 "after the damage" 2>/dev/null
-poll_until 30 clipboard_is "after the damage" || fail "typed '$(xclip -o -selection clipboard)'"
+wait_until 30 clipboard_is "after the damage" || fail "typed '$(xclip -o -selection clipboard)'"
 "$ZARNAB_XTOOL" close "$WIN"
 wait_app_exit
 grep -qF "after the damage" "$DATA/history.json" || fail "no new history"

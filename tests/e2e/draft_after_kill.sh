@@ -19,29 +19,29 @@ click_key 599 79 47 45    # beh
 expected="کتاب باب"
 sleep 3
 # The draft is written on a worker thread a moment after the last click.
-poll_until 60 grep -qF "$expected" "$DATA/draft.txt" || fail "no draft with the text in $DATA"
+wait_until 60 grep -qF "$expected" "$DATA/draft.txt" || fail "no draft with the text in $DATA"
 kill -KILL "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
 APP_PID=""
 [ -f "$DATA/history.json" ] && grep -qF "$expected" "$DATA/history.json" && fail "the history had the text before the restart"
 
 start_app
-poll_until 60 notice_shown || fail "no notice that the text was given back"
+wait_until 60 notice_shown || fail "no notice that the text was given back"
 # The field starts empty as ever; the text is the first of Recent texts.
 # (One key typed is all there is: copying an empty field copies nothing.)
 xdotool key --window "$WIN" q 2>/dev/null
-poll_until 30 clipboard_is "q" || fail "the field did not start empty: '$(xclip -o -selection clipboard)'"
+wait_until 30 clipboard_is "q" || fail "the field did not start empty: '$(xclip -o -selection clipboard)'"
 xdotool key --window "$WIN" BackSpace 2>/dev/null
 xdotool mousemove --window "$WIN" 400 100 click 3
 sleep 0.5
 xdotool key x
 sleep 0.4
 xdotool key Return
-poll_until 30 clipboard_is "$expected" || fail "Recent texts gave back '$(xclip -o -selection clipboard)'"
+wait_until 30 clipboard_is "$expected" || fail "Recent texts gave back '$(xclip -o -selection clipboard)'"
 
 # Escape closes the notice; a normal close leaves no draft behind.
 xdotool key --window "$WIN" Escape
-poll_until 30 notice_gone || fail "Escape did not close the notice"
+wait_until 30 notice_gone || fail "Escape did not close the notice"
 "$ZARNAB_XTOOL" close "$WIN"
 wait_app_exit
 ls "$DATA"/draft*.txt >/dev/null 2>&1 && fail "a draft was left after a normal close: $(ls "$DATA")"

@@ -10,7 +10,7 @@ for sig in TERM INT HUP; do
     start_app
     text="ended by $sig"
     xdotool type --window "$WIN" --delay 30 "$text" 2>/dev/null
-    poll_until 30 clipboard_is "$text" || fail "typed '$(xclip -o -selection clipboard)'"
+    wait_until 30 clipboard_is "$text" || fail "typed '$(xclip -o -selection clipboard)'"
     kill -"$sig" "$APP_PID"
     status=0
     wait "$APP_PID" || status=$?
@@ -26,7 +26,13 @@ done
 start_app
 next_typing_mode 4
 xdotool type --window "$WIN" --delay 40 "ketab" 2>/dev/null
-sleep 0.5
+# The word under way is shown on its pale amber ground at the caret.
+preedit_shown() {
+    local n
+    n=$("$ZARNAB_XTOOL" count "$WIN" 3 3 840 170 fff3cd 2>/dev/null) || return 1
+    [ "$n" -gt 200 ]
+}
+wait_until 60 preedit_shown || fail "the Latin word was not shown under way"
 kill -TERM "$APP_PID"
 wait "$APP_PID" || true
 APP_PID=""

@@ -25,7 +25,7 @@ for row in "${modes[@]}"; do
         xdotool key --window "$WIN" ctrl+a BackSpace 2>/dev/null
         xdotool type --window "$WIN" --delay 40 "ketab" 2>/dev/null
         xdotool key --window "$WIN" Return 2>/dev/null
-        if poll_until 5 clipboard_is "$expected"; then
+        if wait_until 5 clipboard_is "$expected"; then
             got=$expected
             break
         fi

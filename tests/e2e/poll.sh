@@ -1,16 +1,5 @@
-# Waiting for conditions rather than for a fixed time.
-
-# poll_until SECONDS COMMAND...: runs COMMAND every 0.2 s until it succeeds;
-# fails when SECONDS have passed.
-poll_until() {
-    local deadline=$((SECONDS + $1))
-    shift
-    while true; do
-        "$@" && return 0
-        [ "$SECONDS" -ge "$deadline" ] && return 1
-        sleep 0.2
-    done
-}
+# Conditions the draft, notice and completion scripts wait for (with lib.sh's
+# wait_until).
 
 # Selects and copies the whole text, then compares the clipboard with $1.
 clipboard_is() {
