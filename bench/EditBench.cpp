@@ -4,12 +4,14 @@
 #include "CompositionArea.h"
 #include "QueryText.h"
 #include "RatioTable.h"
+#include "RememberTools.h"
 #include "TranslationColumn.h"
 #include "WebAddress.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -96,6 +98,20 @@ const Case kCases[] = {
              area.AddLetter(kBeh);
              paintNow(area);
          }
+     }},
+    // The same click with the draft keeping the text, as in the program: a
+    // change only starts its timer; the text is taken and written a moment
+    // later, and those writes fall inside the timing too.
+    {"click_with_draft", false, Count::Auto,
+     [](benchmark::State &state, CompositionArea &area) {
+         QTemporaryDir dir;
+         auto *tools = new RememberTools(&area, nullptr,
+                                         std::make_unique<History>(dir.filePath(QStringLiteral("h.json"))), dir.path());
+         for (auto _ : state) {
+             area.AddLetter(kBeh);
+             paintNow(area);
+         }
+         delete tools;
      }},
     {"click_literal", false, Count::Auto,
      [](benchmark::State &state, CompositionArea &area) {

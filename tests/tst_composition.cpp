@@ -149,6 +149,51 @@ private Q_SLOTS:
         QVERIFY(area->text().endsWith(QStringLiteral("line\r\n")));
     }
 
+    // Qt would merge every click into one step: a word, a phrase key or a
+    // command is taken back at a time.
+    void undoTakesBackOneWordAtATime_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("afterEachUndo");
+        const QString zwnj(QChar(0x200C));
+        QTest::newRow("two words") << QStringList{u"س"_qs, u"ل"_qs, u"ا"_qs, u"م"_qs, u" "_qs, u"د"_qs, u"ن"_qs, u"ی"_qs, u"ا"_qs}
+                                   << QStringList{u"سلام "_qs, QString()};
+        QTest::newRow("zwnj and marks stay in the word")
+            << QStringList{u"م"_qs, u"ی"_qs, zwnj, u"ر"_qs, u"و"_qs, u"َ"_qs, u"م"_qs} << QStringList{QString()};
+        QTest::newRow("phrase key") << QStringList{u"ب"_qs, u" "_qs, u"السلام عليكم"_qs, u"ا"_qs}
+                                    << QStringList{u"ب السلام عليكم"_qs, u"ب "_qs, QString()};
+        QTest::newRow("punctuation then a word") << QStringList{u"ب"_qs, u"."_qs, u"ت"_qs}
+                                                 << QStringList{u"ب."_qs, QString()};
+        QStringList many;
+        for (int w = 0; w < 7; ++w)
+            many << u"ک"_qs << u"ت"_qs << u"ا"_qs << u"ب"_qs << u" "_qs; // 35 clicks
+        QTest::newRow("35 clicks") << many
+                                   << QStringList{u"کتاب کتاب کتاب کتاب کتاب کتاب "_qs,
+                                                  u"کتاب کتاب کتاب کتاب کتاب "_qs};
+    }
+    void undoTakesBackOneWordAtATime()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, afterEachUndo);
+        for (const QString &c : clicks)
+            area->AddLetter(c);
+        for (const QString &expected : afterEachUndo) {
+            area->undo();
+            QCOMPARE(area->text(), expected);
+        }
+    }
+    void undoOfTypingTakesBackOneWord()
+    {
+        QTest::keyClicks(area, QStringLiteral("one two"));
+        area->AddLetter(QStringLiteral("x"));
+        area->undo();
+        QCOMPARE(area->text(), QStringLiteral("one two"));
+        area->undo();
+        QCOMPARE(area->text(), QStringLiteral("one "));
+        area->undo();
+        QCOMPARE(area->text(), QString());
+    }
+
     void deleteBack_data()
     {
         QTest::addColumn<QString>("text");

@@ -8,10 +8,14 @@
 #include "FlatButton.h"
 #include "KeyboardPanel.h"
 #include "MainWindow.h"
+#include "NoticeBar.h"
+#include "SetAsideNotes.h"
 #include "ShownWindow.h"
 
 #include <QApplication>
 #include <QTest>
+
+#include <thread>
 
 // The main window's frame and regions, as the user gets them at start and
 // after resizing.
@@ -144,6 +148,27 @@ private Q_SLOTS:
         QFETCH(QDate, date);
         QFETCH(bool, opens);
         QCOMPARE(opensPageOnClose(date), opens);
+    }
+
+    // A file set aside while the program runs (the word lists load on a
+    // worker thread) is told in the window, without taking the focus; Escape
+    // closes the band. Last: every window of this process would tell it.
+    void setAsideFileIsTold()
+    {
+        NoticeBar *notice = window->noticeBar();
+        CompositionArea *memo = window->compositionArea();
+        QVERIFY(!notice->isVisible());
+        const QString path = QStringLiteral("/data/word-counts.txt");
+        std::thread([path] { SetAsideNotes::instance().note(path, path + QStringLiteral(".damaged-1"), QStringLiteral("cut off")); })
+            .join();
+        QTRY_VERIFY(notice->isVisible());
+        QVERIFY2(notice->messages().join(u' ').contains(path + QStringLiteral(".damaged-1")), qPrintable(notice->messages().join(u' ')));
+        QVERIFY(!notice->accessibleName().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), memo);
+        QTRY_VERIFY(memo->geometry().top() > notice->geometry().bottom()); // above the text, not over it
+        QTest::keyClick(memo, Qt::Key_Escape);
+        QVERIFY(!notice->isVisible());
+        QTRY_COMPARE(memo->geometry(), QRect(QPoint(0, 0), window.child("Panel1")->size()));
     }
 };
 

@@ -1,12 +1,16 @@
 #include "CompositionArea.h"
+#include "Draft.h"
 #include "History.h"
 #include "RememberTools.h"
+#include "SetAsideNotes.h"
 #include "TextFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
@@ -60,7 +64,16 @@ private Q_SLOTS:
     void historySurvivesReload();
     void historyReadsDamagedFiles_data();
     void historyReadsDamagedFiles();
+    void longTextKeptInAFileOfItsOwn_data();
+    void longTextKeptInAFileOfItsOwn();
     void historyLabel();
+    void draftFollowsTheTextAndGoesOnClose();
+    void draftOfAnEndedRunIsGivenBack();
+    void damagedDraftIsSetAside();
+    void runningCopiesKeepDraftsApart();
+    void openKeepsTheReplacedText();
+    void looksBinary_data();
+    void looksBinary();
     void restoreIsOneUndoableStep();
     void clearAndCloseKeepTheText();
     void menuEntries();
@@ -118,29 +131,190 @@ void TestRemember::historyReadsDamagedFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("garbage") << QByteArray("\x00\xff{{{not json", 14) << QStringList();
+    QTest::addColumn<bool>("setAside");
+    QTest::newRow("garbage") << QByteArray("\x00\xff{{{not json", 14) << QStringList() << true;
     QTest::newRow("cut short") << QByteArray(R"({"texts":[{"text":"a","date":"2024-01-01T00:00:00"},{"te)")
-                               << QStringList();
-    QTest::newRow("wrong types") << QByteArray(R"({"texts":{"text":"a"}})") << QStringList();
+                               << QStringList() << true;
+    QTest::newRow("wrong types") << QByteArray(R"({"texts":{"text":"a"}})") << QStringList() << true;
     QTest::newRow("bad items") << QByteArray(R"({"texts":[3,{"text":5},{"text":"kept","date":"yesterday"},{"text":"  "}]})")
-                               << QStringList{QStringLiteral("kept")};
+                               << QStringList{QStringLiteral("kept")} << false;
+    // As an earlier version wrote it after a 17 MB text.
+    QByteArray huge = R"({"texts":[{"text":")" + QByteArray(17 * 1024 * 1024, 'a') + R"(","date":""}]})";
+    QTest::newRow("too large") << huge << QStringList() << true;
 }
 
 void TestRemember::historyReadsDamagedFiles()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, texts);
+    QFETCH(bool, setAside);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("history.json"));
     writeAll(path, bytes);
+    const qsizetype notesBefore = SetAsideNotes::instance().notes().size();
     History h(path);
     QStringList got;
     for (const History::Entry &e : h.entries())
         got << e.text;
     QCOMPARE(got, texts);
-    // And it can be written again over the damage.
+    // A file it cannot read is kept aside as it was, and the user is told.
+    const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("history.json.damaged-*")});
+    QCOMPARE(aside.size(), setAside ? 1 : 0);
+    QCOMPARE(SetAsideNotes::instance().notes().size(), notesBefore + (setAside ? 1 : 0));
+    if (setAside) {
+        QCOMPARE(readAll(dir.filePath(aside.first())), bytes);
+        QCOMPARE(SetAsideNotes::instance().notes().last().aside, dir.filePath(aside.first()));
+    }
+    // And the history goes on in a new file.
     QVERIFY(h.add(QStringLiteral("new")));
     QCOMPARE(History(path).entries().first().text, QStringLiteral("new"));
+}
+
+void TestRemember::longTextKeptInAFileOfItsOwn_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("just over the limit") << int(History::kInlineLimit + 1);
+    QTest::newRow("17 MB") << 17 * 1024 * 1024 / 2;
+}
+
+void TestRemember::longTextKeptInAFileOfItsOwn()
+{
+    QFETCH(int, length);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history.json"));
+    QString text(length, QChar(0x0633));
+    text[0] = QChar(0x200C);
+    text[length / 2] = u'\n';
+    {
+        History h(path);
+        QVERIFY(h.add(QStringLiteral("short")));
+        QVERIFY(h.add(text));
+        QVERIFY(h.add(text)); // the same text again: one entry
+    }
+    QVERIFY(QFileInfo(path).size() < 64 * 1024);
+    History again(path);
+    QCOMPARE(again.entries().size(), 2);
+    QCOMPARE(again.fullText(0), text);
+    QCOMPARE(again.fullText(1), QStringLiteral("short"));
+    QVERIFY(text.startsWith(again.entries().first().text)); // its head, for the menu
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("history"))).entryList(QDir::Files).size(), 1);
+    // Restored into the field whole.
+    CompositionArea field;
+    RememberTools tools(&field, nullptr, std::make_unique<History>(path), dir.filePath(QStringLiteral("d")));
+    QSignalSpy inserted(&field, &CompositionArea::insertFinished);
+    tools.restore(0);
+    if (field.isInserting()) // a long text goes in slices
+        QVERIFY(inserted.wait(120000));
+    QCOMPARE(field.text().size(), text.size() + 1); // the break as CR LF
+    QVERIFY(again.clear());
+    QVERIFY(QDir(dir.filePath(QStringLiteral("history"))).entryList(QDir::Files).isEmpty());
+}
+
+void TestRemember::draftFollowsTheTextAndGoesOnClose()
+{
+    QTemporaryDir dir;
+    QWidget window;
+    auto *field = new CompositionArea(&window);
+    auto *tools = new RememberTools(field, &window, std::make_unique<History>(dir.filePath(QStringLiteral("h.json"))),
+                                    dir.path());
+    const QString draft = tools->draft().filePath();
+    QCOMPARE(draft, dir.filePath(QStringLiteral("draft.txt")));
+    window.show();
+    field->AddLetter(QStringLiteral("به کتاب\u200Cخانه"));
+    field->newLine();
+    field->AddLetter(QStringLiteral("في المَدْرَسَةِ"));
+    QTRY_COMPARE_WITH_TIMEOUT(readAll(draft), QStringLiteral("به کتاب\u200Cخانه\nفي المَدْرَسَةِ").toUtf8(), 20000);
+    // Emptied: the draft goes too.
+    field->clearText();
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(draft), 20000);
+    field->AddLetter(QStringLiteral("x"));
+    QVERIFY(window.close());
+    QVERIFY(!QFile::exists(draft));
+    QCOMPARE(History(dir.filePath(QStringLiteral("h.json"))).entries().first().text, QStringLiteral("x"));
+}
+
+void TestRemember::draftOfAnEndedRunIsGivenBack()
+{
+    QTemporaryDir dir;
+    const QString text = QStringLiteral("سلام باب\nمی\u200Cروم");
+    writeAll(dir.filePath(QStringLiteral("draft.txt")), text.toUtf8());
+    writeAll(dir.filePath(QStringLiteral("draft-3.txt")), "  \n"); // nothing worth keeping
+    CompositionArea field;
+    RememberTools tools(&field, nullptr, std::make_unique<History>(dir.filePath(QStringLiteral("h.json"))), dir.path());
+    // It is not taken over by this run.
+    QCOMPARE(tools.draft().filePath(), dir.filePath(QStringLiteral("draft-2.txt")));
+    QSignalSpy told(&tools, &RememberTools::textsRecovered);
+    QCOMPARE(tools.recoverDrafts(), 1);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(tools.history().fullText(0), text);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("draft.txt"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("draft-3.txt"))));
+    QVERIFY(field.text().isEmpty()); // the field starts empty as ever
+    QCOMPARE(tools.recoverDrafts(), 0);
+}
+
+void TestRemember::damagedDraftIsSetAside()
+{
+    QTemporaryDir dir;
+    writeAll(dir.filePath(QStringLiteral("draft.txt")), QByteArray("\xff\xfe\x00garbage", 10));
+    CompositionArea field;
+    RememberTools tools(&field, nullptr, std::make_unique<History>(dir.filePath(QStringLiteral("h.json"))), dir.path());
+    QCOMPARE(tools.recoverDrafts(), 0);
+    const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("draft.txt.damaged-*")});
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(readAll(dir.filePath(aside.first())), QByteArray("\xff\xfe\x00garbage", 10));
+    QCOMPARE(SetAsideNotes::instance().notes().last().path, dir.filePath(QStringLiteral("draft.txt")));
+}
+
+void TestRemember::runningCopiesKeepDraftsApart()
+{
+    QTemporaryDir dir;
+    Draft first([] { return QStringLiteral("first"); }, dir.path());
+    Draft second([] { return QStringLiteral("second"); }, dir.path());
+    QVERIFY(first.filePath() != second.filePath());
+    QVERIFY(first.saveNow());
+    QVERIFY(second.saveNow());
+    // A copy still running holds its draft: it is nobody's left-over.
+    QVERIFY(first.leftOvers().isEmpty());
+    QVERIFY(second.leftOvers().isEmpty());
+    first.discard();
+    QVERIFY(!QFile::exists(first.filePath()));
+    QCOMPARE(readAll(second.filePath()), QByteArray("second"));
+}
+
+void TestRemember::openKeepsTheReplacedText()
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.txt"));
+    writeAll(in, "opened");
+    CompositionArea field;
+    RememberTools tools(&field, nullptr, std::make_unique<History>(dir.filePath(QStringLiteral("h.json"))), dir.path());
+    field.AddLetter(QStringLiteral("written before"));
+    QSignalSpy opened(&tools, &RememberTools::openFinished);
+    tools.openFile(in);
+    QVERIFY(opened.wait(60000));
+    QCOMPARE(field.text(), QStringLiteral("opened"));
+    QCOMPARE(tools.history().fullText(0), QStringLiteral("written before"));
+}
+
+void TestRemember::looksBinary_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("binary");
+    QTest::newRow("utf-8 text") << QStringLiteral("سلام\r\n\tمی\u200Cروم\f").toUtf8() << false;
+    QTest::newRow("windows-1256") << QByteArray("\xd3\xe1\xc7\xe3\r\nA") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("elf") << QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00", 9) << true;
+    QTest::newRow("png") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", 16) << true;
+    QTest::newRow("utf-16 without a mark") << QByteArray("s\x00a\x00", 4) << true;
+    QTest::newRow("control characters") << QByteArray("\x01\x02\x03\x04" "abc") << true;
+}
+
+void TestRemember::looksBinary()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, binary);
+    QCOMPARE(RememberTools::looksBinary(bytes), binary);
 }
 
 void TestRemember::historyLabel()

@@ -1,6 +1,9 @@
 #include "Settings.h"
+#include "SetAsideNotes.h"
+#include "TypingMode.h"
 #include "WindowSize.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,6 +98,30 @@ private Q_SLOTS:
         QCOMPARE(s.showInvisible(), invisible);
     }
 
+    // A file QSettings cannot parse whole: what it could read is used, and a
+    // copy of the file as it was is kept aside before anything is written.
+    void unparsableFileCopyKept()
+    {
+        const QByteArray bytes("[field]\nzoom=150\n[wind");
+        const QString path = writeFile(bytes);
+        const qsizetype notes = SetAsideNotes::instance().notes().size();
+        {
+            Settings s(path);
+            Settings again(path); // read again before the write mends it: no second copy
+            QCOMPARE(s.zoom(), 150);
+            s.setZoom(80);
+            s.sync();
+        }
+        QCOMPARE(SetAsideNotes::instance().notes().size(), notes + 1);
+        const SetAsideNotes::Note note = SetAsideNotes::instance().notes().last();
+        QVERIFY(note.copied);
+        QCOMPARE(note.path, path);
+        QFile copy(note.aside);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), bytes);
+        QCOMPARE(Settings(path).zoom(), 80);
+    }
+
     // The features' switches and the writing mode, in the same file.
     void choices_data()
     {
@@ -145,6 +172,20 @@ private Q_SLOTS:
         QCOMPARE(again.completion(), !completion);
         QCOMPARE(again.keyMap(), !keyMap);
         QCOMPARE(again.writingMode(), std::optional<QString>(QStringLiteral("Arabic")));
+    }
+
+    // Every mode of the typing-mode table is kept, the from-Latin ones too.
+    void everyTypingModeKept()
+    {
+        for (const TypingModeRow &row : TypingModes::rows()) {
+            const QString path = m_dir.filePath(QStringLiteral("mode-%1.conf").arg(int(row.mode)));
+            {
+                Settings s(path);
+                s.setWritingMode(QString::fromLatin1(row.name));
+                QVERIFY(s.sync());
+            }
+            QCOMPARE(Settings(path).writingMode().value_or(QString()), QString::fromLatin1(row.name));
+        }
     }
 
     void largestFitting_data()

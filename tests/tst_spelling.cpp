@@ -1,3 +1,4 @@
+#include "ArabicScript.h"
 #include "CompletionStrip.h"
 #include "CompositionArea.h"
 #include "FixPreview.h"
@@ -34,6 +35,8 @@ private slots:
     void bigPasteIsCheckedInSlices();
     void missingDictionaryIsNamedInTheMenu();
     void completionReplacesThePartialWord();
+    void completionKeepsTheTextBefore_data();
+    void completionKeepsTheTextBefore();
     void completionStripHidesAndSwitchesOff();
     void fixPreview_data();
     void fixPreview();
@@ -311,6 +314,37 @@ void TestSpelling::completionReplacesThePartialWord()
     m_field->AddLetter(u"دانشگ"_qs);
     QCOMPARE(strip.completions().value(0).word, offered[0].word);
     QVERIFY(m_service->wordCounts().contains(offered[0].word));
+}
+
+void TestSpelling::completionKeepsTheTextBefore_data()
+{
+    // What lies before the word, and the word being written: ZWNJs, joiners
+    // and marks in either, none of which is a step of its own on screen.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("partial");
+    QTest::newRow("fa zwnj in the word") << u"به "_qs << u"کتاب\u200Cخ"_qs;
+    QTest::newRow("fa zwnj before the word") << u"نامه\u200Cها "_qs << u"کتا"_qs;
+    QTest::newRow("ar marks in the word") << u"في "_qs << u"المَدْر"_qs;
+    QTest::newRow("ar marks before the word") << u"كتابٌ جَمِيلٌ "_qs << u"المدر"_qs;
+    QTest::newRow("ar zwj in the word") << u"في "_qs << u"ال\u200Dمدر"_qs;
+}
+
+void TestSpelling::completionKeepsTheTextBefore()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, partial);
+    CompletionStrip strip(m_field, m_service);
+    m_field->AddLetter(before + partial);
+    const auto offered = strip.completions();
+    QVERIFY2(!offered.isEmpty(), "no completion offered");
+    strip.choose(0);
+    // Marks written in the word stay where the completion goes on from it.
+    const QString bare = ArabicScript::stripMarks(partial);
+    const QString word = offered[0].word.startsWith(bare) ? partial + offered[0].word.mid(bare.size())
+                                                          : offered[0].word;
+    QCOMPARE(m_field->text(), before + word + offered[0].after);
+    m_field->undo();
+    QCOMPARE(m_field->text(), before + partial);
 }
 
 void TestSpelling::completionStripHidesAndSwitchesOff()

@@ -104,6 +104,13 @@
     </message>
 </context>
 <context>
+    <name>Draft</name>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>ليس نصًا بترميز UTF-8</translation>
+    </message>
+</context>
+<context>
     <name>FieldMenu</name>
     <message>
         <source>Copy as</source>
@@ -169,6 +176,13 @@
     <message>
         <source>Fix Persian text...</source>
         <translation>تصحيح النص الفارسي…</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>not a list of texts</source>
+        <translation>ليس قائمة نصوص</translation>
     </message>
 </context>
 <context>
@@ -314,6 +328,21 @@
     <message>
         <source>Typing (%1):</source>
         <translation>الكتابة (%1):</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBar</name>
+    <message>
+        <source>Notice</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>إغلاق التنبيه</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>إغلاق (Esc)</translation>
     </message>
 </context>
 <context>
@@ -491,6 +520,18 @@
         <source>Zarnab</source>
         <translation>زرنب</translation>
     </message>
+    <message>
+        <source>Not a text file</source>
+        <translation>ليس ملفًا نصيًا</translation>
+    </message>
+    <message>
+        <source>%1 looks like a binary file (a program, a picture, an archive...), not text. Opening it would fill the field with unreadable characters. Open it anyway?</source>
+        <translation>يبدو أن %1 ملف ثنائي (برنامج أو صورة أو أرشيف...) وليس نصًا. فتحه يملأ الحقل بمحارف غير مقروءة. أتريد فتحه مع ذلك؟</translation>
+    </message>
+    <message>
+        <source>Open anyway</source>
+        <translation>افتحه مع ذلك</translation>
+    </message>
 </context>
 <context>
     <name>SendText</name>
@@ -517,6 +558,28 @@
     <message>
         <source>The selection, too, is too long to hand to the browser.</source>
         <translation>التحديد أيضًا أطول من أن يُسلَّم إلى المتصفح.</translation>
+    </message>
+</context>
+<context>
+    <name>SetAsideNotes</name>
+    <message>
+        <source>%1 was damaged (%2). A copy of it was kept as %3; what could be read of it is used.</source>
+        <translation>كان %1 تالفًا (%2). حُفظت نسخة منه باسم %3، ويُستعمل ما أمكنت قراءته منه.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (%2) and could not be set aside; it is not used.</source>
+        <translation>%1 تالف (%2) وتعذّر وضعه جانبًا، فلا يُستعمل.</translation>
+    </message>
+    <message>
+        <source>%1 was damaged (%2). It was kept aside as %3 and a new one is started.</source>
+        <translation>كان %1 تالفًا (%2). وُضع جانبًا باسم %3 ويبدأ ملف جديد.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>not a settings file</source>
+        <translation>ليس ملف إعدادات</translation>
     </message>
 </context>
 <context>
@@ -641,6 +704,13 @@
     </message>
 </context>
 <context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Zarnab did not end normally last time. Your text was kept: it is first in Recent texts (right-click the field).</source>
+        <translation>لم ينتهِ زرنب انتهاءً عاديًا في المرة الماضية. حُفظ نصك: إنه الأول في «النصوص الأخيرة» (انقر بالزر الأيمن على الحقل).</translation>
+    </message>
+</context>
+<context>
     <name>TranslationColumn</name>
     <message>
         <source>French</source>
@@ -708,6 +778,13 @@
     <message>
         <source>Persian from Latin</source>
         <translation>فارسي بحروف لاتينية</translation>
+    </message>
+</context>
+<context>
+    <name>UserFile</name>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>أكبر من %1 ميغابايت</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,13 @@
     </message>
 </context>
 <context>
+    <name>Draft</name>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>not UTF-8 text</translation>
+    </message>
+</context>
+<context>
     <name>FieldMenu</name>
     <message>
         <source>Copy as</source>
@@ -165,6 +172,13 @@
     <message>
         <source>Fix Persian text...</source>
         <translation>Fix Persian text...</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>not a list of texts</source>
+        <translation>not a list of texts</translation>
     </message>
 </context>
 <context>
@@ -306,6 +320,21 @@
     <message>
         <source>Typing (%1):</source>
         <translation>Typing (%1):</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBar</name>
+    <message>
+        <source>Notice</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>Close the notice</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Close (Esc)</translation>
     </message>
 </context>
 <context>
@@ -483,6 +512,18 @@
         <source>Zarnab</source>
         <translation>Zarnab</translation>
     </message>
+    <message>
+        <source>Not a text file</source>
+        <translation>Not a text file</translation>
+    </message>
+    <message>
+        <source>%1 looks like a binary file (a program, a picture, an archive...), not text. Opening it would fill the field with unreadable characters. Open it anyway?</source>
+        <translation>%1 looks like a binary file (a program, a picture, an archive...), not text. Opening it would fill the field with unreadable characters. Open it anyway?</translation>
+    </message>
+    <message>
+        <source>Open anyway</source>
+        <translation>Open anyway</translation>
+    </message>
 </context>
 <context>
     <name>SendText</name>
@@ -509,6 +550,28 @@
     <message>
         <source>The selection, too, is too long to hand to the browser.</source>
         <translation>The selection, too, is too long to hand to the browser.</translation>
+    </message>
+</context>
+<context>
+    <name>SetAsideNotes</name>
+    <message>
+        <source>%1 was damaged (%2). A copy of it was kept as %3; what could be read of it is used.</source>
+        <translation>%1 was damaged (%2). A copy of it was kept as %3; what could be read of it is used.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (%2) and could not be set aside; it is not used.</source>
+        <translation>%1 is damaged (%2) and could not be set aside; it is not used.</translation>
+    </message>
+    <message>
+        <source>%1 was damaged (%2). It was kept aside as %3 and a new one is started.</source>
+        <translation>%1 was damaged (%2). It was kept aside as %3 and a new one is started.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>not a settings file</source>
+        <translation>not a settings file</translation>
     </message>
 </context>
 <context>
@@ -633,6 +696,13 @@
     </message>
 </context>
 <context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Zarnab did not end normally last time. Your text was kept: it is first in Recent texts (right-click the field).</source>
+        <translation>Zarnab did not end normally last time. Your text was kept: it is first in Recent texts (right-click the field).</translation>
+    </message>
+</context>
+<context>
     <name>TranslationColumn</name>
     <message>
         <source>French</source>
@@ -700,6 +770,13 @@
     <message>
         <source>Persian from Latin</source>
         <translation>Persian from Latin</translation>
+    </message>
+</context>
+<context>
+    <name>UserFile</name>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>larger than %1 MB</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,13 @@
     </message>
 </context>
 <context>
+    <name>Draft</name>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>متن UTF-8 نیست</translation>
+    </message>
+</context>
+<context>
     <name>FieldMenu</name>
     <message>
         <source>Copy as</source>
@@ -164,6 +171,13 @@
     <message>
         <source>Fix Persian text...</source>
         <translation>اصلاح متن فارسی…</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>not a list of texts</source>
+        <translation>فهرست متن‌ها نیست</translation>
     </message>
 </context>
 <context>
@@ -304,6 +318,21 @@
     <message>
         <source>Typing (%1):</source>
         <translation>تایپ (%1):</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBar</name>
+    <message>
+        <source>Notice</source>
+        <translation>اطلاعیه</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>بستن اطلاعیه</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>بستن (Esc)</translation>
     </message>
 </context>
 <context>
@@ -481,6 +510,18 @@
         <source>Zarnab</source>
         <translation>زرنب</translation>
     </message>
+    <message>
+        <source>Not a text file</source>
+        <translation>پروندهٔ متنی نیست</translation>
+    </message>
+    <message>
+        <source>%1 looks like a binary file (a program, a picture, an archive...), not text. Opening it would fill the field with unreadable characters. Open it anyway?</source>
+        <translation>%1 به پروندهٔ دودویی (برنامه، تصویر، بایگانی...) می‌ماند، نه متن. باز کردن آن کادر را از نویسه‌های ناخوانا پر می‌کند. با این حال باز شود؟</translation>
+    </message>
+    <message>
+        <source>Open anyway</source>
+        <translation>با این حال باز شود</translation>
+    </message>
 </context>
 <context>
     <name>SendText</name>
@@ -507,6 +548,28 @@
     <message>
         <source>The selection, too, is too long to hand to the browser.</source>
         <translation>متن انتخاب‌شده هم برای فرستادن به مرورگر بیش از حد بلند است.</translation>
+    </message>
+</context>
+<context>
+    <name>SetAsideNotes</name>
+    <message>
+        <source>%1 was damaged (%2). A copy of it was kept as %3; what could be read of it is used.</source>
+        <translation>%1 آسیب دیده بود (%2). رونوشتی از آن با نام %3 نگه داشته شد؛ آنچه از آن خوانده شد به کار می‌رود.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (%2) and could not be set aside; it is not used.</source>
+        <translation>%1 آسیب دیده است (%2) و نمی‌شد آن را کنار گذاشت؛ به کار نمی‌رود.</translation>
+    </message>
+    <message>
+        <source>%1 was damaged (%2). It was kept aside as %3 and a new one is started.</source>
+        <translation>%1 آسیب دیده بود (%2). با نام %3 کنار گذاشته شد و پروندهٔ تازه‌ای آغاز می‌شود.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>not a settings file</source>
+        <translation>پروندهٔ تنظیمات نیست</translation>
     </message>
 </context>
 <context>
@@ -631,6 +694,13 @@
     </message>
 </context>
 <context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Zarnab did not end normally last time. Your text was kept: it is first in Recent texts (right-click the field).</source>
+        <translation>زرنب بار پیش درست بسته نشد. متن شما نگه داشته شد: نخستین مورد «متن‌های اخیر» است (روی کادر راست‌کلیک کنید).</translation>
+    </message>
+</context>
+<context>
     <name>TranslationColumn</name>
     <message>
         <source>French</source>
@@ -698,6 +768,13 @@
     <message>
         <source>Persian from Latin</source>
         <translation>فارسی با حروف لاتین</translation>
+    </message>
+</context>
+<context>
+    <name>UserFile</name>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>بزرگ‌تر از %1 مگابایت</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,13 @@
     </message>
 </context>
 <context>
+    <name>Draft</name>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>pas du texte UTF-8</translation>
+    </message>
+</context>
+<context>
     <name>FieldMenu</name>
     <message>
         <source>Copy as</source>
@@ -165,6 +172,13 @@
     <message>
         <source>Fix Persian text...</source>
         <translation>Corriger le texte persan…</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>not a list of texts</source>
+        <translation>pas une liste de textes</translation>
     </message>
 </context>
 <context>
@@ -306,6 +320,21 @@
     <message>
         <source>Typing (%1):</source>
         <translation>Saisie (%1)&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBar</name>
+    <message>
+        <source>Notice</source>
+        <translation>Avis</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>Fermer l’avis</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Fermer (Échap)</translation>
     </message>
 </context>
 <context>
@@ -483,6 +512,18 @@
         <source>Zarnab</source>
         <translation>Zarnab</translation>
     </message>
+    <message>
+        <source>Not a text file</source>
+        <translation>Pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>%1 looks like a binary file (a program, a picture, an archive...), not text. Opening it would fill the field with unreadable characters. Open it anyway?</source>
+        <translation>%1 semble être un fichier binaire (un programme, une image, une archive...), pas du texte. L’ouvrir remplirait le champ de caractères illisibles. L’ouvrir quand même ?</translation>
+    </message>
+    <message>
+        <source>Open anyway</source>
+        <translation>Ouvrir quand même</translation>
+    </message>
 </context>
 <context>
     <name>SendText</name>
@@ -509,6 +550,28 @@
     <message>
         <source>The selection, too, is too long to hand to the browser.</source>
         <translation>La sélection, elle aussi, est trop longue pour être transmise au navigateur.</translation>
+    </message>
+</context>
+<context>
+    <name>SetAsideNotes</name>
+    <message>
+        <source>%1 was damaged (%2). A copy of it was kept as %3; what could be read of it is used.</source>
+        <translation>%1 était endommagé (%2). Une copie en a été gardée sous %3 ; ce qui a pu en être lu est utilisé.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (%2) and could not be set aside; it is not used.</source>
+        <translation>%1 est endommagé (%2) et n’a pas pu être mis de côté ; il n’est pas utilisé.</translation>
+    </message>
+    <message>
+        <source>%1 was damaged (%2). It was kept aside as %3 and a new one is started.</source>
+        <translation>%1 était endommagé (%2). Il a été mis de côté sous %3 et un nouveau est commencé.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>not a settings file</source>
+        <translation>pas un fichier de réglages</translation>
     </message>
 </context>
 <context>
@@ -633,6 +696,13 @@
     </message>
 </context>
 <context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Zarnab did not end normally last time. Your text was kept: it is first in Recent texts (right-click the field).</source>
+        <translation>Zarnab ne s’est pas terminé normalement la dernière fois. Votre texte a été gardé : il est le premier des Textes récents (clic droit dans le champ).</translation>
+    </message>
+</context>
+<context>
     <name>TranslationColumn</name>
     <message>
         <source>French</source>
@@ -700,6 +770,13 @@
     <message>
         <source>Persian from Latin</source>
         <translation>Persan en lettres latines</translation>
+    </message>
+</context>
+<context>
+    <name>UserFile</name>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>plus de %1 Mo</translation>
     </message>
 </context>
 <context>

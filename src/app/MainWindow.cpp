@@ -10,12 +10,14 @@
 #include "FlatButton.h"
 #include "KeyMap.h"
 #include "ListenTool.h"
+#include "NoticeBar.h"
 #include "KeyboardPanel.h"
 #include "OpenAddress.h"
 #include "PhysicalTyping.h"
 #include "QueryText.h"
 #include "LatinSpelling.h"
 #include "RememberTools.h"
+#include "SetAsideNotes.h"
 #include "Settings.h"
 #include "Spelling.h"
 #include "TranslationColumn.h"
@@ -28,6 +30,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -102,11 +105,27 @@ TfrmMain::TfrmMain(QWidget *parent)
     m_memo = new CompositionArea(outer->top);
     installFieldTools(m_memo);
     LatinSpelling *latinSpelling = installSpelling(m_memo);
-    installRemember(m_memo, this);
+    RememberTools *remember = m_remember = installRemember(m_memo, this);
     installListen(m_memo, this);
     auto *fill = new QVBoxLayout(outer->top);
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(m_memo);
+    fill->setSpacing(0);
+    m_notice = new NoticeBar(outer->top);
+    fill->addWidget(m_notice);
+    fill->addWidget(m_memo, 1);
+
+    // What the user must know once: a text given back, a file set aside.
+    connect(remember, &RememberTools::textsRecovered, m_notice, [this] {
+        m_notice->tell(tr("Zarnab did not end normally last time. Your text was kept: it is first in "
+                          "Recent texts (right-click the field)."));
+    });
+    SetAsideNotes &asides = SetAsideNotes::instance();
+    for (const SetAsideNotes::Note &note : asides.notes())
+        m_notice->tell(SetAsideNotes::message(note));
+    connect(&asides, &SetAsideNotes::noted, m_notice,
+            [this](const SetAsideNotes::Note &note) { m_notice->tell(SetAsideNotes::message(note)); });
+    // After the first paint: reading drafts never holds up the start.
+    QTimer::singleShot(0, remember, &RememberTools::recoverDrafts);
 
     outer->rest = new KeyboardPanel(m_memo, outer);
     auto *typing = new PhysicalTyping(m_memo, outer->rest);
@@ -140,6 +159,13 @@ TfrmMain::TfrmMain(QWidget *parent)
         screen = QGuiApplication::primaryScreen();
     move(WindowSize::openingPosition(client, desktop, screen->availableGeometry()));
     m_memo->setFocus();
+}
+
+TfrmMain::~TfrmMain()
+{
+    // Gone without a close (a quit that closes no window): the text is kept
+    // all the same, while the field is still whole.
+    m_remember->keepText();
 }
 
 void TfrmMain::keepChoices(Settings *settings, int currentSize)

@@ -3,6 +3,8 @@
 #include <QWidget>
 
 class CompositionArea;
+class NoticeBar;
+class RememberTools;
 class QFrame;
 class Settings;
 class TAboutBox;
@@ -16,8 +18,10 @@ class TfrmMain : public QWidget
 
 public:
     explicit TfrmMain(QWidget *parent = nullptr);
+    ~TfrmMain() override;
 
     CompositionArea *compositionArea() const { return m_memo; }
+    NoticeBar *noticeBar() const { return m_notice; }
 
     // The query text of the translation entries, from the composition area.
     QString docline() const;
@@ -42,5 +46,7 @@ protected:
 private:
     QFrame *m_outer = nullptr;
     CompositionArea *m_memo = nullptr;
+    NoticeBar *m_notice = nullptr;
+    RememberTools *m_remember = nullptr;
     TAboutBox *m_aboutBox = nullptr;
 };

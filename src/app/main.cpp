@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "BuildSettings.h"
+#include "EndSignals.h"
 #include "KeyboardPanel.h"
 #include "OtherTyping.h"
 #include "Settings.h"
@@ -80,6 +81,8 @@ int main(int argc, char *argv[])
     Artwork::setCacheFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zarnab.svg")));
 
+    // A kill, Ctrl+C or a logout ends the program as a close does, text kept.
+    EndSignals::install();
     TfrmMain frmMain;
     TAboutBox AboutBox(&frmMain);
     frmMain.setAboutBox(&AboutBox);

@@ -194,9 +194,51 @@ void CompositionArea::AddLetter(const QString &varchar)
     // length and keeps undo, where re-setting the whole text would not.
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
+    // Qt merges inserts made in a row into one undo step; an edit block of
+    // their own keeps a new word or a phrase apart from what came before,
+    // and the next letters of a word join the block of its first.
+    const bool ownStep = !continuesStep(c.position(), varchar);
+    if (ownStep)
+        c.beginEditBlock();
     c.insertText(varchar);
+    if (ownStep)
+        c.endEditBlock();
+    m_lastAdd = {document()->revision(), c.position(), isOneChar(varchar)};
     setTextCursor(c);
     scrollToEnd();
+}
+
+bool CompositionArea::isOneChar(QStringView text)
+{
+    return text.size() == 1 || (text.size() == 2 && text[0].isHighSurrogate());
+}
+
+bool CompositionArea::isWordPart(char32_t c)
+{
+    return QChar::isLetterOrNumber(c) || QChar::isMark(c) || c == 0x200C || c == 0x200D;
+}
+
+bool CompositionArea::continuesStep(int position, QStringView text) const
+{
+    // Only a letter straight after the last click's letter, with nothing
+    // done in between, and not the first letter of a new word.
+    if (!isOneChar(text) || !m_lastAdd.single || m_lastAdd.position != position
+        || m_lastAdd.revision != document()->revision() || position == 0)
+        return false;
+    const char32_t added = QStringView(text).toUcs4().value(0);
+    QChar before = document()->characterAt(position - 1);
+    char32_t previous = before.unicode();
+    if (before.isLowSurrogate() && position >= 2)
+        previous = QChar::surrogateToUcs4(document()->characterAt(position - 2), before);
+    return !(isWordPart(added) && !isWordPart(previous));
+}
+
+void CompositionArea::finishInput() const
+{
+    // A long insert under way is put in whole first. The signal only lets an
+    // input method commit its word; it is const to whoever merely reads.
+    m_slicedInsert->finishNow();
+    Q_EMIT const_cast<CompositionArea *>(this)->aboutToRead();
 }
 
 void CompositionArea::deleteBack()
@@ -220,6 +262,23 @@ void CompositionArea::deleteBack()
 }
 
 void CompositionArea::keyPressEvent(QKeyEvent *event)
+{
+    // A word typed on the physical keyboard is one undo step too.
+    const QString typed = event->text();
+    const int caret = textCursor().position();
+    if (!isReadOnly() && isOneChar(typed) && isWordPart(QStringView(typed).toUcs4().value(0))
+        && !textCursor().hasSelection()
+        && (caret == 0 || !isWordPart(document()->characterAt(caret - 1).unicode()))) {
+        QTextCursor step(document());
+        step.beginEditBlock();
+        keyPress(event);
+        step.endEditBlock();
+        return;
+    }
+    keyPress(event);
+}
+
+void CompositionArea::keyPress(QKeyEvent *event)
 {
     // Backspace typed in the field deletes as the Delete-back key does.
     if (event->key() == Qt::Key_Backspace && !isReadOnly()

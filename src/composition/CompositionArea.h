@@ -48,6 +48,11 @@ public:
     // caret after the last code unit with the end in view.
     void AddLetter(const QString &varchar);
 
+    // Finishes a word still being typed through an input method (a word
+    // spelled in Latin letters is written as its first spelling), so that
+    // what is read next holds it. Reading the text is no edit of the user's.
+    void finishInput() const;
+
     // The four edit commands of the keyboard's edit keys.
     void deleteBack();
     void newLine();
@@ -84,6 +89,8 @@ Q_SIGNALS:
     void aboutToEdit();
     // The Clear key is about to empty the field (the text is still there).
     void aboutToClear();
+    // The text is about to be read whole (closing, saving, a web button).
+    void aboutToRead();
     // A long paste or putText() has ended: all there, or cancelled.
     void insertFinished(bool completed);
 
@@ -95,6 +102,10 @@ protected:
 
 private:
     void beforeEdit(); // finishes a long insert, then says aboutToEdit()
+    void keyPress(QKeyEvent *event);
+    static bool isOneChar(QStringView text);
+    static bool isWordPart(char32_t c);
+    bool continuesStep(int position, QStringView text) const;
     void layoutAllBlocks() const;
     void markChangedFrom(int docPos);
     void markStaleFrom(int blockNumber) const;
@@ -104,6 +115,14 @@ private:
     // Blocks before this one are laid out at m_laidOutWidth; from it on they
     // may not be. A change or a new width moves it back.
     mutable int m_firstUnsureBlock = 0;
+
+    // Where the last AddLetter left the text, to tell whether the next one
+    // continues its undo step.
+    struct LastAdd {
+        int revision = -1;
+        int position = -1;
+        bool single = false;
+    } m_lastAdd;
     mutable int m_laidOutWidth = -1;
 
     struct JoinedLines {

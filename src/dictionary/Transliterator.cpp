@@ -1,5 +1,7 @@
 #include "Transliterator.h"
 
+#include "UserFile.h"
+
 #include "ArabicScript.h"
 #include "Dictionary.h"
 #include "DictionaryService.h"
@@ -539,12 +541,8 @@ void Transliterator::loadLearned()
         m_learned = read;
         return;
     }
-    QString aside = learnedPath() + QStringLiteral(".damaged-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    // Never over an earlier damaged copy set aside in the same millisecond.
-    for (int n = 2; QFile::exists(aside); ++n)
-        aside = aside.section(u'~', 0, 0) + u'~' + QString::number(n);
-    if (QFile::rename(learnedPath(), aside))
+    const QString aside = UserFile::setAside(learnedPath(), why);
+    if (!aside.isEmpty())
         m_damage.append(QStringLiteral("%1 was damaged (%2) and was set aside as %3.")
                             .arg(QDir::toNativeSeparators(learnedPath()), why, QDir::toNativeSeparators(aside)));
     else

@@ -1,6 +1,7 @@
 #include "WordStore.h"
 
 #include "ArabicScript.h"
+#include "UserFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -74,9 +75,8 @@ WordStore::LoadReport WordStore::load()
         return report;
     }
     report.damaged = true;
-    const QString aside = m_path + QStringLiteral(".damaged-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    if (QFile::rename(m_path, aside)) {
+    const QString aside = UserFile::setAside(m_path, why);
+    if (!aside.isEmpty()) {
         report.setAsidePath = aside;
         report.message = QCoreApplication::translate("WordStore", "%1 was damaged (%2) and was set aside as %3; the list starts empty.")
                              .arg(QDir::toNativeSeparators(m_path), why, QDir::toNativeSeparators(aside));

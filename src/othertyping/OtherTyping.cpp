@@ -1,6 +1,7 @@
 #include "OtherTyping.h"
 
 #include "CompositionArea.h"
+#include "EndSignals.h"
 #include "FlatButton.h"
 #include "KeyOutlet.h"
 #include "KeyTable.h"
@@ -32,6 +33,7 @@ bool isOwnWindow(quintptr window)
 // line breaks as the plain Copy gives them.
 QString pasteText(const CompositionArea &field)
 {
+    field.finishInput();
     QString text = field.text();
     if (field.selLength() > 0)
         text = text.mid(field.selStart(), field.selLength());
@@ -89,8 +91,12 @@ bool OtherTyping::setOn(bool on, bool remember)
     m_on = on;
     if (on) {
         KeyOutlet::setSink([this](KeyOutlet::Edit edit, const QString &text) { return deliver(int(edit), text); });
+        // Keys lent to the keymap go back before a signal ends the program.
+        connect(&EndSignals::instance(), &EndSignals::ending, m_sender.get(), &TextSender::restoreKeymap,
+                Qt::UniqueConnection);
     } else {
         KeyOutlet::setSink({});
+        disconnect(&EndSignals::instance(), &EndSignals::ending, m_sender.get(), &TextSender::restoreKeymap);
     }
     // Clear and Select all would only act on our own field.
     for (const KeyRow &row : KeyTable::rows()) {

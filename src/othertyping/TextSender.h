@@ -43,6 +43,10 @@ public:
     // paste keys there. Asynchronous: the clipboard must keep being served.
     virtual void pasteIntoPrevious(PasteKeys keys) = 0;
 
+    // Puts back at once whatever was changed in the user's keymap, before
+    // the program ends on a signal.
+    virtual void restoreKeymap() { }
+
 Q_SIGNALS:
     // After a paste attempt: whether the keys were sent.
     void pasted(bool sent);

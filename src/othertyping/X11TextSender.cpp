@@ -1,7 +1,8 @@
 // Typing into other X11 clients with XTest, on Qt's own connection to the
 // server. A character the keymap lacks is put on a spare keycode for as long
 // as it is being typed, and the keymap is put back afterwards, also after a
-// crash (from a note left in the cache folder) and on SIGTERM and SIGINT.
+// crash (from a note left in the cache folder) and, through restoreKeymap(),
+// when a signal ends the program.
 #include "TextSender.h"
 
 #include <QAbstractNativeEventFilter>
@@ -14,7 +15,6 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QtGui/qguiapplication_platform.h>
-#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -27,10 +27,6 @@
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
 
-#include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
 
 // Keys stay borrowed this long after their last press: a client that reads
@@ -39,14 +35,6 @@ constexpr int kKeepBorrowedMs = 400;
 // A borrowed key is not given another character sooner than this after a press.
 constexpr int kReuseAfterMs = 150;
 constexpr int kMaxBorrowed = 24;
-
-int s_signalPipe[2] = {-1, -1};
-
-void onSignal(int sig)
-{
-    const char c = char(sig);
-    [[maybe_unused]] const auto n = ::write(s_signalPipe[1], &c, 1);
-}
 
 KeySym keysymFor(char32_t cp)
 {
@@ -82,8 +70,6 @@ public:
 
         m_pasteWait.setInterval(25);
         connect(&m_pasteWait, &QTimer::timeout, this, [this] { continuePaste(); });
-
-        installSignalRestore();
     }
 
     ~X11TextSender() override
@@ -96,6 +82,8 @@ public:
     QString pasteUnavailable() const override { return {}; }
 
     bool hasPreviousWindow() const override { return m_previous != 0; }
+
+    void restoreKeymap() override { restoreBorrowed(); }
 
     Result sendText(const QString &text) override
     {
@@ -496,28 +484,6 @@ private:
         f.close();
         if (!left)
             QFile::remove(m_notePath);
-    }
-
-    void installSignalRestore()
-    {
-        if (s_signalPipe[0] >= 0 || ::pipe2(s_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-            return;
-        auto *notifier = new QSocketNotifier(s_signalPipe[0], QSocketNotifier::Read, this);
-        connect(notifier, &QSocketNotifier::activated, this, [this] {
-            char sig = 0;
-            if (::read(s_signalPipe[0], &sig, 1) != 1)
-                return;
-            restoreBorrowed();
-            // Then end as the signal would have ended us.
-            std::signal(sig, SIG_DFL);
-            std::raise(sig);
-        });
-        struct sigaction sa{};
-        sa.sa_handler = onSignal;
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESTART;
-        sigaction(SIGTERM, &sa, nullptr);
-        sigaction(SIGINT, &sa, nullptr);
     }
 
     void continuePaste()

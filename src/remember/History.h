@@ -7,6 +7,10 @@
 // The texts the user composed, newest first, kept between runs in one small
 // JSON file in the user's data folder. Read on first use, so that it costs
 // nothing at start-up; written whole through QSaveFile on every change.
+// A text longer than kInlineLimit is kept whole in a file of its own in the
+// "history" folder beside it, the JSON holding its head, so that the history
+// file stays small enough to read back. A file that cannot be read is set
+// aside (UserFile), never written over.
 class History
 {
 public:
@@ -14,10 +18,15 @@ public:
     // Clearing the field keeps its text only above this length: a stray
     // letter or two is not worth remembering.
     static constexpr int kMinClearedLength = 4;
+    // Longer texts are kept in a file of their own.
+    static constexpr qsizetype kInlineLimit = 32 * 1024;
 
     struct Entry {
-        QString text;
+        QString text; // the whole text, or its head when `file` holds the whole
         QDateTime when;
+        QString file = {};     // absolute path of a long text's own file
+        qsizetype length = 0;  // a long text's whole length
+        QByteArray digest = {}; // a long text's SHA-1, to find it again
     };
 
     // The file in QStandardPaths::AppDataLocation.
@@ -34,6 +43,9 @@ public:
     bool add(const QString &text, const QDateTime &when = QDateTime::currentDateTime());
     bool clear();
 
+    // Entry `index`'s whole text, read from its own file for a long one.
+    QString fullText(int index) const;
+
     // "first words… — date", one line, for the menu.
     static QString label(const Entry &entry);
 
@@ -41,7 +53,12 @@ private:
     void load() const;
     bool save() const;
 
+    QString longTextFolder() const;
+    void forget(const Entry &entry) const;
+
     QString m_path;
     mutable QList<Entry> m_entries;
     mutable bool m_loaded = false;
+    // Set when a damaged file could not be moved aside: it is never written over.
+    mutable bool m_readOnly = false;
 };

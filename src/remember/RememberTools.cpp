@@ -1,6 +1,7 @@
 #include "RememberTools.h"
 
 #include "CompositionArea.h"
+#include "EndSignals.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -12,15 +13,32 @@
 #include <QStandardPaths>
 #include <QPointer>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QThread>
 
-RememberTools::RememberTools(CompositionArea *field, QWidget *window, std::unique_ptr<History> history)
+namespace {
+QString plainText(const CompositionArea &field)
+{
+    return field.text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+} // namespace
+
+RememberTools::RememberTools(CompositionArea *field, QWidget *window, std::unique_ptr<History> history,
+                             const QString &draftFolder)
     : QObject(field)
     , m_field(field)
     , m_window(window)
     , m_history(history ? std::move(history) : std::make_unique<History>())
+    , m_draft([field] { return plainText(*field); }, draftFolder)
 {
     setObjectName(QStringLiteral("rememberTools"));
+    // A change only starts the draft's timer: nothing is read or written here.
+    connect(field->document(), &QTextDocument::contentsChange, &m_draft, [this](int, int removed, int added) {
+        if (removed || added)
+            m_draft.touch();
+    });
+    // A signal ends the program as a close would, text kept.
+    connect(&EndSignals::instance(), &EndSignals::ending, this, &RememberTools::keepText);
     connect(field, &CompositionArea::contextMenuAboutToShow, this, &RememberTools::addEntries);
     connect(field, &CompositionArea::aboutToClear, this, [this] {
         if (m_field->text().trimmed().size() >= History::kMinClearedLength)
@@ -46,7 +64,28 @@ bool RememberTools::eventFilter(QObject *watched, QEvent *event)
 
 void RememberTools::keepText()
 {
-    m_history->add(m_field->text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_field->finishInput();
+    if (m_history->add(plainText(*m_field)))
+        m_draft.discard();
+    else
+        m_draft.saveNow(); // the history could not take it: the draft keeps it
+}
+
+int RememberTools::recoverDrafts()
+{
+    // Read now rather than at the first menu: a damaged history is set aside
+    // and the user told at the start.
+    m_history->entries();
+    int count = 0;
+    for (const Draft::LeftOver &left : m_draft.leftOvers()) {
+        if (!m_history->add(left.text, QFileInfo(left.path).lastModified()))
+            continue; // left where it is, for the next start
+        Draft::removeLeftOver(left);
+        ++count;
+    }
+    if (count > 0)
+        Q_EMIT textsRecovered(count);
+    return count;
 }
 
 void RememberTools::putText(const QString &text)
@@ -60,7 +99,7 @@ void RememberTools::restore(int index)
     const QList<History::Entry> &entries = m_history->entries();
     if (index < 0 || index >= entries.size())
         return;
-    const QString text = entries.at(index).text;
+    const QString text = m_history->fullText(index);
     // What is in the field now is not lost: it goes into the history first.
     keepText();
     putText(text);
@@ -127,6 +166,7 @@ void RememberTools::saveAs()
 
 bool RememberTools::saveTo(const QString &path, TextFile::LineEnds ends, QString *error)
 {
+    m_field->finishInput();
     return TextFile::save(path, m_field->text(), ends, error);
 }
 
@@ -167,10 +207,12 @@ void RememberTools::readFile(const QString &path)
     struct Result {
         TextFile::Read read;
         TextFile::Decoded utf8;
+        bool binary = false;
     };
     auto result = std::make_shared<Result>();
     QThread *reader = QThread::create([path, result] {
         result->read = TextFile::read(path);
+        result->binary = looksBinary(result->read.bytes);
         if (result->read.status == TextFile::Read::Ok) {
             result->utf8 = TextFile::decode(result->read.bytes, TextFile::Encoding::Utf8);
             if (result->utf8.ok)
@@ -179,17 +221,31 @@ void RememberTools::readFile(const QString &path)
     });
     connect(reader, &QThread::finished, reader, &QObject::deleteLater);
     connect(reader, &QThread::finished, this, [this, info, result] {
-        openRead(info, result->read, result->utf8);
+        openRead(info, result->read, result->utf8, result->binary);
         Q_EMIT openFinished();
     });
     reader->start();
 }
 
-void RememberTools::openRead(const QFileInfo &info, const TextFile::Read &read, const TextFile::Decoded &utf8)
+void RememberTools::openRead(const QFileInfo &info, const TextFile::Read &read, const TextFile::Decoded &utf8,
+                             bool binary)
 {
     if (read.status == TextFile::Read::CannotRead) {
         warn(tr("%1 could not be opened: %2").arg(info.fileName(), read.error));
         return;
+    }
+    if (binary) {
+        QMessageBox box(QMessageBox::Warning, tr("Not a text file"),
+                        tr("%1 looks like a binary file (a program, a picture, an archive...), not text. "
+                           "Opening it would fill the field with unreadable characters. Open it anyway?")
+                            .arg(info.fileName()),
+                        QMessageBox::Cancel, m_window);
+        box.setObjectName(QStringLiteral("binaryQuestion"));
+        QPushButton *anyway = box.addButton(tr("Open anyway"), QMessageBox::AcceptRole);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.exec();
+        if (box.clickedButton() != anyway)
+            return;
     }
     TextFile::Decoded decoded = utf8;
     if (read.status == TextFile::Read::NotUtf8) {
@@ -210,7 +266,25 @@ void RememberTools::openRead(const QFileInfo &info, const TextFile::Read &read, 
         warn(tr("%1 could not be read as text.").arg(info.fileName()));
         return;
     }
+    // The text it replaces is kept, as Clear keeps it.
+    keepText();
     putText(decoded.text);
+}
+
+bool RememberTools::looksBinary(QByteArrayView bytes)
+{
+    // Text has no NUL and few control characters other than the breaks and
+    // tabs; UTF-16 without its mark has NULs too, and is not opened either.
+    const QByteArrayView head = bytes.first(qMin<qsizetype>(bytes.size(), 8192));
+    qsizetype controls = 0;
+    for (const char c : head) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u == 0)
+            return true;
+        if (u < 0x20 && u != '\n' && u != '\r' && u != '\t' && u != '\f')
+            ++controls;
+    }
+    return controls * 10 > head.size();
 }
 
 void RememberTools::warn(const QString &text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Draft.h"
 #include "History.h"
 #include "TextFile.h"
 
@@ -23,13 +24,20 @@ Q_SIGNALS:
     void openFinished();
 
 public:
-    RememberTools(CompositionArea *field, QWidget *window, std::unique_ptr<History> history = nullptr);
+    // The draft goes to `draftFolder`, the data folder unless given.
+    RememberTools(CompositionArea *field, QWidget *window, std::unique_ptr<History> history = nullptr,
+                  const QString &draftFolder = {});
     ~RememberTools() override;
 
     History &history() { return *m_history; }
+    Draft &draft() { return m_draft; }
 
-    // Keeps the field's text in the history, if there is any.
+    // Keeps the field's text in the history, if there is any; the draft,
+    // once the text is safe there, goes.
     void keepText();
+    // Puts drafts left by runs that did not end cleanly first in the history,
+    // and says so through textsRecovered(). Done once, after the start.
+    int recoverDrafts();
     // Replaces the field's text with history entry `index`, as one step
     // that Ctrl+Z takes back.
     void restore(int index);
@@ -53,16 +61,24 @@ public:
     // The dialogs' name filters, LF first (the default on Linux).
     static QStringList saveFilters();
 
+    // Whether `bytes` (a file's start) looks like something other than text.
+    static bool looksBinary(QByteArrayView bytes);
+
+Q_SIGNALS:
+    // Texts of an earlier run that ended without its close are in the history.
+    void textsRecovered(int count);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void openRead(const QFileInfo &info, const TextFile::Read &read, const TextFile::Decoded &utf8);
+    void openRead(const QFileInfo &info, const TextFile::Read &read, const TextFile::Decoded &utf8, bool binary);
     void warn(const QString &text);
 
     CompositionArea *m_field;
     QWidget *m_window;
     std::unique_ptr<History> m_history;
+    Draft m_draft;
 };
 
 // Installs RememberTools on `field`, its shortcuts in `window`.

@@ -1,5 +1,11 @@
 #include "Settings.h"
 
+#include "TypingMode.h"
+#include "UserFile.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
 #include <algorithm>
 #include <iterator>
 
@@ -13,7 +19,6 @@ constexpr char kSpellCheck[] = "spelling/enabled";
 constexpr char kCompletion[] = "completion/enabled";
 constexpr char kKeyMap[] = "keyboard/keyMap";
 constexpr char kWritingMode[] = "typing/mode";
-constexpr const char *kWritingModes[] = {"Latin", "Arabic", "Persian"};
 } // namespace
 
 // Names given here rather than taken from the application object, so that
@@ -23,11 +28,27 @@ Settings::Settings()
                                              QString::fromLatin1(kOrganization),
                                              QString::fromLatin1(kApplication)))
 {
+    setAsideIfDamaged();
 }
 
 Settings::Settings(const QString &iniPath)
     : m_settings(std::make_unique<QSettings>(iniPath, QSettings::IniFormat))
 {
+    setAsideIfDamaged();
+}
+
+void Settings::setAsideIfDamaged()
+{
+    // QSettings uses what it could read of a file it could not parse whole,
+    // and writes that over it at the next change: a copy of the user's file
+    // is kept aside first.
+    // Once a run: the file is read again by each Settings made before the
+    // first write mends it.
+    static QSet<QString> copied;
+    if (m_settings->status() == QSettings::FormatError && !copied.contains(m_settings->fileName())) {
+        copied.insert(m_settings->fileName());
+        UserFile::keepCopy(m_settings->fileName(), QCoreApplication::translate("Settings", "not a settings file"));
+    }
 }
 
 Settings::~Settings() = default;
@@ -126,16 +147,18 @@ std::optional<QString> Settings::writingMode() const
     if (v.typeId() != QMetaType::QString)
         return std::nullopt;
     const QString name = v.toString().trimmed();
-    for (const char *known : kWritingModes)
-        if (name.compare(QLatin1StringView(known), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(known);
+    // The typing-mode table is the one list of names, so that no mode can be
+    // left out here.
+    for (const TypingModeRow &row : TypingModes::rows())
+        if (name.compare(QLatin1StringView(row.name), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(row.name);
     return std::nullopt;
 }
 
 void Settings::setWritingMode(const QString &name)
 {
-    for (const char *known : kWritingModes)
-        if (name == QLatin1StringView(known))
+    for (const TypingModeRow &row : TypingModes::rows())
+        if (name == QLatin1StringView(row.name))
             m_settings->setValue(QLatin1StringView(kWritingMode), name);
 }
 

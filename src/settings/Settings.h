@@ -40,8 +40,9 @@ public:
     bool keyMap() const;
     void setKeyMap(bool on);
 
-    // The physical keyboard's writing mode by its name ("Latin", "Arabic",
-    // "Persian"); none until the user chose one.
+    // The physical keyboard's writing mode by its English name in the
+    // typing-mode table ("Latin", ..., "Persian from Latin"); none until the
+    // user chose one.
     std::optional<QString> writingMode() const;
     void setWritingMode(const QString &name);
 
@@ -53,6 +54,7 @@ public:
     bool sync();
 
 private:
+    void setAsideIfDamaged();
     std::optional<int> readInt(const char *key, int min, int max) const;
     std::optional<bool> readBool(const char *key) const;
 

@@ -101,21 +101,27 @@ void CompletionStrip::choose(int index)
     QTextCursor cursor = m_field->textCursor();
     if (WordCompleter::partialWordBefore(cursor.block().text(), cursor.positionInBlock()) != m_partial)
         return; // the text moved on under the strip
+    // The vowel marks written in the word are kept where the completion
+    // only goes on from it.
+    const QString bare = ArabicScript::stripMarks(m_partial);
+    const QString word = bare != m_partial && c.word.startsWith(bare) ? m_partial + c.word.mid(bare.size()) : c.word;
     if (KeyOutlet::isOn()) {
         // Another program has the partial word too: finish it there first.
-        const bool extends = c.word.startsWith(m_partial);
+        const bool extends = word.startsWith(m_partial);
         bool sent = true;
         for (qsizetype i = 0; sent && !extends && i < m_partial.size(); ++i) {
             if (!m_partial[i].isLowSurrogate())
                 sent = KeyOutlet::send(KeyOutlet::Edit::DeleteBack);
         }
-        const QString rest = (extends ? c.word.mid(m_partial.size()) : c.word) + c.after;
+        const QString rest = (extends ? word.mid(m_partial.size()) : word) + c.after;
         if (!sent || (!rest.isEmpty() && !KeyOutlet::send(KeyOutlet::Edit::Text, rest)))
             return;
     }
     cursor.beginEditBlock();
-    cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, int(m_partial.size()));
-    cursor.insertText(c.word + c.after);
+    // Back by code units: a step on screen would take a ZWNJ or a mark
+    // together with its letter, and eat into the word before.
+    cursor.setPosition(cursor.position() - int(m_partial.size()), QTextCursor::KeepAnchor);
+    cursor.insertText(word + c.after);
     cursor.endEditBlock();
     m_field->setTextCursor(cursor);
     m_completer.noteWritten(c.word);

@@ -31,6 +31,7 @@ LatinSpelling::LatinSpelling(CompositionArea *field, DictionaryService *service)
     field->viewport()->installEventFilter(this);
     connect(m_strip, &CandidateStrip::chosen, this, [this](int index) { choose(index); });
     connect(field, &CompositionArea::aboutToEdit, this, &LatinSpelling::finish);
+    connect(field, &CompositionArea::aboutToRead, this, &LatinSpelling::finish);
     connect(service, &DictionaryService::dictionaryReady, this, [this](Language language) {
         if (m_language == language && !m_latin.isEmpty())
             refreshCandidates();

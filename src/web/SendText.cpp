@@ -29,6 +29,7 @@ QString selectionQuery(QStringView text, QueryKind kind)
 
 void sendText(QWidget *parent, const CompositionArea &area, QueryKind kind, const AddressFromQuery &build)
 {
+    area.finishInput();
     const QString address = build(kind == QueryKind::DisplayLines ? docline(area) : wholeTextQuery(area));
     if (openAddress(address) != OpenResult::TooLong)
         return;

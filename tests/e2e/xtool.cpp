@@ -1,23 +1,19 @@
 // Small X11 companion for the end-to-end scripts, for what xdotool lacks.
 //   zarnab_xtool close WINDOW   ask the window to close, as a window manager's close box does
+//   zarnab_xtool count WINDOW X Y W H RRGGBB
+//                               how many pixels of that rectangle of the window are within 6
+//                               of the colour in each channel (to see a strip or a band drawn)
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-int main(int argc, char **argv)
+namespace {
+
+int closeWindow(Display *display, Window window)
 {
-    if (argc != 3 || std::strcmp(argv[1], "close") != 0) {
-        std::fprintf(stderr, "usage: %s close WINDOW\n", argv[0]);
-        return 2;
-    }
-    Display *display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "cannot open display\n");
-        return 1;
-    }
-    const Window window = std::strtoul(argv[2], nullptr, 0);
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -27,6 +23,52 @@ int main(int argc, char **argv)
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
-    XCloseDisplay(display);
     return 0;
+}
+
+int countPixels(Display *display, Window window, char **args)
+{
+    const int x = std::atoi(args[0]), y = std::atoi(args[1]);
+    const unsigned w = unsigned(std::atoi(args[2])), h = unsigned(std::atoi(args[3]));
+    const unsigned long colour = std::strtoul(args[4], nullptr, 16);
+    XImage *image = XGetImage(display, window, x, y, w, h, AllPlanes, ZPixmap);
+    if (!image) {
+        std::fprintf(stderr, "cannot read the window's pixels\n");
+        return 1;
+    }
+    const auto near = [](unsigned long a, unsigned long b, int shift) {
+        return std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) <= 6;
+    };
+    long count = 0;
+    for (unsigned row = 0; row < h; ++row) {
+        for (unsigned col = 0; col < w; ++col) {
+            const unsigned long p = XGetPixel(image, int(col), int(row));
+            if (near(p, colour, 16) && near(p, colour, 8) && near(p, colour, 0))
+                ++count;
+        }
+    }
+    XDestroyImage(image);
+    std::printf("%ld\n", count);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const bool close = argc == 3 && std::strcmp(argv[1], "close") == 0;
+    const bool count = argc == 8 && std::strcmp(argv[1], "count") == 0;
+    if (!close && !count) {
+        std::fprintf(stderr, "usage: %s close WINDOW | count WINDOW X Y W H RRGGBB\n", argv[0]);
+        return 2;
+    }
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "cannot open display\n");
+        return 1;
+    }
+    const Window window = std::strtoul(argv[2], nullptr, 0);
+    const int status = close ? closeWindow(display, window) : countPixels(display, window, argv + 3);
+    XCloseDisplay(display);
+    return status;
 }

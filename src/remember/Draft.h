@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+// The field's text kept on disk while the program runs, so that a kill, a
+// crash or a power cut loses at most the last moment of it. A change only
+// starts a timer: the text is taken a moment later and written on a worker
+// thread through QSaveFile, never on the path of a click. Each running copy
+// of the program has a draft file of its own ("draft.txt", then
+// "draft-2.txt"...), held by a lock; a draft whose lock is free when the
+// program starts was left by a run that did not end cleanly.
+class Draft : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kDelayMs = 1000;
+
+    // Drafts in `folder` (the data folder unless given); `text` gives the
+    // text to keep, breaks as "\n".
+    explicit Draft(std::function<QString()> text, QString folder = {});
+    ~Draft() override;
+
+    QString filePath() const { return m_path; }
+
+    // The text changed: it is written within kDelayMs.
+    void touch();
+    // Writes it now and waits for it (before the program ends).
+    bool saveNow();
+    // The text is safe elsewhere (in the history): the draft goes.
+    void discard();
+
+    struct LeftOver {
+        QString text;
+        QString path;
+    };
+    // Drafts left by runs that ended without their close, oldest first. A
+    // draft that is not text is set aside (UserFile).
+    QList<LeftOver> leftOvers() const;
+    // Removes a left-over draft once its text is kept.
+    static void removeLeftOver(const LeftOver &leftOver);
+
+private:
+    void writeLater();
+
+    std::function<QString()> m_text;
+    QString m_folder;
+    QString m_path;
+    std::unique_ptr<QLockFile> m_lock;
+    QTimer m_timer;
+    QThreadPool m_writer; // one thread: the writes keep their order
+};

@@ -1,0 +1,90 @@
+#include "UserFile.h"
+
+#include "SetAsideNotes.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace UserFile {
+
+Read read(const QString &path, qint64 maxSize)
+{
+    Read r;
+    QFile file(path);
+    if (!file.exists())
+        return r;
+    r.status = Read::Failed;
+    if (file.size() > maxSize) {
+        r.error = QCoreApplication::translate("UserFile", "larger than %1 MB").arg(maxSize / (1024 * 1024));
+        return r;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        r.error = file.errorString();
+        return r;
+    }
+    r.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        r.error = file.errorString();
+        r.bytes.clear();
+        return r;
+    }
+    r.status = Read::Ok;
+    return r;
+}
+
+bool write(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// "<path>.damaged-<date>", never the name of an earlier one.
+QString asideName(const QString &path)
+{
+    const QString stem = path + QStringLiteral(".damaged-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = stem;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = stem + u'-' + QString::number(n);
+    return aside;
+}
+
+} // namespace
+
+QString setAside(const QString &path, const QString &why)
+{
+    QString aside = asideName(path);
+    if (!QFile::rename(path, aside))
+        aside.clear();
+    SetAsideNotes::instance().note(path, aside, why);
+    return aside;
+}
+
+QString keepCopy(const QString &path, const QString &why)
+{
+    QString aside = asideName(path);
+    if (!QFile::copy(path, aside))
+        aside.clear();
+    SetAsideNotes::instance().note(path, aside, why, true);
+    return aside;
+}
+
+} // namespace UserFile

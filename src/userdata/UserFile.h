@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The one way the program reads and writes the files it keeps for the user.
+// A file is written whole through QSaveFile, so a crash leaves the old one;
+// a file that cannot be trusted is renamed aside, never overwritten, and
+// SetAsideNotes tells the window.
+namespace UserFile {
+
+struct Read {
+    enum Status { Missing, Ok, Failed } status = Missing;
+    QByteArray bytes;
+    QString error; // why it could not be read (Failed)
+};
+
+// Reads the whole file; one larger than `maxSize` bytes is Failed, unread.
+Read read(const QString &path, qint64 maxSize);
+
+// Writes `bytes` through QSaveFile, making the folder if need be. On any
+// failure the file on disk is left as it was and the reason goes to `error`.
+bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Renames a damaged file to "<path>.damaged-<date>" beside it (never over an
+// earlier one) and notes it for the user with `why`. Returns the new path,
+// or empty when it could not be moved; either way it is noted.
+QString setAside(const QString &path, const QString &why);
+
+// The same, but a copy is kept aside and the file stays where it is, for a
+// reader that uses what it could read of it (QSettings).
+QString keepCopy(const QString &path, const QString &why);
+
+} // namespace UserFile
