@@ -65,11 +65,11 @@ void DictionaryService::requestLoad(Language language)
         s.state = State::Loading;
     }
     const DictionaryFiles f = files(language);
-    m_loader.start([this, language, f] {
+    m_loader.start([this, language, f, ownLists = m_ownLists] {
         QString error;
         std::shared_ptr<const Dictionary> d;
         if (f.found())
-            d = Dictionary::load(f, &error);
+            d = Dictionary::load(f, &error, {ownLists});
         {
             QMutexLocker locker(&m_lock);
             Slot &s = slot(language);
