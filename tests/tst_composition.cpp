@@ -1,9 +1,11 @@
 #include "CompositionArea.h"
 #include "FieldSize.h"
+#include "SlicedInsert.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -422,6 +424,86 @@ private Q_SLOTS:
         QCOMPARE(area->displayLines(), before);
         area->clearText();
         QCOMPARE(area->lineCount(), 0);
+    }
+
+    // A slice takes whole paragraphs: never CR without its LF, half a
+    // surrogate pair, or part of a paragraph.
+    void sliceEnds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("after the last break") << QStringLiteral("ab\ncd\nefgh") << 0 << 8 << 6;
+        QTest::newRow("a long paragraph whole") << QStringLiteral("abcdefg\r\nxy") << 0 << 4 << 9;
+        QTest::newRow("from a later start") << QStringLiteral("ab\ncdefgh\r\nij") << 3 << 6 << 11;
+        QTest::newRow("pair and joiners, no break")
+            << (beh + QChar(0x200C) + beh + fatha + QStringLiteral("\U0001F600") + teh) << 0 << 4 << 7;
+        QTest::newRow("the whole rest") << QStringLiteral("ab\r\n") << 0 << 10 << 4;
+    }
+    void sliceEnds()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, from);
+        QFETCH(int, limit);
+        QFETCH(int, expected);
+        QCOMPARE(SlicedInsert::sliceEnd(text, from, limit), qsizetype(expected));
+    }
+
+    // A long paste goes in slices: the event loop turns meanwhile, the field
+    // ends with exactly the text, one undo takes the whole paste back, and a
+    // cancel puts back what the paste replaced.
+    void longPasteGoesInSlices_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("completed") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void longPasteGoesInSlices()
+    {
+        QFETCH(bool, cancelled);
+        QStringList paragraphs;
+        while (paragraphs.size() * 120 < SlicedInsert::kSlicedFrom * 3)
+            paragraphs << wrappingText(1).left(119 - paragraphs.size() % 7) + QChar(0x200C) + fatha;
+        const QString big = paragraphs.join(QStringLiteral("\r\n"));
+        const QString before = salam + QStringLiteral("\r\n") + beh + QChar(0x200C) + teh;
+        setState(before, 1, 2); // the paste replaces part of the text
+
+        QSignalSpy finished(area, &CompositionArea::insertFinished);
+        paste(area, big);
+        QVERIFY(area->isInserting());
+        QVERIFY(area->isReadOnly());
+        QVERIFY(area->textLength() < before.size() - 2 + big.size());
+        if (cancelled) {
+            QTRY_VERIFY(area->textLength() > 2); // some slices went in
+            area->cancelInsert();
+            QCOMPARE(area->text(), before);
+            QCOMPARE(finished.size(), 1);
+            QCOMPARE(finished.at(0).at(0).toBool(), false);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!area->isInserting(), 120000);
+            const QString expected = before.left(1) + big + before.mid(3);
+            QVERIFY(area->text() == expected);
+            QCOMPARE(area->selStart(), 1 + big.size());
+            QCOMPARE(finished.size(), 1);
+            QCOMPARE(finished.at(0).at(0).toBool(), true);
+            area->undo();
+            QCOMPARE(area->text(), before);
+        }
+        QVERIFY(!area->isReadOnly());
+        area->AddLetter(beh);
+        QVERIFY(area->text().endsWith(beh));
+    }
+
+    // An edit that comes during a long insert lands after the text going in.
+    void editDuringLongInsertComesAfterIt()
+    {
+        const QString big = QStringList(int(SlicedInsert::kSlicedFrom / 100), wrappingText(1)).join(QStringLiteral("\r\n"));
+        area->putText(big);
+        QVERIFY(area->isInserting());
+        area->AddLetter(salam);
+        QVERIFY(!area->isInserting());
+        QVERIFY(area->text() == big + salam);
     }
 };
 

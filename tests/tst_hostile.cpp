@@ -27,6 +27,8 @@ private:
     {
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+        // A long paste goes in slices from the event loop.
+        QTRY_VERIFY_WITH_TIMEOUT(!area->isInserting(), 240000);
     }
 
     // Fails the running test on the first fault it finds.
@@ -148,14 +150,21 @@ private Q_SLOTS:
     void tenMegabytePaste()
     {
         // 10 MB as UTF-16 (and about as much as UTF-8): Arabic lines of
-        // ordinary length, with a few Latin words and digits.
+        // ordinary length, with a few Latin words and digits. Under the
+        // sanitizers a smaller text takes the same paths (sliced paste,
+        // queued spell check), ten times slower; the bench measures 10 MB.
+#ifdef ZARNAB_SANITIZED
+        constexpr qsizetype units = 400'000;
+#else
+        constexpr qsizetype units = 5'000'000;
+#endif
         const QString words[] = {QStringLiteral("\u0633\u0644\u0627\u0645"), QStringLiteral("\u0639\u0644\u064A\u0643\u0645"),
                                  QStringLiteral("\u0643\u062A\u0627\u0628"), QStringLiteral("word"),
                                  QStringLiteral("2024"), QStringLiteral("\u0628\u064E\u0627\u0628")};
         QString text;
-        text.reserve(5'100'000);
+        text.reserve(units + 100);
         qsizetype lines = 0;
-        for (quint32 n = 1; text.size() < 5'000'000; ++n) {
+        for (quint32 n = 1; text.size() < units; ++n) {
             const int wordsInLine = 5 + int(n % 11);
             for (int w = 0; w < wordsInLine; ++w) {
                 text += words[(n * 7 + w * 3) % 6];

@@ -2,6 +2,7 @@
 #include "ClickThrough.h"
 #include "CloseRule.h"
 #include "CompositionArea.h"
+#include "DictionaryService.h"
 #include "FieldSize.h"
 #include "FlatButton.h"
 #include "KeyboardPanel.h"
@@ -9,7 +10,14 @@
 #include "ShownWindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The main window's frame and regions, as the user gets them at start and
 // after resizing.
@@ -24,6 +32,33 @@ private:
 private Q_SLOTS:
     void init() { QVERIFY(window.open()); }
     void cleanup() { window.discard(); }
+
+    // Tearing a window down while its dictionary loads returns at once: the
+    // load is cancelled, not waited for. The dictionary's word list is a
+    // pipe that gives nothing until the test says, so the load is provably
+    // still under way when the window goes.
+    void destroyingNeverWaitsForADictionary()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile aff(dir.filePath(QStringLiteral("fa.aff")));
+        QVERIFY(aff.open(QIODevice::WriteOnly) && aff.write("SET UTF-8\n") > 0);
+        aff.close();
+        const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("fa.dic")));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        qputenv("DICPATH", QFile::encodeName(dir.path()));
+        auto *service = window.field()->findChild<DictionaryService *>();
+        QVERIFY(service);
+        service->requestLoad(Language::Persian);
+
+        // Opening the pipe's other end succeeds once the load has it open.
+        int writer = -1;
+        QTRY_VERIFY_WITH_TIMEOUT((writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK)) >= 0, 60000);
+        window.discard(); // would wait here for ever, the pipe still giving nothing
+        ::close(writer);  // the load sees an empty list and ends
+        qunsetenv("DICPATH");
+        QVERIFY(window.open());
+    }
 
     // What the user sees at start: the window at its designed client size
     // with its caption, minimize but no maximize, resizable by its border.

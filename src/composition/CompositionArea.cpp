@@ -1,11 +1,13 @@
 #include "CompositionArea.h"
 
 #include "ArabicFonts.h"
+#include "SlicedInsert.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -57,6 +59,9 @@ CompositionArea::CompositionArea(QWidget *parent)
     setTabChangesFocus(false);
     setFocusPolicy(Qt::StrongFocus);
 
+    m_slicedInsert = new SlicedInsert(this);
+    connect(m_slicedInsert, &SlicedInsert::finished, this, &CompositionArea::insertFinished);
+
     connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int) {
         markChangedFrom(from);
         // Emptied: nothing keeps shaped text any more. The list is dropped at
@@ -83,8 +88,43 @@ QString CompositionArea::text() const
 
 void CompositionArea::setText(const QString &text)
 {
-    Q_EMIT aboutToEdit();
+    beforeEdit();
     setPlainText(text);
+}
+
+void CompositionArea::beforeEdit()
+{
+    // An edit during a long insert goes after it, as it would have at once.
+    m_slicedInsert->finishNow();
+    Q_EMIT aboutToEdit();
+}
+
+void CompositionArea::putText(const QString &text)
+{
+    beforeEdit();
+    QTextCursor c(document());
+    c.select(QTextCursor::Document);
+    m_slicedInsert->start(c, text, false);
+}
+
+bool CompositionArea::isInserting() const
+{
+    return m_slicedInsert->isRunning();
+}
+
+void CompositionArea::cancelInsert()
+{
+    m_slicedInsert->cancel();
+}
+
+void CompositionArea::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || !source->hasText() || isReadOnly() || source->text().size() < SlicedInsert::kSlicedFrom) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    beforeEdit();
+    m_slicedInsert->start(textCursor(), source->text(), false);
 }
 
 qsizetype CompositionArea::textLength() const
@@ -149,7 +189,7 @@ void CompositionArea::setSelection(int start, int length)
 
 void CompositionArea::AddLetter(const QString &varchar)
 {
-    Q_EMIT aboutToEdit();
+    beforeEdit();
     // Appending through a cursor keeps a click's cost flat in the text's
     // length and keeps undo, where re-setting the whole text would not.
     QTextCursor c(document());
@@ -161,7 +201,7 @@ void CompositionArea::AddLetter(const QString &varchar)
 
 void CompositionArea::deleteBack()
 {
-    Q_EMIT aboutToEdit();
+    beforeEdit();
     // Removes a selection, else one code unit (a mark alone, not its letter);
     // a block separator is the whole CR LF, and a surrogate pair goes whole.
     QTextCursor c = textCursor();
@@ -193,7 +233,7 @@ void CompositionArea::keyPressEvent(QKeyEvent *event)
 
 void CompositionArea::newLine()
 {
-    Q_EMIT aboutToEdit();
+    beforeEdit();
     QTextCursor c = textCursor();
     c.beginEditBlock();
     c.removeSelectedText();
@@ -212,7 +252,7 @@ CompositionArea::~CompositionArea()
 
 void CompositionArea::clearText()
 {
-    Q_EMIT aboutToEdit();
+    beforeEdit();
     // Through a cursor rather than setPlainText so that Ctrl+Z brings the
     // text back after a slip on the Clear key.
     Q_EMIT aboutToClear();
@@ -225,7 +265,7 @@ void CompositionArea::clearText()
 
 void CompositionArea::selectWholeText()
 {
-    Q_EMIT aboutToEdit();
+    beforeEdit();
     selectAll();
 }
 

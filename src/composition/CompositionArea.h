@@ -10,6 +10,7 @@
 #include <vector>
 
 class QMenu;
+class SlicedInsert;
 
 // The text field in which the user composes ("Memo1").
 //
@@ -28,6 +29,13 @@ public:
     QString text() const;
     // Replaces everything; caret at 0, view at the top.
     void setText(const QString &text);
+    // Replaces everything as one undo step, caret after the text. A long
+    // text goes in slices, as a long paste does, so the window never
+    // freezes; insertFinished() tells when it is all there.
+    void putText(const QString &text);
+    bool isInserting() const;
+    // Stops a long insert and puts the text back as it was before it.
+    void cancelInsert();
     qsizetype textLength() const;
 
     // Caret and selection in CR LF code units.
@@ -76,13 +84,17 @@ Q_SIGNALS:
     void aboutToEdit();
     // The Clear key is about to empty the field (the text is still there).
     void aboutToClear();
+    // A long paste or putText() has ended: all there, or cancelled.
+    void insertFinished(bool completed);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    void beforeEdit(); // finishes a long insert, then says aboutToEdit()
     void layoutAllBlocks() const;
     void markChangedFrom(int docPos);
     void markStaleFrom(int blockNumber) const;
@@ -110,6 +122,7 @@ private:
         int length;
     };
     std::deque<Shaped> m_shaped;
+    SlicedInsert *m_slicedInsert = nullptr;
     qint64 m_shapedUnits = 0;
     bool m_shapedStale = false;
 };

@@ -106,13 +106,16 @@ QHash<QString, WordUse> readWordUse(Language language)
 
 Dictionary::~Dictionary() = default;
 
-std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QString *error, const LoadOptions &options)
+std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QString *error,
+                                             const std::atomic_bool *cancelled, const LoadOptions &options)
 {
     auto fail = [&](const QString &why) {
         if (error)
             *error = why;
         return std::unique_ptr<Dictionary>();
     };
+    auto stop = [cancelled] { return cancelled && cancelled->load(std::memory_order_relaxed); };
+    const QString cancelledText = QStringLiteral("cancelled");
     if (!files.found())
         return fail(QCoreApplication::translate("Dictionary", "no dictionary found"));
     QFile affFile(files.affPath);
@@ -142,7 +145,10 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
     std::vector<PrefixIndex::Entry> entries;
     QHash<QString, WordUse> use = readWordUse(files.language);
     bool first = true;
+    qsizetype lineNumber = 0;
     for (QStringView line : QStringView(dic).split(u'\n')) {
+        if ((++lineNumber & 0xfff) == 0 && stop())
+            return fail(cancelledText);
         if (first) { // the word count
             first = false;
             continue;
@@ -197,6 +203,8 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
             entries.push_back({w, listedWeight});
         });
     }
+    if (stop())
+        return fail(cancelledText);
     {
         QStringList spellings;
         spellings.reserve(qsizetype(entries.size()));
@@ -209,7 +217,11 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
                      [&](const QString &w) { spellings.append(w); });
         d->m_spellings.build(spellings);
     }
+    if (stop())
+        return fail(cancelledText);
     d->m_index.build(std::move(entries));
+    if (stop())
+        return fail(cancelledText);
 
     d->m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(files.affPath).constData(),
                                                QFile::encodeName(files.dicPath).constData());

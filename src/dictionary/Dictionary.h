@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 
 class Hunspell;
@@ -28,8 +29,10 @@ public:
     ~Dictionary();
 
     using LoadOptions = DictionaryLoadOptions;
-    // Slow (seconds): run it off the user-interface thread.
-    static std::unique_ptr<Dictionary> load(const DictionaryFiles &files, QString *error, const LoadOptions &options = {});
+    // Slow (seconds): run it off the user-interface thread. Gives up, with
+    // no dictionary, soon after *cancelled turns true.
+    static std::unique_ptr<Dictionary> load(const DictionaryFiles &files, QString *error,
+                                            const std::atomic_bool *cancelled = nullptr, const LoadOptions &options = {});
 
     Language language() const { return m_language; }
     QString encoding() const { return m_encoding; }

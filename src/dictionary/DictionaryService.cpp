@@ -1,16 +1,38 @@
 #include "DictionaryService.h"
 
 #include <QStandardPaths>
+#include <QThreadPool>
 
-DictionaryService::DictionaryService(QObject *parent) : QObject(parent)
+namespace {
+
+// One load at a time, so loading never takes both cores from the window.
+// Process-wide and never destroyed: a cancelled load still inside Hunspell's
+// own reading, which cannot be interrupted, holds up no window and no exit.
+QThreadPool &loaderPool()
 {
-    // One at a time, so loading never takes both cores from the window.
-    m_loader.setMaxThreadCount(1);
+    static QThreadPool *const pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return *pool;
+}
+
+} // namespace
+
+DictionaryService::DictionaryService(QObject *parent)
+    : QObject(parent), m_shared(std::make_shared<Shared>())
+{
+    m_shared->service = this;
 }
 
 DictionaryService::~DictionaryService()
 {
-    m_loader.waitForDone();
+    {
+        QMutexLocker locker(&m_shared->lock);
+        m_shared->service = nullptr;
+        m_shared->cancelled = true;
+    }
     if (m_userDataLoaded)
         saveUserData();
 }
@@ -45,64 +67,67 @@ DictionaryService::Availability DictionaryService::availability(Language languag
 
 DictionaryService::State DictionaryService::state(Language language) const
 {
-    QMutexLocker locker(&m_lock);
-    return slot(language).state;
+    QMutexLocker locker(&m_shared->lock);
+    return m_shared->slot(language).state;
 }
 
 QString DictionaryService::errorString(Language language) const
 {
-    QMutexLocker locker(&m_lock);
-    return slot(language).error;
+    QMutexLocker locker(&m_shared->lock);
+    return m_shared->slot(language).error;
 }
 
 void DictionaryService::requestLoad(Language language)
 {
     {
-        QMutexLocker locker(&m_lock);
-        Slot &s = slot(language);
+        QMutexLocker locker(&m_shared->lock);
+        Slot &s = m_shared->slot(language);
         if (s.state != State::NotLoaded)
             return;
         s.state = State::Loading;
     }
     const DictionaryFiles f = files(language);
-    m_loader.start([this, language, f, ownLists = m_ownLists] {
+    loaderPool().start([shared = m_shared, language, f, ownLists = m_ownLists] {
+        if (shared->cancelled)
+            return; // nobody is waiting: the service is gone
         QString error;
         std::shared_ptr<const Dictionary> d;
         if (f.found())
-            d = Dictionary::load(f, &error, {ownLists});
-        {
-            QMutexLocker locker(&m_lock);
-            Slot &s = slot(language);
-            s.dictionary = d;
-            s.state = d ? State::Ready : f.found() ? State::Failed : State::Missing;
-            s.error = f.found() ? error
-                                : tr("No %1 dictionary: install %2").arg(languageCode(language), DictionaryLocator::packageName(language));
-            m_loaded.wakeAll();
+            d = Dictionary::load(f, &error, &shared->cancelled, {ownLists});
+        QMutexLocker locker(&shared->lock);
+        Slot &s = shared->slot(language);
+        s.dictionary = d;
+        s.state = d ? State::Ready : f.found() ? State::Failed : State::Missing;
+        s.error = f.found() ? error
+                            : tr("No %1 dictionary: install %2").arg(languageCode(language), DictionaryLocator::packageName(language));
+        shared->loaded.wakeAll();
+        // Told on the service's own thread. Posted under the lock, so the
+        // service cannot be half gone; its end drops the event unread.
+        if (DictionaryService *service = shared->service) {
+            QMetaObject::invokeMethod(service, [service, language, ok = bool(d)] {
+                if (ok)
+                    emit service->dictionaryReady(language);
+                else
+                    emit service->dictionaryFailed(language, service->errorString(language));
+            }, Qt::QueuedConnection);
         }
-        // Told on the service's own thread; dropped if the service is gone.
-        QMetaObject::invokeMethod(this, [this, language, ok = bool(d)] {
-            if (ok)
-                emit dictionaryReady(language);
-            else
-                emit dictionaryFailed(language, errorString(language));
-        }, Qt::QueuedConnection);
     });
 }
 
 bool DictionaryService::waitUntilLoaded(Language language)
 {
     requestLoad(language);
-    QMutexLocker locker(&m_lock);
-    while (slot(language).state == State::Loading)
-        m_loaded.wait(&m_lock);
-    return slot(language).state == State::Ready;
+    QMutexLocker locker(&m_shared->lock);
+    while (m_shared->slot(language).state == State::Loading)
+        m_shared->loaded.wait(&m_shared->lock);
+    return m_shared->slot(language).state == State::Ready;
 }
 
 std::shared_ptr<const Dictionary> DictionaryService::use(Language language)
 {
     {
-        QMutexLocker locker(&m_lock);
-        const Slot &s = slot(language);
+        QMutexLocker locker(&m_shared->lock);
+        const Slot &s = m_shared->slot(language);
         if (s.state == State::Ready)
             return s.dictionary;
         if (s.state != State::NotLoaded)

@@ -7,14 +7,16 @@
 #include <QMutex>
 #include <QObject>
 #include <QStringList>
-#include <QThreadPool>
 #include <QWaitCondition>
 
+#include <atomic>
 #include <memory>
 
 // The two dictionaries and the user's own words. Nothing is read when it is
 // made: a dictionary is loaded on a worker thread the first time it is
-// asked for, and dictionaryReady() says when it can be used.
+// asked for, and dictionaryReady() says when it can be used. Destroying the
+// service cancels a load under way and never waits for it: the load keeps
+// its own share of the state and drops its result.
 class DictionaryService : public QObject
 {
     Q_OBJECT
@@ -28,7 +30,7 @@ public:
     };
 
     explicit DictionaryService(QObject *parent = nullptr);
-    ~DictionaryService() override; // waits for a load under way; saves the user's words
+    ~DictionaryService() override; // cancels a load under way; saves the user's words
 
     // Folders searched for dictionaries; the usual ones unless set (tests).
     void setSearchPath(const QStringList &folders);
@@ -67,14 +69,20 @@ private:
         std::shared_ptr<const Dictionary> dictionary;
         QString error;
     };
-    Slot &slot(Language language) { return m_slots[language == Language::Persian ? 0 : 1]; }
-    const Slot &slot(Language language) const { return m_slots[language == Language::Persian ? 0 : 1]; }
+    // What the loader thread shares with the service; outlives the service
+    // while a load runs.
+    struct Shared {
+        QMutex lock; // guards perLanguage and service
+        QWaitCondition loaded;
+        Slot perLanguage[2];
+        DictionaryService *service = nullptr; // null once the service is gone
+        std::atomic_bool cancelled{false};
+        Slot &slot(Language language) { return perLanguage[language == Language::Persian ? 0 : 1]; }
+    };
     DictionaryFiles files(Language language) const;
     void loadUserData();
 
-    mutable QMutex m_lock; // guards m_slots, written by the loader thread
-    QWaitCondition m_loaded;
-    Slot m_slots[2];
+    std::shared_ptr<Shared> m_shared;
     QStringList m_searchPath;
     QString m_dataFolder;
     bool m_ownLists = true;
@@ -82,5 +90,4 @@ private:
     WordStore m_userWords;
     WordStore m_wordCounts;
     QStringList m_damageReports;
-    QThreadPool m_loader;
 };

@@ -49,13 +49,8 @@ void RememberTools::keepText()
 
 void RememberTools::putText(const QString &text)
 {
-    QTextCursor c(m_field->document());
-    c.beginEditBlock();
-    c.select(QTextCursor::Document);
-    c.insertText(text);
-    c.endEditBlock();
-    m_field->setTextCursor(c);
-    m_field->ensureCursorVisible();
+    // One undo step; a long text goes in slices with a progress dialog.
+    m_field->putText(text);
 }
 
 void RememberTools::restore(int index)

@@ -13,7 +13,18 @@ struct Checked : QTextBlockUserData {
     QList<ArabicScript::Span> misspelt;
     QStringList words; // the text of each, to tell which still stand after an edit
     QList<ArabicScript::Span> shown; // the lines on the paragraph now
+    int queuedRevision = -1; // the revision a queued job will check, if any
 };
+
+Checked *checkedData(QTextBlock block)
+{
+    auto *data = static_cast<Checked *>(block.userData());
+    if (!data) {
+        data = new Checked;
+        block.setUserData(data);
+    }
+    return data;
+}
 
 QStringList wordsOf(QStringView text, const QList<ArabicScript::Span> &spans)
 {
@@ -60,8 +71,10 @@ void SpellHighlighter::recheckAll()
         return;
     m_queue.clear();
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-        if (auto *data = static_cast<Checked *>(b.userData()))
+        if (auto *data = static_cast<Checked *>(b.userData())) {
             data->revision = -1;
+            data->queuedRevision = -1;
+        }
         if (!b.text().isEmpty())
             enqueue(b);
     }
@@ -115,6 +128,7 @@ void SpellHighlighter::highlightBlock(const QString &text)
         data = new Checked;
         setCurrentBlockUserData(data);
     }
+    data->queuedRevision = -1; // a job still queued for it is stale now
     data->misspelt = m_checker.misspelt(text);
     data->words = wordsOf(text, data->misspelt);
     // Words of a dictionary still loading are left unmarked; recheckAll()
@@ -126,12 +140,13 @@ void SpellHighlighter::highlightBlock(const QString &text)
 
 void SpellHighlighter::enqueue(const QTextBlock &block)
 {
-    for (Job &job : m_queue) {
-        if (job.block == block) {
-            job = Job{block, block.revision(), block.text(), 0, {}};
-            return;
-        }
-    }
+    // The paragraph itself says whether a job for its text is queued, so a
+    // paste of many paragraphs costs no walk of the queue for each. A job
+    // for an older revision stays queued and is dropped when its turn comes.
+    Checked *data = checkedData(block);
+    if (data->queuedRevision == block.revision())
+        return;
+    data->queuedRevision = block.revision();
     m_queue.push_back(Job{block, block.revision(), block.text(), 0, {}});
     if (!m_slicer.isActive())
         m_slicer.start();
@@ -161,11 +176,8 @@ void SpellHighlighter::runSlice()
             job.done = end;
             continue;
         }
-        auto *data = static_cast<Checked *>(job.block.userData());
-        if (!data) {
-            data = new Checked;
-            job.block.setUserData(data);
-        }
+        Checked *data = checkedData(job.block);
+        data->queuedRevision = -1;
         data->misspelt = std::move(job.found);
         data->words = wordsOf(job.text, data->misspelt);
         data->revision = job.block.revision();

@@ -4,9 +4,7 @@ source "$(dirname "$0")/lib.sh"
 
 start_app
 xdotool key --window "$WIN" h i s t o r y space k e p t 2>/dev/null
-sleep 0.2
-got=$(read_text_via_clipboard)
-[ "$got" = "history kept" ] || fail "typed '$got'"
+expect_text "history kept"
 "$ZARNAB_XTOOL" close "$WIN"
 wait_app_exit
 grep -q 'history kept' "$XDG_DATA_HOME"/Zarnab/Zarnab/history.json || fail "no history file with the text"
@@ -14,9 +12,7 @@ grep -q 'history kept' "$XDG_DATA_HOME"/Zarnab/Zarnab/history.json || fail "no h
 start_app
 # The field starts empty all the same: one key typed is all there is.
 xdotool key --window "$WIN" q 2>/dev/null
-sleep 0.2
-got=$(read_text_via_clipboard)
-[ "$got" = "q" ] || fail "the field did not start empty: '$got'"
+expect_text "q"
 xdotool key --window "$WIN" BackSpace
 
 # The field's menu, "Recent texts" (Alt-less accelerator x), its first entry.
@@ -25,13 +21,9 @@ sleep 0.5
 xdotool key x
 sleep 0.4
 xdotool key Return
-sleep 0.3
-got=$(read_text_via_clipboard)
-[ "$got" = "history kept" ] || fail "put back '$got', expected 'history kept'"
+expect_text "history kept"
 
 # One step back with Ctrl+Z: the field is empty again.
 xdotool key --window "$WIN" ctrl+z z 2>/dev/null
-sleep 0.2
-got=$(read_text_via_clipboard)
-[ "$got" = "z" ] || fail "after Ctrl+Z the field held '$got'"
+expect_text "z"
 echo "PASS"

@@ -17,21 +17,16 @@ click_key 659 253 22 20   # SpeedButton87: single left-pointing angle quotation 
 
 # Typing after the clicks goes into the field, at the caret (the end).
 xdotool type --delay 30 "ok 2"
-sleep 0.2
 
 expected="بَپ 1السلام عليكم ورحمة الله وبركاتهشكرا لك‹ok 2"
-got=$(read_text_via_clipboard)
-[ "$got" = "$expected" ] || fail "composed '$got', expected '$expected'"
+expect_text "$expected"
 
 # The edit keys: delete-back removes the code unit before the caret (put back
 # at the end after the select-all of the read), Clear empties.
 xdotool key ctrl+End
 click_key 669 28 70 45    # SpeedButton29: delete-back
-got=$(read_text_via_clipboard)
-[ "$got" = "${expected%2}" ] || fail "after delete-back '$got', expected '${expected%2}'"
+expect_text "${expected%2}"
 click_key 2 230 33 42     # SpeedButton30: clear, see-through
 xdotool type --delay 30 "z"
-sleep 0.2
-got=$(read_text_via_clipboard)
-[ "$got" = "z" ] || fail "after clear and typing '$got', expected 'z'"
+expect_text "z"
 echo "PASS"

@@ -46,8 +46,27 @@ start_app() {
         sleep 0.1
     done
     [ -n "$WIN" ] || fail "the main window did not appear"
-    # Let the first paint and focus settle.
-    sleep 0.3
+    # Keys sent to the window reach the field once the window is viewable
+    # and has the focus.
+    wait_until 60 window_viewable || fail "the main window is not viewable"
+    xdotool windowfocus --sync "$WIN" 2>/dev/null || true
+}
+
+window_viewable() {
+    xwininfo -id "$WIN" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+# wait_until SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds;
+# fails (status 1) once SECONDS have passed. Every wait in these scripts is
+# for a condition, with a deadline generous enough for a sanitizer build on
+# a loaded machine.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
 }
 
 # Waits for the program to end by itself.
@@ -108,17 +127,38 @@ PANEL_X=107
 PANEL_Y=203
 
 # Clicks the middle of a key given by its rectangle in the keyboard region.
+# Clicks queue in order at the server, so the next needs no pause.
 click_key() {
     local left=$1 top=$2 width=$3 height=$4
     click_at $((PANEL_X + left + width / 2)) $((PANEL_Y + top + height / 2))
-    sleep 0.1
 }
 
-# Reads the composition text through the clipboard: select all, copy, read.
+# Reads the composition text through the clipboard: select all, copy, read
+# once the copy has replaced a mark put there first. An empty field copies
+# nothing, so the mark stays: that reads as empty after a few seconds.
 read_text_via_clipboard() {
+    local mark="zarnab-e2e-not-copied-$$" got
+    printf '%s' "$mark" | xclip -selection clipboard
     xdotool key --window "$WIN" ctrl+a ctrl+c
-    sleep 0.2
-    xclip -o -selection clipboard
+    for _ in $(seq 1 50); do
+        got=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$got" != "$mark" ] && { printf '%s' "$got"; return 0; }
+        sleep 0.1
+    done
+}
+
+# expect_text EXPECTED [WHAT]: copies the field's text again and again until
+# it is EXPECTED (the program may still be working through queued clicks),
+# else fails saying what it held.
+expect_text() {
+    local expected=$1 what=${2:-the field} got=""
+    local deadline=$((SECONDS + 60))
+    while :; do
+        got=$(read_text_via_clipboard | tr -d '\r')
+        [ "$got" = "$expected" ] && return 0
+        [ "$SECONDS" -lt "$deadline" ] || fail "$what held '$got', expected '$expected'"
+        sleep 0.2
+    done
 }
 
 # Presses Ctrl+Shift+Space N times, one at a time: sent to a window, key

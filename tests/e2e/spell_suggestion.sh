@@ -31,10 +31,8 @@ done
 xdotool mousemove --window "$WIN" "${WORD_X:-820}" "${WORD_Y:-14}" click 3
 sleep 0.6
 xdotool key Down Return
-sleep 0.3
 
 expected=$(printf 'کتاب')
-got=$(read_text_via_clipboard)
-[ "$got" = "$expected" ] || fail "after the suggestion '$got', expected '$expected'"
+expect_text "$expected"
 [ "$(red_in_field)" = 0 ] || fail "the underline stayed after the correction"
 echo "PASS"

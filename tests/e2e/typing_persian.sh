@@ -8,17 +8,13 @@ start_app
 next_typing_mode 2
 # m, y (farsi yeh), ZWNJ, r, v, m: "می‌روم"; space; s, l, a, m: "سلام".
 xdotool key --window "$WIN" l d shift+space v comma l space s g h l 2>/dev/null
-sleep 0.2
 
 expected=$(printf 'م\xdb\x8c\xe2\x80\x8cروم سلام')
-got=$(read_text_via_clipboard)
-[ "$got" = "$expected" ] || fail "typed '$got', expected '$expected'"
+expect_text "$expected"
 
 # Back to Latin, past the two modes that spell from Latin letters: keys type
 # as the system layout says.
 next_typing_mode 3
 xdotool key --window "$WIN" ctrl+a BackSpace d 2>/dev/null
-sleep 0.2
-got=$(read_text_via_clipboard)
-[ "$got" = "d" ] || fail "Latin typed '$got', expected 'd'"
+expect_text "d"
 echo "PASS"

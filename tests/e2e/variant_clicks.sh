@@ -79,8 +79,7 @@ variant 466 30 47 45 3 1             # digit zero: persian zero
 variant 115 29 47 45 3 1             # digit three: persian three
 
 expected="می‌روم به «کتاب‌خانه»؛ ۱۴۰۳"
-got=$(read_text_via_clipboard)
-[ "$got" = "$expected" ] || fail "Persian: composed '$got', expected '$expected'"
+expect_text "$expected"
 
 # Clear, then Arabic: "kayfa haluk?" with the Arabic kaf from the keheh key.
 click_key 2 230 33 42                # clear
@@ -96,8 +95,7 @@ click_key 107 128 47 45              # kaf
 click_key 566 29 47 45               # arabic question mark
 
 expected="كيف حالك؟"
-got=$(read_text_via_clipboard)
-[ "$got" = "$expected" ] || fail "Arabic: composed '$got', expected '$expected'"
+expect_text "$expected"
 
 # A right click on a phrase key opens nothing and writes nothing; Escape
 # closes a popup without typing. (The text is never left empty: copying an
@@ -111,6 +109,5 @@ sleep 0.2
 xdotool key --window "$WIN" Escape
 sleep 0.1
 click_key 648 79 47 45               # alef
-got=$(read_text_via_clipboard)
-[ "$got" = "با" ] || fail "after a right click on a phrase key and Escape: '$got'"
+expect_text "با"
 echo "PASS"

@@ -23,7 +23,5 @@ IFS=', ' read -r flags functions decorations _ <<<"$hints"
 xdotool windowsize "$WIN" 846 700
 sleep 0.3
 click_at $((107 + 599 + 23)) $((203 + 79 + 22))   # SpeedButton42: beh
-sleep 0.1
-got=$(read_text_via_clipboard)
-[ "$got" = "ب" ] || fail "after growing, composed '$got', expected 'ب'"
+expect_text "ب"
 echo "PASS"

@@ -13,9 +13,7 @@ eval "$(xdotool getwindowgeometry --shell "$WIN")"
 click_at $(((107 + 599 + 23) * 3 / 2)) $(((203 + 79 + 22) * 3 / 2))
 sleep 0.1
 click_at $(((107 + 367 + 23) * 3 / 2)) $(((203 + 4 + 10) * 3 / 2))
-sleep 0.1
-got=$(read_text_via_clipboard)
-[ "$got" = "بَ" ] || fail "at 150 % the keys composed '$got' ($(printf %s "$got" | od -An -tx1)), expected 'بَ'"
+expect_text "بَ"
 # Choices are kept: a smaller size (Ctrl+Alt+-, with a message that it
 # applies from the next start) and the field's zoom (Ctrl++).
 # Shortcuts of the window need it to be the active one; on a busy machine
@@ -71,7 +69,5 @@ eval "$(xdotool getwindowgeometry --shell "$WIN")"
 (( X >= 0 && Y >= 0 && X + WIDTH <= 1024 && Y + HEIGHT <= 600 )) \
     || fail "on 1024x600 the window lies at $X,$Y, off the screen"
 click_at $(((107 + 599 + 23) * 3 / 4)) $(((203 + 79 + 22) * 3 / 4))
-sleep 0.1
-got=$(read_text_via_clipboard)
-[ "$got" = "ب" ] || fail "at 75 % the key composed '$got', expected 'ب'"
+expect_text "ب"
 echo "PASS"

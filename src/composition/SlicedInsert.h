@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTextCursor>
+#include <QTimer>
+
+class QPlainTextEdit;
+class QProgressDialog;
+
+// Puts a long text into a field a slice at a time from the event loop, so
+// the window repaints and answers meanwhile instead of freezing for the
+// whole insert. The slices make one undo step, as a paste is. While it runs
+// the field is read-only; a progress dialog comes up when it takes a while,
+// and Cancel puts the field back as it was.
+class SlicedInsert : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Texts at least this long go in slices; shorter ones at once.
+    static constexpr qsizetype kSlicedFrom = 256 * 1024;
+
+    explicit SlicedInsert(QPlainTextEdit *field);
+    ~SlicedInsert() override;
+
+    // Replaces the selection of `at` with `text`. `caretAtStart` leaves the
+    // caret before the text (an opened file) rather than after it.
+    void start(const QTextCursor &at, const QString &text, bool caretAtStart);
+    bool isRunning() const { return m_timer.isActive() || m_running; }
+    // Stops and puts back the text as it was before start().
+    void cancel();
+    // Puts the rest in at once (the text is needed now).
+    void finishNow();
+
+    // Where a slice from `from` ends: after the last line break before
+    // `limit`, else after the first one past it, else at the text's end. So
+    // a slice never parts CR from LF, a surrogate pair, or a paragraph.
+    static qsizetype sliceEnd(QStringView text, qsizetype from, qsizetype limit);
+
+Q_SIGNALS:
+    void progress(qsizetype done, qsizetype total);
+    void finished(bool completed);
+
+private:
+    void runSlice();
+    bool insertUpTo(qsizetype end, bool first = false);
+    void end(bool completed);
+
+    QPlainTextEdit *m_field;
+    QString m_text;
+    qsizetype m_done = 0;
+    int m_startPos = 0;
+    QTextCursor m_cursor; // after what went in so far
+    bool m_caretAtStart = false;
+    bool m_wasReadOnly = false;
+    bool m_running = false;
+    qsizetype m_sliceUnits = 32 * 1024;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    QPointer<QProgressDialog> m_dialog;
+};
