@@ -1,23 +1,17 @@
 // Small X11 companion for the end-to-end scripts, for what xdotool lacks.
 //   zarnab_xtool close WINDOW   ask the window to close, as a window manager's close box does
+//   zarnab_xtool row WINDOW Y   the colours of the window's pixel row Y, "r g b" a line, left to right
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-int main(int argc, char **argv)
+namespace {
+
+int closeWindow(Display *display, Window window)
 {
-    if (argc != 3 || std::strcmp(argv[1], "close") != 0) {
-        std::fprintf(stderr, "usage: %s close WINDOW\n", argv[0]);
-        return 2;
-    }
-    Display *display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "cannot open display\n");
-        return 1;
-    }
-    const Window window = std::strtoul(argv[2], nullptr, 0);
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -27,6 +21,42 @@ int main(int argc, char **argv)
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
-    XCloseDisplay(display);
     return 0;
+}
+
+int printRow(Display *display, Window window, int y)
+{
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display, window, &a) || y < 0 || y >= a.height)
+        return 1;
+    XImage *image = XGetImage(display, window, 0, y, unsigned(a.width), 1, AllPlanes, ZPixmap);
+    if (!image)
+        return 1;
+    for (int x = 0; x < a.width; ++x) {
+        const unsigned long p = XGetPixel(image, x, 0);
+        std::printf("%lu %lu %lu\n", (p & image->red_mask) >> 16, (p & image->green_mask) >> 8, p & image->blue_mask);
+    }
+    XDestroyImage(image);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const bool close = argc == 3 && std::strcmp(argv[1], "close") == 0;
+    const bool row = argc == 4 && std::strcmp(argv[1], "row") == 0;
+    if (!close && !row) {
+        std::fprintf(stderr, "usage: %s close WINDOW | row WINDOW Y\n", argv[0]);
+        return 2;
+    }
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "cannot open display\n");
+        return 1;
+    }
+    const Window window = std::strtoul(argv[2], nullptr, 0);
+    const int status = close ? closeWindow(display, window) : printRow(display, window, std::atoi(argv[3]));
+    XCloseDisplay(display);
+    return status;
 }
