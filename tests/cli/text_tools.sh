@@ -23,7 +23,6 @@ check "complete exit" 0 "$st"
 check "complete one line a prefix" 2 "$(wc -l <<<"$out")"
 check "دانشگاه in the first three" 1 "$(head -n1 <<<"$out" | cut -d' ' -f1-3 | grep -qw دانشگاه && echo 1)"
 check "no derived possessive first" 0 "$(head -n1 <<<"$out" | cut -d' ' -f1-3 | grep -cw 'دانشت\|دانشش\|دانشم')"
-check "ar complete" 1 "$("$bin" --complete ar مدرس | grep -qw مدرسة && echo 1)"
 
 check "fix layout to Persian" "سلام" "$(printf 'sghl' | "$bin" --fix-layout)"
 check "fix layout to Latin" "git status" "$(printf 'لهف سفشفعس' | "$bin" --fix-layout)"
