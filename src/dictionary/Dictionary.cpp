@@ -184,6 +184,8 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
         }
     }
     use.clear();
+    if (stop())
+        return fail(cancelledText);
     d->m_ownLists = options.ownLists;
 
     auto readList = [](const QString &path, const std::function<void(const QString &)> &add) {
@@ -219,7 +221,7 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
     }
     if (stop())
         return fail(cancelledText);
-    d->m_index.build(std::move(entries));
+    d->m_index.build(std::move(entries), cancelled);
     if (stop())
         return fail(cancelledText);
 

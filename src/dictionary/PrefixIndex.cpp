@@ -16,8 +16,9 @@ int joiners(QStringView word)
 
 } // namespace
 
-void PrefixIndex::build(std::vector<Entry> words)
+void PrefixIndex::build(std::vector<Entry> words, const std::atomic_bool *cancelled)
 {
+    const auto stop = [cancelled] { return cancelled && cancelled->load(std::memory_order_relaxed); };
     // One form per spelling that differs only in joiners.
     QHash<QString, std::size_t> chosen;
     chosen.reserve(qsizetype(words.size()));
@@ -51,6 +52,8 @@ void PrefixIndex::build(std::vector<Entry> words)
             items.push_back({std::move(key), i});
     }
     chosen.clear();
+    if (stop())
+        return;
     std::sort(items.begin(), items.end(), [&](const Item &a, const Item &b) {
         return a.key < b.key || (a.key == b.key && words[a.word].word < words[b.word].word);
     });
@@ -77,7 +80,7 @@ void PrefixIndex::build(std::vector<Entry> words)
 
     // The best of every range too wide to scan, for both ways of completing.
     // Each narrow range is skipped whole, so this is one pass over the keys.
-    for (std::size_t i = 0; i < m_use.size();) {
+    for (std::size_t i = 0; i < m_use.size() && !stop();) {
         const QStringView k = keyAt(i);
         std::size_t next = i + 1;
         for (int len = 1; len <= k.size(); ++len) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <atomic>
 #include <vector>
 
 // Words by the prefix of their folded key, the most used first. All keys
@@ -22,8 +23,9 @@ public:
     };
 
     // Words differing only in ZWNJ or ZWJ are kept once: the form used more,
-    // else the one with the joiner, which is today's spelling.
-    void build(std::vector<Entry> words);
+    // else the one with the joiner, which is today's spelling. Stops early,
+    // leaving the index incomplete, once *cancelled turns true.
+    void build(std::vector<Entry> words, const std::atomic_bool *cancelled = nullptr);
 
     // Up to max words whose key starts with the folded prefix, most used
     // first, then shortest, then in key order; the prefix itself is left out
