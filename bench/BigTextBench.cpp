@@ -7,6 +7,7 @@
 #include "DictionaryService.h"
 #include "SpellHighlighter.h"
 #include "SpellingTools.h"
+#include "RememberTools.h"
 #include "TextFile.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -51,6 +53,15 @@ QString bigText(qsizetype units)
     }
     out.truncate(units);
     return out;
+}
+
+// CPU time of the window's thread: on a shared machine the clock on the wall
+// counts the other programs too.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 qint64 residentKiB()
@@ -88,6 +99,7 @@ int main(int argc, char **argv)
     field.show();
     SpellingTools tools(&field, &service);
     tools.setEnabled(check);
+    RememberTools files(&field, nullptr, std::make_unique<History>(data.filePath(QStringLiteral("history.json"))));
     QApplication::processEvents();
 
     QString text = bigText(units);
@@ -111,6 +123,7 @@ int main(int argc, char **argv)
     double stallMs = 0;
     qint64 peakKiB = idleKiB;
     int beats = 0;
+    double inMs = -1, inCpuMs = -1; // until the whole text is in the field
     QTimer beat;
     beat.setTimerType(Qt::PreciseTimer);
     beat.setInterval(0);
@@ -121,29 +134,35 @@ int main(int argc, char **argv)
         peakKiB = qMax(peakKiB, residentKiB());
         ++beats;
     });
+    const double cpuStart = threadCpuMs();
     clock.start();
     beat.start();
     // The user's action comes from the event loop, as a click or a key would.
     QTimer::singleShot(0, [&] {
         if (open) {
-            const TextFile::Read read = TextFile::read(path);
-            const TextFile::Decoded decoded = TextFile::decode(read.bytes, TextFile::Encoding::Utf8);
-            if (!decoded.ok)
-                qFatal("cannot read back %s", qPrintable(path));
-            field.putText(decoded.text);
+            files.readFile(path);
         } else {
             field.paste();
         }
     });
-    while (beats < 2 || field.isInserting() || tools.highlighter()->isBusy())
+    // The text is in when no slice is left and the field holds all of it
+    // (an open first reads the file on a worker thread).
+    const qsizetype expected = units;
+    while (beats < 2 || field.isInserting() || field.textLength() < expected || tools.highlighter()->isBusy()) {
         QApplication::processEvents(QEventLoop::AllEvents);
+        if (inMs < 0 && !field.isInserting() && field.textLength() >= expected) {
+            inMs = clock.nsecsElapsed() / 1e6;
+            inCpuMs = threadCpuMs() - cpuStart;
+        }
+    }
     const double totalMs = clock.nsecsElapsed() / 1e6;
+    const double cpuMs = threadCpuMs() - cpuStart;
     beat.stop();
     peakKiB = qMax(peakKiB, residentKiB());
 
     const double textMiB = double(field.textLength()) * 2 / (1024 * 1024);
-    std::printf("%-5s %5.1f MB check %-3s  total %8.0f ms  longest stall %6.1f ms  memory over idle %6.1f MiB (%.2fx the text)\n",
-                argv[1], textMiB, check ? "on" : "off", totalMs, stallMs, (peakKiB - idleKiB) / 1024.0,
+    std::printf("%-5s %4.0f MB check %-3s  text in %6.0f ms (CPU %6.0f)  checked %6.0f ms (CPU %6.0f)  longest stall %5.1f ms  memory over idle %5.1f MiB (%.2fx the text)\n",
+                argv[1], textMiB, check ? "on" : "off", inMs, inCpuMs, totalMs, cpuMs, stallMs, (peakKiB - idleKiB) / 1024.0,
                 (peakKiB - idleKiB) / 1024.0 / textMiB);
     return 0;
 }

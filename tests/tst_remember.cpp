@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <csignal>
@@ -247,7 +248,9 @@ void TestRemember::saveThenOpenGivesTheSameBytes()
     CompositionArea field;
     RememberTools tools(&field, nullptr, std::make_unique<History>(dir.filePath(QStringLiteral("h.json"))));
     field.AddLetter(QStringLiteral("before"));
+    QSignalSpy opened(&tools, &RememberTools::openFinished);
     tools.openFile(in);
+    QVERIFY(opened.wait(60000));
     QString error;
     QVERIFY2(tools.saveTo(out, LineEnds(ends), &error), qPrintable(error));
     QCOMPARE(readAll(out), bytes);

@@ -527,6 +527,13 @@
     </message>
 </context>
 <context>
+    <name>SlicedInsert</name>
+    <message>
+        <source>Putting the text in…</source>
+        <translation>جارٍ إدراج النص…</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>The speech data (espeak-ng-data) is not installed.</source>

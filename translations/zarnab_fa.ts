@@ -517,6 +517,13 @@
     </message>
 </context>
 <context>
+    <name>SlicedInsert</name>
+    <message>
+        <source>Putting the text in…</source>
+        <translation>در حال درج متن…</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>The speech data (espeak-ng-data) is not installed.</source>

@@ -519,6 +519,13 @@
     </message>
 </context>
 <context>
+    <name>SlicedInsert</name>
+    <message>
+        <source>Putting the text in…</source>
+        <translation>Insertion du texte…</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>The speech data (espeak-ng-data) is not installed.</source>

@@ -51,8 +51,9 @@ void SlicedInsert::start(const QTextCursor &at, const QString &text, bool caretA
 
     // The first slice takes the selection's place in a new edit block, and
     // every later slice joins it: one undo takes the whole insert back.
-    const qsizetype first = m_text.size() < kSlicedFrom ? m_text.size() : sliceEnd(m_text, 0, 32 * 1024);
-    m_sliceUnits = 32 * 1024;
+    // A small first slice: it runs inside the paste's own key press.
+    const qsizetype first = m_text.size() < kSlicedFrom ? m_text.size() : sliceEnd(m_text, 0, 8 * 1024);
+    m_sliceUnits = 16 * 1024;
     if (insertUpTo(first, true)) {
         end(true);
         return;
@@ -92,9 +93,12 @@ void SlicedInsert::runSlice()
     }
     Q_EMIT progress(m_done, m_text.size());
     if (!m_dialog && m_clock.elapsed() >= kDialogAfterMs) {
-        m_dialog = new QProgressDialog(tr("Putting the text in…"), tr("Cancel"), 0, 1000, m_field->window());
+        // Qt's own Cancel button, in the user's language.
+        m_dialog = new QProgressDialog(m_field->window());
+        m_dialog->setRange(0, 1000);
+        m_dialog->setLabelText(tr("Putting the text in…"));
         m_dialog->setObjectName(QStringLiteral("insertProgress"));
-        m_dialog->setAccessibleName(tr("Putting the text in"));
+        m_dialog->setAccessibleName(m_dialog->labelText());
         m_dialog->setWindowModality(Qt::WindowModal);
         m_dialog->setMinimumDuration(0);
         m_dialog->setAutoClose(false);

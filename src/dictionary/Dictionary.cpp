@@ -3,7 +3,6 @@
 #include "ArabicScript.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QStringDecoder>
@@ -16,7 +15,9 @@
 
 namespace {
 
-constexpr qint64 suggestBudgetMs = 13; // per dictionary: a word may be looked up in both
+// Candidates looked up for one word, about 13 ms on a desktop: counted rather
+// than timed, so that a busy machine gets the same suggestions as an idle one.
+constexpr int suggestBudget = 1500;
 
 const QString persianLetters = QStringLiteral("ابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهیآئءأؤ");
 const QString arabicLetters = QStringLiteral("ابتثجحخدذرزسشصضطظعغفقكلمنهوةيىءأإآؤئ");
@@ -333,10 +334,9 @@ QStringList Dictionary::suggestByEdits(QStringView word, int max) const
     QMutexLocker locker(&m_lock);
     const QString plain = ArabicScript::withoutJoiners(w);
     // Like Hunspell, give up on the rarer edits of a long word rather than keep the user waiting.
-    QElapsedTimer clock;
-    clock.start();
+    int looked = 0;
     auto tryWord = [&](const QString &candidate) {
-        if (clock.elapsed() > suggestBudgetMs)
+        if (++looked > suggestBudget)
             return true;
         // A joiner moved is no correction: the word reads the same to spell().
         if (out.size() < max && ArabicScript::withoutJoiners(candidate) != plain && !out.contains(candidate) && spellLocked(candidate))
@@ -389,7 +389,7 @@ QStringList Dictionary::suggestByEdits(QStringView word, int max) const
         }
     }
     // Two words run together.
-    for (qsizetype i = 2; i + 2 <= n && clock.elapsed() <= suggestBudgetMs; ++i) {
+    for (qsizetype i = 2; i + 2 <= n && looked <= suggestBudget; ++i, ++looked) {
         const QString left = w.left(i);
         const QString right = w.mid(i);
         if (out.size() < max && spellLocked(left) && spellLocked(right)) {

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QPointer>
 #include <QTextCursor>
+#include <QThread>
 
 RememberTools::RememberTools(CompositionArea *field, QWidget *window, std::unique_ptr<History> history)
     : QObject(field)
@@ -154,12 +156,42 @@ void RememberTools::openFile(const QString &path)
         if (answer != QMessageBox::Yes)
             return;
     }
-    const TextFile::Read read = TextFile::read(path);
+    readFile(path);
+}
+
+void RememberTools::readFile(const QString &path)
+{
+    const QFileInfo info(path);
+    // Read and decoded as UTF-8 off the window's thread: 20 MB take seconds
+    // on a slow disk or a busy machine.
+    struct Result {
+        TextFile::Read read;
+        TextFile::Decoded utf8;
+    };
+    auto result = std::make_shared<Result>();
+    QThread *reader = QThread::create([path, result] {
+        result->read = TextFile::read(path);
+        if (result->read.status == TextFile::Read::Ok) {
+            result->utf8 = TextFile::decode(result->read.bytes, TextFile::Encoding::Utf8);
+            if (result->utf8.ok)
+                result->read.bytes = QByteArray(); // not needed twice in memory
+        }
+    });
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    connect(reader, &QThread::finished, this, [this, info, result] {
+        openRead(info, result->read, result->utf8);
+        Q_EMIT openFinished();
+    });
+    reader->start();
+}
+
+void RememberTools::openRead(const QFileInfo &info, const TextFile::Read &read, const TextFile::Decoded &utf8)
+{
     if (read.status == TextFile::Read::CannotRead) {
         warn(tr("%1 could not be opened: %2").arg(info.fileName(), read.error));
         return;
     }
-    TextFile::Encoding encoding = TextFile::Encoding::Utf8;
+    TextFile::Decoded decoded = utf8;
     if (read.status == TextFile::Read::NotUtf8) {
         QMessageBox box(QMessageBox::Question, tr("Not UTF-8"),
                         tr("%1 is not UTF-8 text. It may be in the older Arabic Windows encoding "
@@ -172,9 +204,8 @@ void RememberTools::openFile(const QString &path)
         box.exec();
         if (box.clickedButton() != asWindows)
             return;
-        encoding = TextFile::Encoding::Windows1256;
+        decoded = TextFile::decode(read.bytes, TextFile::Encoding::Windows1256);
     }
-    const TextFile::Decoded decoded = TextFile::decode(read.bytes, encoding);
     if (!decoded.ok) {
         warn(tr("%1 could not be read as text.").arg(info.fileName()));
         return;

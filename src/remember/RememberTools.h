@@ -8,6 +8,7 @@
 #include <memory>
 
 class CompositionArea;
+class QFileInfo;
 class QMenu;
 class QWidget;
 
@@ -17,6 +18,9 @@ class QWidget;
 class RememberTools : public QObject
 {
     Q_OBJECT
+
+Q_SIGNALS:
+    void openFinished();
 
 public:
     RememberTools(CompositionArea *field, QWidget *window, std::unique_ptr<History> history = nullptr);
@@ -37,7 +41,12 @@ public:
     void open();
     // The same without the dialog (tests, and the dialogs' second half).
     bool saveTo(const QString &path, TextFile::LineEnds ends, QString *error);
+    // Reads and decodes on a worker thread, so a big file never freezes the
+    // window; the text goes in (in slices when long) once it is read.
+    // openFinished() comes when the flow has ended, opened or not.
     void openFile(const QString &path);
+    // openFile() without the question a large file asks first.
+    void readFile(const QString &path);
 
     void addEntries(QMenu *menu);
 
@@ -48,6 +57,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void openRead(const QFileInfo &info, const TextFile::Read &read, const TextFile::Decoded &utf8);
     void warn(const QString &text);
 
     CompositionArea *m_field;
