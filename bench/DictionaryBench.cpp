@@ -1,5 +1,7 @@
 // Costs of the dictionary core, and the clicks that completion saves when
-// writing the sample texts in data/ by clicking.
+// writing a text by clicking: our sample texts in data/, or others given as
+//   zarnab_bench_dictionary [--no-own-lists] [--text-fa FILE] [--text-ar FILE] [benchmark flags]
+// (scripts/bench-words gives it text from packages, without our lists).
 #include "ArabicScript.h"
 #include "DictionaryService.h"
 #include "PersianFixer.h"
@@ -16,16 +18,19 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <random>
 
 namespace {
 
 DictionaryService *service = nullptr;
+QString textFiles[2]; // Persian, Arabic: instead of the samples
 
 QString sample(const char *name)
 {
-    QFile f(QStringLiteral(ZARNAB_BENCH_DATA "/") + QLatin1String(name));
+    const QString given = textFiles[std::strcmp(name, "arabic-sample.txt") == 0 ? 1 : 0];
+    QFile f(given.isEmpty() ? QStringLiteral(ZARNAB_BENCH_DATA "/") + QLatin1String(name) : given);
     if (!f.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(f.fileName()));
     return QString::fromUtf8(f.readAll());
@@ -229,6 +234,17 @@ int main(int argc, char **argv)
     QTemporaryDir data;
     DictionaryService s;
     s.setDataFolder(data.path());
+    // Our own options come out of the arguments before the benchmark's.
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--no-own-lists") == 0)
+            s.setOwnLists(false);
+        else if ((std::strcmp(argv[i], "--text-fa") == 0 || std::strcmp(argv[i], "--text-ar") == 0) && i + 1 < argc)
+            textFiles[argv[i][7] == 'a' ? 1 : 0] = QString::fromLocal8Bit(argv[i + 1]), ++i;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
     service = &s;
     const long before = residentKiB();
     const auto t0 = std::chrono::steady_clock::now();

@@ -2,7 +2,9 @@
 // and how often the intended word comes first or in the first five.
 //
 //   zarnab_bench_transliterator                 the timing, as a benchmark
-//   zarnab_bench_transliterator --accuracy      top-1 and top-5 on the word lists
+//   zarnab_bench_transliterator --accuracy [-v] [--no-own-lists]
+//                                               top-1 and top-5 on the word lists,
+//                                               with or without our hand-written lists
 #include "DictionaryService.h"
 #include "Transliterator.h"
 
@@ -39,6 +41,8 @@ QList<Pair> readPairs(const char *code)
     return out;
 }
 
+bool ownLists = true;
+
 struct Fixture {
     QTemporaryDir data; // no learned choices or word counts of the user's
     DictionaryService service;
@@ -46,6 +50,7 @@ struct Fixture {
     Fixture()
     {
         service.setDataFolder(data.path());
+        service.setOwnLists(ownLists);
         service.waitUntilLoaded(Language::Persian);
         service.waitUntilLoaded(Language::Arabic);
     }
@@ -113,8 +118,14 @@ int accuracy(bool verbose)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc > 1 && std::strcmp(argv[1], "--accuracy") == 0)
-        return accuracy(argc > 2 && std::strcmp(argv[2], "-v") == 0);
+    bool verbose = false, measure = false;
+    for (int i = 1; i < argc; ++i) {
+        verbose = verbose || std::strcmp(argv[i], "-v") == 0;
+        measure = measure || std::strcmp(argv[i], "--accuracy") == 0;
+        ownLists = ownLists && std::strcmp(argv[i], "--no-own-lists") != 0;
+    }
+    if (measure)
+        return accuracy(verbose);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

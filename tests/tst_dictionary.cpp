@@ -153,8 +153,8 @@ void TestDictionary::completions()
     };
     const QStringList kit = words(u"کتا"_qs);
     QVERIFY(kit.size() == 5 && kit.contains(u"کتاب"_qs));
-    for (qsizetype i = 1; i < kit.size(); ++i) // shortest first
-        QVERIFY(kit[i - 1].size() <= kit[i].size());
+    // The words people write before the forms the list derives (دانشت, دانشش).
+    QVERIFY2(words(u"دانش"_qs).mid(0, 3).contains(u"دانشگاه"_qs), qPrintable(words(u"دانش"_qs).join(u' ')));
     // Arabic stems behind the article, each accepted by Hunspell.
     const QStringList school = words(u"المدرس"_qs);
     QVERIFY2(school.contains(u"المدرسة"_qs), qPrintable(school.join(u' ')));

@@ -679,8 +679,12 @@
         <translation>تعذّر تحميل قاموس %1</translation>
     </message>
     <message>
-        <source>usage: zarnab --candidates fa|ar WORD</source>
-        <translation>الاستخدام: zarnab --candidates fa|ar كلمة</translation>
+        <source>usage: zarnab --candidates fa|ar WORD...</source>
+        <translation>الاستخدام: zarnab --candidates fa|ar كلمة...</translation>
+    </message>
+    <message>
+        <source>usage: zarnab --complete fa|ar PREFIX...</source>
+        <translation>الاستخدام: zarnab --complete fa|ar بادئة...</translation>
     </message>
     <message>
         <source>unknown language code &quot;%1&quot;: use fa or ar</source>

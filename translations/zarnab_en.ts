@@ -671,8 +671,12 @@
         <translation>the %1 dictionary could not be loaded</translation>
     </message>
     <message>
-        <source>usage: zarnab --candidates fa|ar WORD</source>
-        <translation>usage: zarnab --candidates fa|ar WORD</translation>
+        <source>usage: zarnab --candidates fa|ar WORD...</source>
+        <translation>usage: zarnab --candidates fa|ar WORD...</translation>
+    </message>
+    <message>
+        <source>usage: zarnab --complete fa|ar PREFIX...</source>
+        <translation>usage: zarnab --complete fa|ar PREFIX...</translation>
     </message>
     <message>
         <source>unknown language code &quot;%1&quot;: use fa or ar</source>

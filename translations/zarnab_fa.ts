@@ -669,8 +669,12 @@
         <translation>واژه‌نامهٔ %1 بارگذاری نشد</translation>
     </message>
     <message>
-        <source>usage: zarnab --candidates fa|ar WORD</source>
-        <translation>کاربرد: zarnab --candidates fa|ar واژه</translation>
+        <source>usage: zarnab --candidates fa|ar WORD...</source>
+        <translation>کاربرد: zarnab --candidates fa|ar واژه...</translation>
+    </message>
+    <message>
+        <source>usage: zarnab --complete fa|ar PREFIX...</source>
+        <translation>کاربرد: zarnab --complete fa|ar پیشوند...</translation>
     </message>
     <message>
         <source>unknown language code &quot;%1&quot;: use fa or ar</source>

@@ -671,8 +671,12 @@
         <translation>le dictionnaire %1 n’a pas pu être chargé</translation>
     </message>
     <message>
-        <source>usage: zarnab --candidates fa|ar WORD</source>
-        <translation>usage&#xa0;: zarnab --candidates fa|ar MOT</translation>
+        <source>usage: zarnab --candidates fa|ar WORD...</source>
+        <translation>usage&#xa0;: zarnab --candidates fa|ar MOT...</translation>
+    </message>
+    <message>
+        <source>usage: zarnab --complete fa|ar PREFIX...</source>
+        <translation>usage&#xa0;: zarnab --complete fa|ar PRÉFIXE...</translation>
     </message>
     <message>
         <source>unknown language code &quot;%1&quot;: use fa or ar</source>

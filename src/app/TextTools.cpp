@@ -1,5 +1,6 @@
 #include "TextTools.h"
 
+#include "ArabicScript.h"
 #include "DictionaryService.h"
 #include "LayoutFix.h"
 #include "PersianFixer.h"
@@ -16,7 +17,9 @@
 
 namespace {
 
-const char *const tools[] = {"--candidates", "--fix-layout", "--fix-persian"};
+const char *const tools[] = {"--candidates", "--complete", "--fix-layout", "--fix-persian"};
+
+constexpr int completions = 5; // as many as the window's strip shows
 
 int fail(const QString &message)
 {
@@ -81,9 +84,11 @@ int run(int argc, char **argv)
     if (!dictionaries.isEmpty())
         service.setSearchPath(dictionaries.split(u':'));
 
-    if (tool == u"--candidates") {
-        if (args.size() != 4)
-            return fail(QCoreApplication::translate("TextTools", "usage: zarnab --candidates fa|ar WORD"));
+    if (tool == u"--candidates" || tool == u"--complete") {
+        const bool candidates = tool == u"--candidates";
+        if (args.size() < 4)
+            return fail(candidates ? QCoreApplication::translate("TextTools", "usage: zarnab --candidates fa|ar WORD...")
+                                   : QCoreApplication::translate("TextTools", "usage: zarnab --complete fa|ar PREFIX..."));
         Language language;
         if (args[2] == u"fa")
             language = Language::Persian;
@@ -92,15 +97,33 @@ int run(int argc, char **argv)
         else
             return fail(QCoreApplication::translate("TextTools", "unknown language code \"%1\": use fa or ar").arg(args[2]));
         // Arguments are decoded by the locale; the raw bytes must be UTF-8 all the same.
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString word = utf8(QByteArray(argv[3]));
-        if (utf8.hasError())
-            return fail(QCoreApplication::translate("TextTools", "the word is not valid UTF-8"));
+        QStringList words;
+        for (int i = 3; i < argc; ++i) {
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            words.append(utf8(QByteArray(argv[i])));
+            if (utf8.hasError())
+                return fail(QCoreApplication::translate("TextTools", "the word is not valid UTF-8"));
+        }
         if (!needDictionary(service, language))
             return 2;
-        Transliterator transliterator(service);
-        const QStringList found = transliterator.candidates(language, word);
-        print(found.isEmpty() ? QString() : found.join(u'\n') + u'\n');
+        // One line a word. A candidate may hold a space (في البيت), so candidates
+        // are parted by tabs; completions are single words.
+        QString out;
+        if (candidates) {
+            Transliterator transliterator(service);
+            for (const QString &w : std::as_const(words))
+                out += transliterator.candidates(language, w).join(u'\t') + u'\n';
+        } else {
+            const auto dictionary = service.use(language);
+            for (const QString &w : std::as_const(words)) {
+                QStringList found;
+                for (const QString &c : dictionary->complete(ArabicScript::stripMarks(w), completions, language == Language::Persian))
+                    if (ArabicScript::foldKey(c) != ArabicScript::foldKey(w))
+                        found.append(c);
+                out += found.join(u' ') + u'\n';
+            }
+        }
+        print(out);
         return 0;
     }
 

@@ -4,10 +4,14 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <hunspell.hxx>
+
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -41,6 +45,11 @@ const PersianAffix persianSuffixes[] = {
     {QStringLiteral("م"), true}, {QStringLiteral("ت"), true}, {QStringLiteral("ش"), true},
 };
 
+const QString persianPrefixes[] = {QStringLiteral("می\u200C"), QStringLiteral("نمی\u200C"), QStringLiteral("بی\u200C")};
+
+// What being in the dictionary's list counts for against use in real text.
+constexpr float listedWeight = 0.5f;
+
 // The value of an .aff line "NAME value", or empty.
 QByteArray affValue(const QByteArray &aff, const QByteArray &name)
 {
@@ -52,12 +61,54 @@ QByteArray affValue(const QByteArray &aff, const QByteArray &name)
     return {};
 }
 
+// How much a word is used, from the table scripts/make-word-use makes of
+// text that Debian packages ship.
+struct WordUse {
+    int count = 0;
+    bool ocr = false;     // in the OCR word list, taken from web text
+    bool listed = false;  // in the dictionary's own list
+    bool common() const { return ocr || count >= 3; }
+    float weight() const { return std::log1p(float(count)) + (ocr ? 2.5f : 0.0f) + (listed ? listedWeight : 0.0f); }
+};
+
+QHash<QString, WordUse> readWordUse(Language language)
+{
+    QHash<QString, WordUse> out;
+    QFile file(language == Language::Persian ? QStringLiteral(":/dictionary/use-fa.tsv") : QStringLiteral(":/dictionary/use-ar.tsv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    const QString text = QString::fromUtf8(file.readAll());
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        if (line.startsWith(u'#'))
+            continue;
+        const auto f = line.split(u'\t');
+        if (f.size() != 3 || f[0].isEmpty())
+            continue;
+        QString word = ArabicScript::stripMarks(f[0]);
+        if (language == Language::Persian) // Arabic letters typed for Persian ones
+            word.replace(QChar(0x064A), QChar(0x06CC)).replace(QChar(0x0649), QChar(0x06CC)).replace(QChar(0x0643), QChar(0x06A9));
+        WordUse &u = out[word];
+        u.count += f[1].toInt();
+        u.ocr = u.ocr || f[2] == u"1";
+        // A Persian verb prefix written with a ZWNJ is used as often as the
+        // words it starts, and is completed on its own.
+        for (const QString &prefix : persianPrefixes) {
+            if (language == Language::Persian && word.startsWith(prefix) && word.size() > prefix.size()) {
+                WordUse &p = out[prefix.chopped(1)];
+                p.count += f[1].toInt();
+                p.ocr = p.ocr || f[2] == u"1";
+            }
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 Dictionary::~Dictionary() = default;
 
 std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QString *error,
-                                             const std::atomic_bool *cancelled)
+                                             const std::atomic_bool *cancelled, const LoadOptions &options)
 {
     auto fail = [&](const QString &why) {
         if (error)
@@ -92,7 +143,8 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
 
     // The list's stems: for Arabic they are whole words without the affixes
     // Hunspell adds, for Persian the list is every form already.
-    QStringList words;
+    std::vector<PrefixIndex::Entry> entries;
+    QHash<QString, WordUse> use = readWordUse(files.language);
     bool first = true;
     qsizetype lineNumber = 0;
     for (QStringView line : QStringView(dic).split(u'\n')) {
@@ -108,45 +160,69 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
         const QStringView w = line.first(end);
         if (w.isEmpty() || ArabicScript::words(w) != QList<ArabicScript::Span>{{0, w.size()}})
             continue;
-        words.append(w.toString());
+        QString word = w.toString();
+        if (const auto it = use.find(word); it != use.end())
+            it->listed = true;
+        entries.push_back({std::move(word), listedWeight});
     }
-    if (words.isEmpty())
+    if (entries.empty())
         return fail(QCoreApplication::translate("Dictionary", "%1 holds no words").arg(files.dicPath));
-
-    if (files.language == Language::Persian) {
-        QFile extra(QStringLiteral(":/dictionary/fa-extra.txt"));
-        if (extra.open(QIODevice::ReadOnly)) {
-            for (const QString &line : QString::fromUtf8(extra.readAll()).split(u'\n')) {
-                const QString w = line.trimmed();
-                if (!w.isEmpty() && !w.startsWith(u'#')) {
-                    d->m_extra.insert(ArabicScript::withoutJoiners(ArabicScript::stripMarks(w)));
-                    words.append(w);
-                }
-            }
+    {
+        // Words of real text join the list when they are common, or when the
+        // list has them spelt with or without a joiner.
+        QHash<QString, bool> variants;
+        for (auto it = use.cbegin(); it != use.cend(); ++it) {
+            if (!it->listed && !it->common())
+                variants.insert(ArabicScript::withoutJoiners(it.key()), false);
         }
-        d->m_alphabet = persianLetters;
-    } else {
-        d->m_alphabet = arabicLetters;
+        for (const PrefixIndex::Entry &e : entries) {
+            if (const auto v = variants.find(ArabicScript::withoutJoiners(e.word)); v != variants.end())
+                *v = true;
+        }
+        for (auto it = use.cbegin(); it != use.cend(); ++it) {
+            if (it->listed || it->common() || variants.value(ArabicScript::withoutJoiners(it.key())))
+                entries.push_back({it.key(), it->weight()});
+        }
+    }
+    use.clear();
+    if (stop())
+        return fail(cancelledText);
+    d->m_ownLists = options.ownLists;
+
+    auto readList = [](const QString &path, const std::function<void(const QString &)> &add) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            const QString w = line.trimmed();
+            if (!w.isEmpty() && !w.startsWith(u'#'))
+                add(w);
+        }
+    };
+    d->m_alphabet = files.language == Language::Persian ? persianLetters : arabicLetters;
+    if (options.ownLists && files.language == Language::Persian) {
+        readList(QStringLiteral(":/dictionary/fa-extra.txt"), [&](const QString &w) {
+            d->m_extra.insert(ArabicScript::withoutJoiners(ArabicScript::stripMarks(w)));
+            entries.push_back({w, listedWeight});
+        });
     }
     if (stop())
         return fail(cancelledText);
     {
+        QStringList spellings;
+        spellings.reserve(qsizetype(entries.size()));
+        for (const PrefixIndex::Entry &e : entries)
+            spellings.append(e.word);
         // Everyday words the lists lack ("مرسی", "مرحبا") are typed in Latin most of all.
-        QStringList spellings = words;
-        QFile common(files.language == Language::Persian ? QStringLiteral(":/dictionary/common-fa.txt")
-                                                         : QStringLiteral(":/dictionary/common-ar.txt"));
-        if (common.open(QIODevice::ReadOnly)) {
-            for (const QString &line : QString::fromUtf8(common.readAll()).split(u'\n')) {
-                const QString w = line.trimmed();
-                if (!w.isEmpty() && !w.startsWith(u'#'))
-                    spellings.append(w);
-            }
-        }
+        if (options.ownLists)
+            readList(files.language == Language::Persian ? QStringLiteral(":/dictionary/common-fa.txt")
+                                                         : QStringLiteral(":/dictionary/common-ar.txt"),
+                     [&](const QString &w) { spellings.append(w); });
         d->m_spellings.build(spellings);
     }
     if (stop())
         return fail(cancelledText);
-    d->m_index.build(std::move(words));
+    d->m_index.build(std::move(entries), cancelled);
     if (stop())
         return fail(cancelledText);
 
@@ -237,6 +313,19 @@ bool Dictionary::spellExact(QStringView word) const
 }
 
 QStringList Dictionary::suggest(QStringView word, int max) const
+{
+    QStringList out = suggestByEdits(word, max);
+    // The words people use most first; forms only the rules derive, and two
+    // words run together, after the words listed.
+    std::stable_sort(out.begin(), out.end(), [this](const QString &a, const QString &b) {
+        const float ua = a.contains(u' ') ? -2 : m_index.use(a);
+        const float ub = b.contains(u' ') ? -2 : m_index.use(b);
+        return ua > ub;
+    });
+    return out;
+}
+
+QStringList Dictionary::suggestByEdits(QStringView word, int max) const
 {
     const QString w = ArabicScript::stripMarks(word);
     QStringList out;

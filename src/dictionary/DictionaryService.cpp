@@ -87,13 +87,13 @@ void DictionaryService::requestLoad(Language language)
         s.state = State::Loading;
     }
     const DictionaryFiles f = files(language);
-    loaderPool().start([shared = m_shared, language, f] {
+    loaderPool().start([shared = m_shared, language, f, ownLists = m_ownLists] {
         if (shared->cancelled)
             return; // nobody is waiting: the service is gone
         QString error;
         std::shared_ptr<const Dictionary> d;
         if (f.found())
-            d = Dictionary::load(f, &error, &shared->cancelled);
+            d = Dictionary::load(f, &error, &shared->cancelled, {ownLists});
         QMutexLocker locker(&shared->lock);
         Slot &s = shared->slot(language);
         s.dictionary = d;

@@ -37,6 +37,9 @@ public:
     // Folder of the user's word files; AppDataLocation unless set.
     void setDataFolder(const QString &folder);
     QString dataFolder() const; // the folder set, else AppDataLocation
+    // Leaves our hand-written word lists out of dictionaries loaded after it
+    // (to measure what real data alone gives).
+    void setOwnLists(bool use) { m_ownLists = use; }
 
     Availability availability(Language language) const;
     State state(Language language) const;
@@ -82,6 +85,7 @@ private:
     std::shared_ptr<Shared> m_shared;
     QStringList m_searchPath;
     QString m_dataFolder;
+    bool m_ownLists = true;
     bool m_userDataLoaded = false;
     WordStore m_userWords;
     WordStore m_wordCounts;

@@ -2,8 +2,6 @@
 
 #include "ArabicScript.h"
 
-#include <QHash>
-
 #include <algorithm>
 
 namespace {
@@ -18,114 +16,200 @@ int joiners(QStringView word)
 
 } // namespace
 
-void PrefixIndex::build(QStringList words)
+void PrefixIndex::build(std::vector<Entry> words, const std::atomic_bool *cancelled)
 {
-    // One form per spelling that differs only in joiners: the one with most.
-    QHash<QString, qsizetype> chosen;
-    chosen.reserve(words.size());
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        words[i] = ArabicScript::stripMarks(words[i]);
-        const QString plain = ArabicScript::withoutJoiners(words[i]);
+    const auto stop = [cancelled] { return cancelled && cancelled->load(std::memory_order_relaxed); };
+    // One form per spelling that differs only in joiners.
+    QHash<QString, std::size_t> chosen;
+    chosen.reserve(qsizetype(words.size()));
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        Entry &e = words[i];
+        e.word = ArabicScript::stripMarks(e.word);
+        const QString plain = ArabicScript::withoutJoiners(e.word);
         const auto it = chosen.find(plain);
-        if (it == chosen.end())
+        if (it == chosen.end()) {
             chosen.insert(plain, i);
-        else if (joiners(words[i]) > joiners(words[*it]))
+            continue;
+        }
+        Entry &old = words[*it];
+        if (old.word == e.word) {
+            old.use = std::max(old.use, e.use);
+            continue;
+        }
+        if (e.use > old.use || (e.use == old.use && joiners(e.word) > joiners(old.word)))
             *it = i;
     }
 
-    struct Entry {
+    struct Item {
         QString key;
-        quint32 word;
+        std::size_t word;
     };
-    std::vector<std::vector<Entry>> byLength(maxKeyLength + 1);
-    m_pool.clear();
+    std::vector<Item> items;
+    items.reserve(chosen.size());
+    for (const std::size_t i : std::as_const(chosen)) {
+        QString key = ArabicScript::foldKey(words[i].word);
+        if (!key.isEmpty() && key.size() <= maxKeyLength)
+            items.push_back({std::move(key), i});
+    }
+    chosen.clear();
+    if (stop())
+        return;
+    std::sort(items.begin(), items.end(), [&](const Item &a, const Item &b) {
+        return a.key < b.key || (a.key == b.key && words[a.word].word < words[b.word].word);
+    });
+
+    m_keys.clear();
+    m_words.clear();
+    m_keyStart.clear();
     m_wordStart.clear();
-    for (auto it = chosen.cbegin(); it != chosen.cend(); ++it) {
-        const QString &w = words[*it];
-        QString key = ArabicScript::foldKey(w);
-        if (key.isEmpty() || key.size() > maxKeyLength)
-            continue;
-        const auto id = quint32(m_wordStart.size());
-        m_wordStart.push_back(quint32(m_pool.size()));
-        m_pool.insert(m_pool.end(), w.utf16(), w.utf16() + w.size());
-        byLength[key.size()].push_back({std::move(key), id});
+    m_use.clear();
+    m_kept.clear();
+    for (const Item &item : items) {
+        const Entry &e = words[item.word];
+        m_keyStart.push_back(quint32(m_keys.size()));
+        m_keys.insert(m_keys.end(), item.key.utf16(), item.key.utf16() + item.key.size());
+        m_wordStart.push_back(quint32(m_words.size()));
+        m_words.insert(m_words.end(), e.word.utf16(), e.word.utf16() + e.word.size());
+        m_use.push_back(e.use);
     }
-    m_wordStart.push_back(quint32(m_pool.size()));
+    m_keyStart.push_back(quint32(m_keys.size()));
+    m_wordStart.push_back(quint32(m_words.size()));
+    items = {};
+    m_keys.shrink_to_fit();
+    m_words.shrink_to_fit();
 
-    m_buckets.assign(maxKeyLength + 1, {});
-    for (int len = 1; len <= maxKeyLength; ++len) {
-        auto &entries = byLength[len];
-        std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-            return a.key < b.key || (a.key == b.key && a.word < b.word);
-        });
-        Bucket &bucket = m_buckets[len];
-        bucket.keys.reserve(entries.size() * len);
-        bucket.words.reserve(entries.size());
-        for (const Entry &e : entries) {
-            bucket.keys.insert(bucket.keys.end(), e.key.utf16(), e.key.utf16() + len);
-            bucket.words.push_back(e.word);
+    // The best of every range too wide to scan, for both ways of completing.
+    // Each narrow range is skipped whole, so this is one pass over the keys.
+    for (std::size_t i = 0; i < m_use.size() && !stop();) {
+        const QStringView k = keyAt(i);
+        std::size_t next = i + 1;
+        for (int len = 1; len <= k.size(); ++len) {
+            const QString p = k.first(len).toString();
+            const auto [b, e] = range(p);
+            if (e - b <= scanLimit) {
+                next = e;
+                break;
+            }
+            if (m_kept.contains(p + u'0'))
+                continue;
+            std::vector<quint32> top;
+            best(b, e, len, false, keptBest, &top);
+            m_kept.insert(p + u'0', top);
+            top.clear();
+            best(b, e, len, true, keptBest, &top);
+            m_kept.insert(p + u'1', top);
         }
-        entries = {};
+        i = next;
     }
 }
 
-QString PrefixIndex::word(quint32 id) const
+QStringView PrefixIndex::keyAt(std::size_t i) const
 {
-    const quint32 start = m_wordStart[id];
-    return QString::fromUtf16(m_pool.data() + start, m_wordStart[id + 1] - start);
+    return QStringView(m_keys.data() + m_keyStart[i], m_keyStart[i + 1] - m_keyStart[i]);
 }
 
-std::size_t PrefixIndex::lowerBound(const Bucket &bucket, int length, QStringView prefix)
+QString PrefixIndex::wordAt(std::size_t i) const
 {
-    std::size_t lo = 0;
-    std::size_t hi = bucket.words.size();
-    const auto p = prefix.size();
+    return QString::fromUtf16(m_words.data() + m_wordStart[i], m_wordStart[i + 1] - m_wordStart[i]);
+}
+
+bool PrefixIndex::better(std::size_t a, std::size_t b) const
+{
+    if (m_use[a] != m_use[b])
+        return m_use[a] > m_use[b];
+    const qsizetype la = keyAt(a).size(), lb = keyAt(b).size();
+    if (la != lb)
+        return la < lb;
+    return a < b;
+}
+
+std::pair<std::size_t, std::size_t> PrefixIndex::range(QStringView key) const
+{
+    const std::size_t n = m_use.size();
+    std::size_t lo = 0, hi = n;
     while (lo < hi) {
         const std::size_t mid = (lo + hi) / 2;
-        const QStringView key(bucket.keys.data() + mid * length, p);
-        if (key.compare(prefix) < 0)
+        if (keyAt(mid) < key)
             lo = mid + 1;
         else
             hi = mid;
     }
-    return lo;
+    const std::size_t first = lo;
+    hi = n;
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (keyAt(mid).startsWith(key))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return {first, lo};
+}
+
+void PrefixIndex::best(std::size_t begin, std::size_t end, int keyLength, bool keepExact, int max,
+                       std::vector<quint32> *out) const
+{
+    for (std::size_t i = begin; i < end; ++i) {
+        if (!keepExact && keyAt(i).size() == keyLength)
+            continue;
+        if (int(out->size()) == max && !better(i, out->back()))
+            continue;
+        const auto at = std::upper_bound(out->begin(), out->end(), quint32(i),
+                                         [this](quint32 a, quint32 b) { return better(a, b); });
+        out->insert(at, quint32(i));
+        if (int(out->size()) > max)
+            out->pop_back();
+    }
 }
 
 QStringList PrefixIndex::complete(QStringView prefix, int max, bool keepExact) const
 {
     QStringList out;
     const QString key = ArabicScript::foldKey(prefix);
-    if (key.isEmpty() || m_buckets.empty())
+    if (key.isEmpty() || m_use.empty() || max <= 0)
         return out;
-    const int p = int(key.size());
-    for (int len = p; len <= maxKeyLength && out.size() < max; ++len) {
-        if (len == p && !keepExact)
-            continue;
-        const Bucket &bucket = m_buckets[len];
-        for (std::size_t i = lowerBound(bucket, len, key); i < bucket.words.size() && out.size() < max; ++i) {
-            if (QStringView(bucket.keys.data() + i * len, p) != key)
-                break;
-            out.append(word(bucket.words[i]));
-        }
+    std::vector<quint32> top;
+    const auto kept = m_kept.constFind(key + (keepExact ? u'1' : u'0'));
+    if (kept != m_kept.cend() && max <= keptBest) {
+        top.assign(kept->begin(), kept->begin() + std::min<std::size_t>(kept->size(), max));
+    } else {
+        const auto [b, e] = range(key);
+        best(b, e, int(key.size()), keepExact, max, &top);
     }
+    for (const quint32 i : top)
+        out.append(wordAt(i));
     return out;
 }
 
 bool PrefixIndex::containsKey(QStringView key) const
 {
     const QString k = ArabicScript::foldKey(key);
-    if (k.isEmpty() || k.size() > maxKeyLength || m_buckets.empty())
+    if (k.isEmpty())
         return false;
-    const int len = int(k.size());
-    const Bucket &bucket = m_buckets[len];
-    const std::size_t i = lowerBound(bucket, len, k);
-    return i < bucket.words.size() && QStringView(bucket.keys.data() + i * len, len) == k;
+    const auto [b, e] = range(k);
+    return b < e && keyAt(b) == k;
+}
+
+float PrefixIndex::use(QStringView word) const
+{
+    const QString k = ArabicScript::foldKey(word);
+    if (k.isEmpty())
+        return -1;
+    // The word as written; under the same key a yeh or kaf of the other
+    // language is another word.
+    const QString plain = ArabicScript::withoutJoiners(ArabicScript::stripMarks(word));
+    for (auto [b, e] = range(k); b < e && keyAt(b) == k; ++b) {
+        if (ArabicScript::withoutJoiners(wordAt(b)) == plain)
+            return m_use[b];
+    }
+    return -1;
 }
 
 qsizetype PrefixIndex::bytes() const
 {
-    qsizetype n = qsizetype(m_pool.size() * 2 + m_wordStart.size() * 4);
-    for (const Bucket &b : m_buckets)
-        n += qsizetype(b.keys.size() * 2 + b.words.size() * 4);
+    qsizetype n = qsizetype((m_keys.size() + m_words.size()) * 2 + (m_keyStart.size() + m_wordStart.size()) * 4
+                            + m_use.size() * 4);
+    for (const auto &v : m_kept)
+        n += qsizetype(v.size() * 4 + 32);
     return n;
 }

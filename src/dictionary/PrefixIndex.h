@@ -1,41 +1,59 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include <atomic>
 #include <vector>
 
-// Words by the prefix of their folded key, shortest first. Keys of one
-// length are stored packed and sorted in one array, so finding the few
-// shortest completions of a prefix is a binary search per length, and the
-// whole Persian list takes a few megabytes.
+// Words by the prefix of their folded key, the most used first. All keys
+// sit packed in one sorted array, so a prefix is a range found by binary
+// search; the best few of the widest ranges (the first letters) are picked
+// once when the index is built, the narrower ones are scanned.
 class PrefixIndex
 {
 public:
     static constexpr int maxKeyLength = 40;
 
-    // Words differing only in ZWNJ or ZWJ are kept once, in the form with the
-    // joiner, which is today's spelling.
-    void build(QStringList words);
+    struct Entry {
+        QString word;
+        float use = 0; // higher is used more
+    };
 
-    // Up to max words whose key starts with the folded prefix, shortest key
-    // first, then in key order; the prefix itself is left out unless keepExact.
+    // Words differing only in ZWNJ or ZWJ are kept once: the form used more,
+    // else the one with the joiner, which is today's spelling. Stops early,
+    // leaving the index incomplete, once *cancelled turns true.
+    void build(std::vector<Entry> words, const std::atomic_bool *cancelled = nullptr);
+
+    // Up to max words whose key starts with the folded prefix, most used
+    // first, then shortest, then in key order; the prefix itself is left out
+    // unless keepExact.
     QStringList complete(QStringView prefix, int max, bool keepExact = false) const;
     bool containsKey(QStringView key) const;
-    qsizetype size() const { return m_wordStart.size(); }
+    // How much the word is used (joiners aside); a negative number when it is
+    // not in the index.
+    float use(QStringView word) const;
+    qsizetype size() const { return qsizetype(m_use.size()); }
     qsizetype bytes() const;
 
 private:
-    struct Bucket {
-        std::vector<char16_t> keys; // n keys of this length, back to back
-        std::vector<quint32> words; // the word of each key
-    };
-    QString word(quint32 id) const;
-    // First index in the bucket whose key is not below the prefix.
-    static std::size_t lowerBound(const Bucket &bucket, int length, QStringView prefix);
+    static constexpr std::size_t scanLimit = 3000; // wider ranges have their best kept
+    static constexpr int keptBest = 12;
 
-    std::vector<Bucket> m_buckets; // by key length
-    std::vector<char16_t> m_pool;  // all words back to back
+    QStringView keyAt(std::size_t i) const;
+    QString wordAt(std::size_t i) const;
+    bool better(std::size_t a, std::size_t b) const;
+    // The entries whose key starts with the folded prefix.
+    std::pair<std::size_t, std::size_t> range(QStringView key) const;
+    void best(std::size_t begin, std::size_t end, int keyLength, bool keepExact, int max, std::vector<quint32> *out) const;
+
+    // Entries sorted by key: where each key and word starts, one more at the end.
+    std::vector<quint32> m_keyStart;
+    std::vector<char16_t> m_keys;
     std::vector<quint32> m_wordStart;
+    std::vector<char16_t> m_words;
+    std::vector<float> m_use;
+    QHash<QString, std::vector<quint32>> m_kept; // short prefix -> its best entries
 };

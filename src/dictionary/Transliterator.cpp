@@ -155,6 +155,7 @@ const Affix prefixes[] = {
 // clang-format on
 
 constexpr float maxCost = 4.0f;
+constexpr float useWeight = 0.12f; // cost taken off per unit of use in real text
 constexpr int maxSteps = 40000; // nodes walked per word: bounds the time of an odd input
 
 bool inLanguage(quint8 lang, Language language)
@@ -448,11 +449,19 @@ QStringList Transliterator::candidates(Language language, QStringView latin, int
         if (it->affixed && !dictionary->spell(w))
             continue;
         float score = it->cost;
-        const int rank = frequencyRank(language, w);
+        // Use in real text, and our own list of everyday words when it is wanted.
+        const float use = dictionary->use(w);
+        const int rank = dictionary->ownLists() ? frequencyRank(language, w) : -1;
         if (rank >= 0)
             score -= 1.2f - 0.6f * std::min(1.0f, float(rank) / 400.0f);
+        else if (use > 0.5f)
+            score -= std::min(1.2f, useWeight * use);
         else
             score += 0.4f - 0.1f * std::log2(float(std::max(1, it->breadth)));
+        score -= 0.01f * std::max(0.0f, use); // of two spellings of one key, the one used more
+        // The index does not tell ي from ى; a final "i" is ي (حبيبي), as the rules say.
+        if (w.endsWith(u'\u0649') && (text.endsWith(u'i') || text.endsWith(u'y')))
+            score += 0.3f;
         if (it->affixed)
             score += 0.3f;
         if (const int used = counts.count(w); used > 0)

@@ -4,6 +4,7 @@
 #include "DictionaryService.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -61,7 +62,13 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
         add(w);
 
     if (words.size() < max) {
-        QStringList found;
+        // The dictionaries' words by use, then the forms made by putting a
+        // clitic before an Arabic stem: a derived form never hides a word.
+        struct Found {
+            QString word;
+            float use;
+        };
+        std::vector<Found> found, derived;
         const WordLanguage guess = guessLanguage(prefix);
         for (Language language : allLanguages) {
             if (!mayBe(guess, language))
@@ -71,7 +78,7 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
                 continue;
             for (const QString &w : dictionary->complete(prefix, max, language == Language::Persian))
                 if (ArabicScript::foldKey(w).size() > ArabicScript::foldKey(prefix).size() || isPersianPrefix(w))
-                    found.append(w);
+                    found.push_back({w, dictionary->use(w)});
             if (language != Language::Arabic)
                 continue;
             for (const QString &clitic : arabicClitics) {
@@ -80,15 +87,16 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
                 for (const QString &stem : dictionary->complete(prefix.mid(clitic.size()), max)) {
                     const QString w = clitic + stem;
                     if (dictionary->spell(w))
-                        found.append(w);
+                        derived.push_back({w, dictionary->use(stem)});
                 }
             }
         }
-        std::stable_sort(found.begin(), found.end(), [](const QString &a, const QString &b) {
-            return ArabicScript::foldKey(a).size() < ArabicScript::foldKey(b).size();
-        });
-        for (const QString &w : std::as_const(found))
-            add(w);
+        const auto byUse = [](const Found &a, const Found &b) { return a.use > b.use; };
+        std::stable_sort(found.begin(), found.end(), byUse);
+        std::stable_sort(derived.begin(), derived.end(), byUse);
+        for (const auto *list : {&found, &derived})
+            for (const Found &f : *list)
+                add(f.word);
     }
     for (qsizetype i = 0; i < words.size() && out.size() < max; ++i)
         out.append({words[i], isPersianPrefix(words[i]) ? QChar(ArabicScript::zwnj) : QChar(u' ')});

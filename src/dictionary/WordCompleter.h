@@ -8,9 +8,9 @@
 class DictionaryService;
 
 // Completions of the word being written: first the words this user has
-// written most, then the dictionary's, shortest first. Arabic stems are
-// also offered behind the clitics written before them (و ف ب ل ك ال ...),
-// each such form checked by Hunspell.
+// written most, then the dictionary's, the most used in real text first.
+// Arabic stems are also offered behind the clitics written before them
+// (و ف ب ل ك ال ...), after the words listed, each form checked by Hunspell.
 class WordCompleter
 {
 public:

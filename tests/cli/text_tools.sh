@@ -8,11 +8,21 @@ check() { # name expected actual
     if [ "$2" == "$3" ]; then echo "ok   $1"; else echo "FAIL $1: expected [$2] got [$3]"; fails=$((fails + 1)); fi
 }
 
-out=$("$bin" --candidates fa salam); st=$?
+# Several words: one line each, candidates parted by tabs, best first.
+out=$("$bin" --candidates fa salam ketab); st=$?
 check "fa candidates exit" 0 "$st"
-check "fa best first" "سلام" "$(head -n1 <<<"$out")"
-check "at most nine" 1 "$([ "$(wc -l <<<"$out")" -le 9 ] && echo 1)"
-check "ar best first" "مرحبا" "$("$bin" --candidates ar marhaba | head -n1)"
+check "one line a word" 2 "$(wc -l <<<"$out")"
+check "fa best first" "سلام" "$(head -n1 <<<"$out" | cut -f1)"
+check "second word" "کتاب" "$(sed -n 2p <<<"$out" | cut -f1)"
+check "at most nine" 1 "$([ "$(head -n1 <<<"$out" | tr '\t' '\n' | wc -l)" -le 9 ] && echo 1)"
+check "ar best first" "مرحبا" "$("$bin" --candidates ar marhaba | cut -f1)"
+
+# Completions: the words people use before the forms the list derives.
+out=$("$bin" --complete fa دانش کتا); st=$?
+check "complete exit" 0 "$st"
+check "complete one line a prefix" 2 "$(wc -l <<<"$out")"
+check "دانشگاه in the first three" 1 "$(head -n1 <<<"$out" | cut -d' ' -f1-3 | grep -qw دانشگاه && echo 1)"
+check "no derived possessive first" 0 "$(head -n1 <<<"$out" | cut -d' ' -f1-3 | grep -cw 'دانشت\|دانشش\|دانشم')"
 
 check "fix layout to Persian" "سلام" "$(printf 'sghl' | "$bin" --fix-layout)"
 check "fix layout to Latin" "git status" "$(printf 'لهف سفشفعس' | "$bin" --fix-layout)"
@@ -30,7 +40,9 @@ expect_2() { # name command...
     rm -f "$err"
 }
 expect_2 "bad language" "$bin" --candidates xx salam
-expect_2 "word not UTF-8" "$bin" --candidates fa $'sa\xff'
+expect_2 "word not UTF-8" "$bin" --candidates fa salam $'sa\xff'
+expect_2 "complete without a prefix" "$bin" --complete fa
+expect_2 "complete bad language" "$bin" --complete de دانش
 bad_input() { printf 'sa\xfflam' | "$bin" "$1"; }
 expect_2 "fix-layout input not UTF-8" bad_input --fix-layout
 expect_2 "fix-persian input not UTF-8" bad_input --fix-persian

@@ -3,6 +3,7 @@
 //   zarnab_xtool count WINDOW X Y W H RRGGBB
 //                               how many pixels of that rectangle of the window are within 6
 //                               of the colour in each channel (to see a strip or a band drawn)
+//   zarnab_xtool row WINDOW Y   the colours of the window's pixel row Y, "r g b" a line, left to right
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -52,14 +53,31 @@ int countPixels(Display *display, Window window, char **args)
     return 0;
 }
 
+int printRow(Display *display, Window window, int y)
+{
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display, window, &a) || y < 0 || y >= a.height)
+        return 1;
+    XImage *image = XGetImage(display, window, 0, y, unsigned(a.width), 1, AllPlanes, ZPixmap);
+    if (!image)
+        return 1;
+    for (int x = 0; x < a.width; ++x) {
+        const unsigned long p = XGetPixel(image, x, 0);
+        std::printf("%lu %lu %lu\n", (p & image->red_mask) >> 16, (p & image->green_mask) >> 8, p & image->blue_mask);
+    }
+    XDestroyImage(image);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     const bool close = argc == 3 && std::strcmp(argv[1], "close") == 0;
     const bool count = argc == 8 && std::strcmp(argv[1], "count") == 0;
-    if (!close && !count) {
-        std::fprintf(stderr, "usage: %s close WINDOW | count WINDOW X Y W H RRGGBB\n", argv[0]);
+    const bool row = argc == 4 && std::strcmp(argv[1], "row") == 0;
+    if (!close && !count && !row) {
+        std::fprintf(stderr, "usage: %s close WINDOW | count WINDOW X Y W H RRGGBB | row WINDOW Y\n", argv[0]);
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);
@@ -68,7 +86,9 @@ int main(int argc, char **argv)
         return 1;
     }
     const Window window = std::strtoul(argv[2], nullptr, 0);
-    const int status = close ? closeWindow(display, window) : countPixels(display, window, argv + 3);
+    const int status = close ? closeWindow(display, window)
+                       : count ? countPixels(display, window, argv + 3)
+                               : printRow(display, window, std::atoi(argv[3]));
     XCloseDisplay(display);
     return status;
 }
