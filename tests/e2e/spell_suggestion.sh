@@ -6,9 +6,9 @@ source "$(dirname "$0")/lib.sh"
 # Red pixels in the text field (the window's top region, less the strip
 # along its bottom): the wavy line under a misspelt word.
 red_in_field() {
-    import -window "$WIN" -crop 840x175+3+3 +repage "$E2E_DIR/field.png"
-    convert "$E2E_DIR/field.png" -fuzz 25% -fill black +opaque red -fill white -opaque red \
-        -format '%[fx:mean>0?1:0]' info:
+    local n
+    n=$("$ZARNAB_XTOOL" count "$WIN" 3 3 840 175 ff4040 64 2>/dev/null || echo 0)
+    [ "${n:-0}" -gt 0 ] && echo 1 || echo 0
 }
 
 start_app
@@ -20,11 +20,8 @@ click_key 599 79 47 45    # SpeedButton42: beh
 click_key 599 79 47 45    # beh again: a letter too many
 
 # The dictionary loads in the background on first use: wait for the line.
-for _ in $(seq 1 120); do
-    [ "$(red_in_field)" = 1 ] && break
-    sleep 0.5
-done
-[ "$(red_in_field)" = 1 ] || fail "no red underline under the misspelt word"
+red() { [ "$(red_in_field)" = 1 ]; }
+wait_until 60 red || fail "no red underline under the misspelt word"
 
 # Right-click on the word (right-aligned Persian text, first line), then
 # the first entry: the best suggestion.
@@ -34,5 +31,6 @@ xdotool key Down Return
 
 expected=$(printf 'کتاب')
 expect_text "$expected"
-[ "$(red_in_field)" = 0 ] || fail "the underline stayed after the correction"
+no_red() { [ "$(red_in_field)" = 0 ]; }
+wait_until 30 no_red || fail "the underline stayed after the correction"
 echo "PASS"

@@ -1,8 +1,9 @@
 // Small X11 companion for the end-to-end scripts, for what xdotool lacks.
 //   zarnab_xtool close WINDOW   ask the window to close, as a window manager's close box does
-//   zarnab_xtool count WINDOW X Y W H RRGGBB
-//                               how many pixels of that rectangle of the window are within 6
-//                               of the colour in each channel (to see a strip or a band drawn)
+//   zarnab_xtool count WINDOW X Y W H RRGGBB [TOLERANCE]
+//                               how many pixels of that rectangle of the window are within
+//                               TOLERANCE (6) of the colour in each channel (to see a strip, a
+//                               band or an antialiased line drawn)
 //   zarnab_xtool row WINDOW Y   the colours of the window's pixel row Y, "r g b" a line, left to right
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -32,13 +33,14 @@ int countPixels(Display *display, Window window, char **args)
     const int x = std::atoi(args[0]), y = std::atoi(args[1]);
     const unsigned w = unsigned(std::atoi(args[2])), h = unsigned(std::atoi(args[3]));
     const unsigned long colour = std::strtoul(args[4], nullptr, 16);
+    const int tolerance = args[5] ? std::atoi(args[5]) : 6;
     XImage *image = XGetImage(display, window, x, y, w, h, AllPlanes, ZPixmap);
     if (!image) {
         std::fprintf(stderr, "cannot read the window's pixels\n");
         return 1;
     }
-    const auto near = [](unsigned long a, unsigned long b, int shift) {
-        return std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) <= 6;
+    const auto near = [tolerance](unsigned long a, unsigned long b, int shift) {
+        return std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) <= tolerance;
     };
     long count = 0;
     for (unsigned row = 0; row < h; ++row) {
@@ -74,10 +76,10 @@ int printRow(Display *display, Window window, int y)
 int main(int argc, char **argv)
 {
     const bool close = argc == 3 && std::strcmp(argv[1], "close") == 0;
-    const bool count = argc == 8 && std::strcmp(argv[1], "count") == 0;
+    const bool count = (argc == 8 || argc == 9) && std::strcmp(argv[1], "count") == 0;
     const bool row = argc == 4 && std::strcmp(argv[1], "row") == 0;
     if (!close && !count && !row) {
-        std::fprintf(stderr, "usage: %s close WINDOW | count WINDOW X Y W H RRGGBB | row WINDOW Y\n", argv[0]);
+        std::fprintf(stderr, "usage: %s close WINDOW | count WINDOW X Y W H RRGGBB [TOLERANCE] | row WINDOW Y\n", argv[0]);
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);
