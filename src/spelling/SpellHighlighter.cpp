@@ -147,7 +147,9 @@ void SpellHighlighter::enqueue(const QTextBlock &block)
     if (data->queuedRevision == block.revision())
         return;
     data->queuedRevision = block.revision();
-    m_queue.push_back(Job{block, block.revision(), block.text(), 0, {}});
+    // The text is taken when the job's turn comes: a big paste queues
+    // every paragraph, and a copy of each would double the text's memory.
+    m_queue.push_back(Job{block, block.revision(), QString(), 0, {}});
     if (!m_slicer.isActive())
         m_slicer.start();
 }
@@ -164,6 +166,8 @@ void SpellHighlighter::runSlice()
             m_queue.pop_front(); // gone or edited: its edit queued it again
             continue;
         }
+        if (job.done == 0 && job.text.isNull())
+            job.text = job.block.text();
         const QStringView text(job.text);
         if (job.done < text.size()) {
             qsizetype end = qMin(text.size(), job.done + chunk);
