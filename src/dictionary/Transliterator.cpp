@@ -462,6 +462,13 @@ QStringList Transliterator::candidates(Language language, QStringView latin, int
         // The index does not tell ي from ى; a final "i" is ي (حبيبي), as the rules say.
         if (w.endsWith(u'\u0649') && (text.endsWith(u'i') || text.endsWith(u'y')))
             score += 0.3f;
+        // Nor ة from ه: an Arabic word ending in a spoken "a" is ة (مدرسة) or
+        // ى (على), not ه, spoken "h", "uh" or "o" (كتابه), nor ي, spoken "i".
+        if (language == Language::Arabic && text.endsWith(u'a') && (w.endsWith(u'\u0647') || w.endsWith(u'\u064A')))
+            score += 0.3f;
+        else if (language == Language::Arabic && text.endsWith(u'a') && !text.endsWith(QLatin1String("aa"))
+                 && w.endsWith(u'\u0649'))
+            score += 0.15f; // ى is mostly a long "aa"; a short one is ة more often
         if (it->affixed)
             score += 0.3f;
         if (const int used = counts.count(w); used > 0)
