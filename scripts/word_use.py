@@ -61,14 +61,14 @@ def strings(path, lang):
             yield from tex_lines(text)
 
 
-def text(specs):
+def text(sources):
     lang = None
-    if '--lang' in specs:
-        i = specs.index('--lang')
-        lang = specs[i + 1]
-        specs = specs[:i] + specs[i + 2:]
-    for spec in specs:
-        folder, *rest = spec.split(':')
+    if '--lang' in sources:
+        i = sources.index('--lang')
+        lang = sources[i + 1]
+        sources = sources[:i] + sources[i + 2:]
+    for source in sources:
+        folder, *rest = source.split(':')
         keep = [r for r in rest if not r.startswith('!')]
         drop = [r[1:] for r in rest if r.startswith('!')]
         for base, _, files in sorted(os.walk(folder)):
