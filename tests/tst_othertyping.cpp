@@ -5,6 +5,7 @@
 #include "FlatButton.h"
 #include "KeyPress.h"
 #include "KeyboardPanel.h"
+#include "LentKeys.h"
 #include "OtherTyping.h"
 #include "Settings.h"
 #include "VariantPopup.h"
@@ -202,6 +203,43 @@ private Q_SLOTS:
         f.sender->previous = false;
         f.others->pasteIntoPrevious();
         QCOMPARE(f.sender->log.size(), 2);
+    }
+
+    // The user's own layouts write Arabic letters with their old keysyms:
+    // both forms are looked for, the usual one first.
+    void keysymsOfCharacters_data()
+    {
+        QTest::addColumn<uint>("cp");
+        QTest::addColumn<QList<quint32>>("syms");
+        QTest::newRow("Latin letter") << uint('v') << QList<quint32>{0x76};
+        QTest::newRow("Latin-1") << 0xe9u << QList<quint32>{0xe9};
+        QTest::newRow("Arabic beh") << 0x628u << QList<quint32>{0x5c8, 0x1000628};
+        QTest::newRow("Arabic fatha") << 0x64eu << QList<quint32>{0x5ee, 0x100064e};
+        QTest::newRow("Persian peh") << 0x67eu << QList<quint32>{0x100067e};
+        QTest::newRow("Persian yeh") << 0x6ccu << QList<quint32>{0x10006cc};
+        QTest::newRow("ZWNJ") << 0x200cu << QList<quint32>{0x100200c};
+        QTest::newRow("control") << 0x7u << QList<quint32>{};
+    }
+    void keysymsOfCharacters()
+    {
+        QFETCH(uint, cp);
+        QFETCH(QList<quint32>, syms);
+        QCOMPARE(LentKeys::keysymsFor(char32_t(cp)), syms);
+    }
+
+    void noteKeepsOtherDisplays()
+    {
+        const QByteArray other = ":7 250 1000628 0 0\n";
+        const QList<LentKeys::Key> ours{{253, 0x1000627, {0, 0}}, {254, 0x5c8, {0, 0, 0}}};
+        QByteArray note = LentKeys::noteWith(other, ":93", ours);
+        QCOMPARE(LentKeys::noteKeys(note, ":93"), ours);
+        QCOMPARE(LentKeys::noteKeys(note, ":7"), (QList<LentKeys::Key>{{250, 0x1000628, {0, 0}}}));
+        // Ours put back: our lines go, the other display's stay.
+        note = LentKeys::noteWith(note, ":93", {});
+        QCOMPARE(note, other);
+        QCOMPARE(LentKeys::noteWith(other, ":7", {}), QByteArray());
+        // A damaged line is not acted on.
+        QVERIFY(LentKeys::noteKeys(":93 12x 1000628 0\n:93 300 41 0\n:93 20\n", ":93").isEmpty());
     }
 
     void theChoiceIsRemembered()

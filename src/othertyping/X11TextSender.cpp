@@ -1,8 +1,10 @@
 // Typing into other X11 clients with XTest, on Qt's own connection to the
-// server. A character the keymap lacks is put on a spare keycode for as long
-// as it is being typed, and the keymap is put back afterwards, also after a
-// crash (from a note left in the cache folder) and, through restoreKeymap(),
-// when a signal ends the program.
+// server. A character is typed on the user's own key when the layout in use
+// has one for it; else it is put on a spare keycode for as long as it is
+// being typed, and the keymap is put back afterwards, also after a crash
+// (from a note left in the cache folder) and, through restoreKeymap(), when a
+// signal ends the program. Only the lent keys are ever written.
+#include "LentKeys.h"
 #include "TextSender.h"
 
 #include <QAbstractNativeEventFilter>
@@ -12,11 +14,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QSet>
 #include <QtGui/qguiapplication_platform.h>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTimer>
 
 #include <X11/XKBlib.h>
@@ -27,21 +29,27 @@
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
-// Keys stay borrowed this long after their last press: a client that reads
-// the keymap lazily must still find our character when it handles the press.
+// A client reads the keymap when it handles a key event, not when the event
+// was sent: a lent key pressed for a character keeps that character until
+// the target has answered a _NET_WM_PING sent after the press (its events
+// are handled in order). A target that does not answer pings is given this
+// long instead.
+constexpr int kSettleWithoutPingMs = 400;
+// A target that answers no ping this long is taken to have handled the keys,
+// so that the keymap is not left changed behind a hung program.
+constexpr int kPingTimeoutMs = 5000;
+// Keys stay lent this long after their last press, so that a run of clicks
+// does not have every client reload the keymap for every click.
 constexpr int kKeepBorrowedMs = 400;
-// A borrowed key is not given another character sooner than this after a press.
-constexpr int kReuseAfterMs = 150;
 constexpr int kMaxBorrowed = 24;
-
-KeySym keysymFor(char32_t cp)
-{
-    if ((cp >= 0x20 && cp <= 0x7e) || (cp >= 0xa0 && cp <= 0xff))
-        return KeySym(cp);
-    return KeySym(0x1000000 + cp);
-}
+// A restore the server did not take is tried again this often before the
+// note is left for the next start.
+constexpr int kRestoreTries = 5;
 
 class X11TextSender : public TextSender, public QAbstractNativeEventFilter
 {
@@ -51,21 +59,29 @@ public:
         , m_own(std::move(own))
         , m_root(DefaultRootWindow(dpy))
         , m_netActive(XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False))
+        , m_wmProtocols(XInternAtom(dpy, "WM_PROTOCOLS", False))
+        , m_netPing(XInternAtom(dpy, "_NET_WM_PING", False))
     {
         m_notePath = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
             + QStringLiteral("/borrowed-keys");
         restoreFromNote();
 
-        // Follows the active window to know which one was before ours.
+        // Follows the active window to know which one was before ours; the
+        // target answers our pings on the root window.
         XWindowAttributes attrs;
         if (XGetWindowAttributes(m_dpy, m_root, &attrs))
-            XSelectInput(m_dpy, m_root, attrs.your_event_mask | PropertyChangeMask);
+            XSelectInput(m_dpy, m_root, attrs.your_event_mask | PropertyChangeMask | SubstructureNotifyMask);
         noteActiveWindow();
         QCoreApplication::instance()->installNativeEventFilter(this);
 
         m_restore.setSingleShot(true);
         m_restore.setInterval(kKeepBorrowedMs);
-        connect(&m_restore, &QTimer::timeout, this, [this] { restoreBorrowed(); });
+        connect(&m_restore, &QTimer::timeout, this, [this] {
+            m_restoreDue = true;
+            restoreWhenSettled();
+        });
+        m_settle.setSingleShot(true);
+        connect(&m_settle, &QTimer::timeout, this, [this] { settled(m_pingsSent); });
         connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { restoreBorrowed(); });
 
         m_pasteWait.setInterval(25);
@@ -89,60 +105,31 @@ public:
     {
         if (const Result r = checkTarget(); r != Result::Sent)
             return r;
-        QList<KeySym> syms;
+        QList<QList<KeySym>> wanted;
         const QList<uint> codes = text.toUcs4();
         for (qsizetype i = 0; i < codes.size(); ++i) {
             const char32_t cp = codes[i];
             if (cp == '\r' && i + 1 < codes.size() && codes[i + 1] == '\n')
                 continue; // one Return for CR LF
-            syms.append(cp == '\n' || cp == '\r' ? XK_Return : cp == '\t' ? XK_Tab : keysymFor(cp));
-        }
-        // Every character missing from the keymap is lent a key first, in
-        // one change of the keymap: each change has every client reload it.
-        QList<KeyCode> pending;
-        QSet<KeyCode> lentNow;
-        for (const KeySym sym : syms) {
-            KeyCode code = directKey(sym);
-            if (!code)
-                code = lent(sym);
-            if (!code) {
-                code = lend(sym, lentNow);
-                if (!code && !pending.isEmpty()) {
-                    // Out of spare keys: type what is ready, then lend again.
-                    applyLent();
-                    for (KeyCode k : std::as_const(pending))
-                        tap(k);
-                    XSync(m_dpy, False);
-                    pending.clear();
-                    lentNow.clear();
-                    QThread::msleep(kReuseAfterMs);
-                    code = lend(sym, lentNow);
-                }
-                if (!code)
-                    return Result::Failed;
-                lentNow.insert(code);
+            if (cp == '\n' || cp == '\r' || cp == '\t') {
+                wanted.append(QList<KeySym>{KeySym(cp == '\t' ? XK_Tab : XK_Return)});
+                continue;
             }
-            pending.append(code);
+            QList<KeySym> syms;
+            for (quint32 sym : LentKeys::keysymsFor(cp))
+                syms.append(KeySym(sym));
+            if (syms.isEmpty())
+                syms.append(KeySym(0x1000000 + cp));
+            wanted.append(syms);
         }
-        applyLent();
-        for (KeyCode k : std::as_const(pending))
-            tap(k);
-        XSync(m_dpy, False);
-        if (!m_borrowed.isEmpty())
-            m_restore.start();
-        return Result::Sent;
+        return queue(wanted);
     }
 
     Result sendKey(Key key) override
     {
         if (const Result r = checkTarget(); r != Result::Sent)
             return r;
-        const KeyCode code = keyFor(key == Key::BackSpace ? XK_BackSpace : XK_Return);
-        if (!code)
-            return Result::Failed;
-        tap(code);
-        XSync(m_dpy, False);
-        return Result::Sent;
+        return queue({QList<KeySym>{KeySym(key == Key::BackSpace ? XK_BackSpace : XK_Return)}});
     }
 
     void pasteIntoPrevious(PasteKeys keys) override
@@ -173,6 +160,14 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+            const auto *c = static_cast<const xcb_client_message_event_t *>(message);
+            if (c->window == m_root && c->format == 32 && c->type == m_wmProtocols
+                && c->data.data32[0] == m_netPing && m_pingWindow && c->data.data32[2] == m_pingWindow) {
+                settled(c->data.data32[1]);
+                return true;
+            }
+        }
         if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
             const auto *p = static_cast<const xcb_property_notify_event_t *>(message);
             if (p->window == m_root && p->atom == m_netActive)
@@ -182,11 +177,47 @@ public:
     }
 
 private:
+    // A key's symbols as XKB holds them.
+    struct SymMap {
+        unsigned char kt[XkbNumKbdGroups]{}; // the key type of each group
+        unsigned char groupInfo = 0;
+        unsigned char width = 0;
+        QList<KeySym> syms;
+        bool operator==(const SymMap &) const = default;
+    };
     struct Borrowed {
-        KeyCode code;
-        KeySym sym;
+        KeyCode code = 0;
+        KeySym sym = NoSymbol;
         QList<KeySym> original;
         qint64 lastUse = 0;
+        bool written = false; // the keymap has `sym` on it
+        // The ping whose answer says the target has handled the last press
+        // on this key; the key keeps `sym` until then.
+        quint32 pressedBefore = 0;
+        std::optional<SymMap> own; // the key as XKB had it, once we wrote it
+    };
+    struct Press {
+        KeyCode code = 0;
+        bool shift = false;
+    };
+
+    // The keymap as XKB has it, with the keyboard's state, read once per
+    // text sent.
+    struct KeymapView {
+        explicit KeymapView(Display *dpy)
+            : desc(XkbGetMap(dpy, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd))
+        {
+            XkbGetState(dpy, XkbUseCoreKbd, &state);
+        }
+        ~KeymapView()
+        {
+            if (desc)
+                XkbFreeKeyboard(desc, 0, True);
+        }
+        KeymapView(const KeymapView &) = delete;
+        KeymapView &operator=(const KeymapView &) = delete;
+        XkbDescPtr desc;
+        XkbStateRec state{};
     };
 
     Result checkTarget()
@@ -279,25 +310,42 @@ private:
         }
     }
 
-    // The keymap's own key typing `sym` with no modifier, or 0.
-    KeyCode directKey(KeySym sym) const
+    bool isBorrowed(int code) const
     {
-        XkbStateRec state{};
-        XkbGetState(m_dpy, XkbUseCoreKbd, &state);
-        const KeyCode direct = XKeysymToKeycode(m_dpy, sym);
-        KeySym lower = 0, upper = 0;
-        XConvertCase(sym, &lower, &upper);
-        const bool capsMatters = (state.locked_mods & LockMask) && lower != upper;
-        if (direct && !capsMatters && XkbKeycodeToKeysym(m_dpy, direct, state.group, 0) == sym)
-            return direct;
-        return 0;
+        return std::any_of(m_borrowed.cbegin(), m_borrowed.cend(), [code](const Borrowed &b) { return b.code == code; });
     }
 
-    // A key already lent to `sym`, or 0.
-    KeyCode lent(KeySym sym)
+    // The user's own key that types one of `syms` in the layout in use, with
+    // the modifiers locked now, alone or (with `shift`) with Shift: a letter
+    // of the user's Arabic or Persian layout needs no lent key.
+    Press ownKey(const KeymapView &view, const QList<KeySym> &syms, bool shift) const
+    {
+        if (!view.desc)
+            return {};
+        const unsigned locked = view.state.mods;
+        for (const bool withShift : {false, true}) {
+            // Shift already latched or locked would undo our own.
+            if (withShift && (!shift || (locked & ShiftMask)))
+                break;
+            const unsigned mods = XkbBuildCoreState(locked | (withShift ? ShiftMask : 0), view.state.group);
+            for (int code = view.desc->min_key_code; code <= view.desc->max_key_code; ++code) {
+                if (isBorrowed(code))
+                    continue;
+                unsigned consumed = 0;
+                KeySym sym = NoSymbol;
+                if (XkbTranslateKeyCode(view.desc, KeyCode(code), mods, &consumed, &sym) && sym != NoSymbol
+                    && syms.contains(sym))
+                    return {KeyCode(code), withShift};
+            }
+        }
+        return {};
+    }
+
+    // A key already lent to one of `syms`, or 0.
+    KeyCode lent(const QList<KeySym> &syms)
     {
         for (Borrowed &b : m_borrowed) {
-            if (b.sym == sym) {
+            if (syms.contains(b.sym)) {
                 b.lastUse = QDateTime::currentMSecsSinceEpoch();
                 return b.code;
             }
@@ -308,17 +356,177 @@ private:
     // The key for `sym`, lending one if needed and applying it at once.
     KeyCode keyFor(KeySym sym)
     {
-        if (const KeyCode k = directKey(sym))
-            return k;
-        if (const KeyCode k = lent(sym))
+        if (const Press own = ownKey(KeymapView(m_dpy), {sym}, false); own.code)
+            return own.code;
+        if (const KeyCode k = lent({sym}))
             return k;
         const KeyCode k = lend(sym, {});
         applyLent();
         return k;
     }
 
+    bool isSettled(const Borrowed &b) const { return b.pressedBefore <= m_pingsAnswered; }
+
+    bool allSettled() const
+    {
+        return std::all_of(m_borrowed.cbegin(), m_borrowed.cend(), [this](const Borrowed &b) { return isSettled(b); });
+    }
+
+    Result queue(const QList<QList<KeySym>> &wanted)
+    {
+        if (wanted.isEmpty())
+            return Result::Sent;
+        const bool idle = m_queue.isEmpty();
+        m_queue += wanted;
+        if (idle && !typeQueued()) {
+            m_queue.clear();
+            return Result::Failed;
+        }
+        return Result::Sent;
+    }
+
+    // Types the queued characters, lending keys to those the keymap lacks:
+    // all that can be lent in one change of the keymap (each change has every
+    // client reload it), then their presses. When no key is left to lend, the
+    // rest waits until the target has handled the keys pressed. False when no
+    // key can ever be had.
+    bool typeQueued()
+    {
+        const KeymapView view(m_dpy);
+        QList<Press> pending;
+        QSet<KeyCode> lentNow;
+        while (!m_queue.isEmpty()) {
+            const QList<KeySym> &syms = m_queue.first();
+            Press press = ownKey(view, syms, true);
+            if (!press.code)
+                press.code = lent(syms);
+            if (!press.code) {
+                // The Unicode keysym, which every client reads, for a character
+                // above Latin-1; the Latin-1 one below.
+                press.code = lend(syms.last(), lentNow);
+                if (!press.code) {
+                    if (!pending.isEmpty()) {
+                        pressAll(pending);
+                        pending.clear();
+                        lentNow.clear();
+                        continue;
+                    }
+                    // Resumed by settled().
+                    return !allSettled();
+                }
+                lentNow.insert(press.code);
+            }
+            pending.append(press);
+            m_queue.removeFirst();
+        }
+        pressAll(pending);
+        return true;
+    }
+
+    // Writes the keys lent for `presses` and presses them, then asks the
+    // target to say when it has handled them.
+    void pressAll(const QList<Press> &presses)
+    {
+        if (presses.isEmpty())
+            return;
+        applyLent();
+        for (const Press &p : presses)
+            tap(p);
+        afterPresses(presses);
+    }
+
+    void afterPresses(const QList<Press> &presses)
+    {
+        XSync(m_dpy, False);
+        bool lentPressed = false;
+        for (Borrowed &b : m_borrowed) {
+            if (std::any_of(presses.cbegin(), presses.cend(), [&b](const Press &p) { return p.code == b.code; })) {
+                b.pressedBefore = m_pingsSent + 1;
+                lentPressed = true;
+            }
+        }
+        if (lentPressed)
+            ping();
+        if (!m_borrowed.isEmpty()) {
+            m_restoreDue = false;
+            m_restore.start();
+        }
+    }
+
+    // Sends the focused program a ping; its answer comes after it has
+    // handled every event sent before.
+    void ping()
+    {
+        ++m_pingsSent;
+        m_pingWindow = pingTarget();
+        if (!m_pingWindow) {
+            m_settle.start(kSettleWithoutPingMs);
+            return;
+        }
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = m_pingWindow;
+        e.xclient.message_type = m_wmProtocols;
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = long(m_netPing);
+        e.xclient.data.l[1] = long(m_pingsSent);
+        e.xclient.data.l[2] = long(m_pingWindow);
+        XSendEvent(m_dpy, m_pingWindow, False, NoEventMask, &e);
+        XFlush(m_dpy);
+        m_settle.start(kPingTimeoutMs);
+    }
+
+    // The focused window or its nearest ancestor that answers pings, or 0.
+    Window pingTarget() const
+    {
+        Window w = 0;
+        int revert = 0;
+        XGetInputFocus(m_dpy, &w, &revert);
+        while (w && w != m_root && w != PointerRoot) {
+            Atom *protocols = nullptr;
+            int n = 0;
+            bool pings = false;
+            if (XGetWMProtocols(m_dpy, w, &protocols, &n)) {
+                pings = std::find(protocols, protocols + n, m_netPing) != protocols + n;
+                XFree(protocols);
+            }
+            if (pings)
+                return w;
+            Window root = 0, parent = 0;
+            Window *children = nullptr;
+            unsigned count = 0;
+            if (!XQueryTree(m_dpy, w, &root, &parent, &children, &count))
+                return 0;
+            if (children)
+                XFree(children);
+            w = parent;
+        }
+        return 0;
+    }
+
+    // The target has handled the presses before ping `serial` (or is taken
+    // to have): their keys may change again.
+    void settled(quint32 serial)
+    {
+        if (serial > m_pingsSent || serial <= m_pingsAnswered)
+            return;
+        m_pingsAnswered = serial;
+        if (m_pingsAnswered == m_pingsSent)
+            m_settle.stop();
+        if (!m_queue.isEmpty() && !typeQueued())
+            m_queue.clear();
+        restoreWhenSettled();
+    }
+
+    void restoreWhenSettled()
+    {
+        if (m_restoreDue && m_queue.isEmpty() && allSettled())
+            restoreBorrowed();
+    }
+
     // Lends a spare key to `sym` (applied by applyLent): a key with nothing on
-    // it, else the least recently pressed one not in `busy`. 0 when none is left.
+    // it, else the least recently pressed one not in `busy` whose presses the
+    // target has handled. 0 when none is left.
     KeyCode lend(KeySym sym, const QSet<KeyCode> &busy)
     {
         if (m_borrowed.size() < kMaxBorrowed) {
@@ -337,7 +545,10 @@ private:
                 for (const Borrowed &b : std::as_const(m_borrowed))
                     empty = empty && b.code != code;
                 if (empty) {
-                    Borrowed b{KeyCode(code), sym, {}, QDateTime::currentMSecsSinceEpoch()};
+                    Borrowed b;
+                    b.code = KeyCode(code);
+                    b.sym = sym;
+                    b.lastUse = QDateTime::currentMSecsSinceEpoch();
                     for (int i = 0; i < per; ++i)
                         b.original.append(map[(code - min) * per + i]);
                     m_borrowed.append(b);
@@ -355,52 +566,109 @@ private:
         }
         Borrowed *oldest = nullptr;
         for (Borrowed &b : m_borrowed) {
-            if (!busy.contains(b.code) && (!oldest || b.lastUse < oldest->lastUse))
+            if (!busy.contains(b.code) && isSettled(b) && (!oldest || b.lastUse < oldest->lastUse))
                 oldest = &b;
         }
         if (!oldest)
             return 0;
-        // A client may read the keymap only when it handles the press: give
-        // the last press on this key time to be read before changing it.
-        const qint64 since = QDateTime::currentMSecsSinceEpoch() - oldest->lastUse;
-        if (since < kReuseAfterMs) {
-            XSync(m_dpy, False);
-            QThread::msleep(kReuseAfterMs - since);
-        }
         oldest->sym = sym;
+        oldest->written = false;
         oldest->lastUse = QDateTime::currentMSecsSinceEpoch();
         m_dirty = true;
         return oldest->code;
     }
 
-    // Puts the lent keys (or, with `restore`, their own symbols) in the
-    // keymap in one request over the range they span, the keys between
-    // them rewritten as they are.
-    void writeRange(bool restore)
+    // Puts the lent keys not yet written (or, with `restore`, all of them as
+    // they were) in the keymap, in one XKB request: every change has every
+    // client, the window manager too, read the whole keymap again, which a
+    // request per key would make last seconds. The request spans the keys
+    // from the lowest lent one to the highest; those between are written back
+    // exactly as XKB holds them (their types and groups too), read and
+    // written with the server grabbed, so that no other program's change
+    // falls between and none of them changes, even for a moment. A restore
+    // is read back: false when the server did not take it.
+    bool writeLent(bool restore)
     {
-        if (m_borrowed.isEmpty())
-            return;
-        KeyCode lo = 255, hi = 0;
+        int lo = 256, hi = 0;
         for (const Borrowed &b : std::as_const(m_borrowed)) {
-            lo = qMin(lo, b.code);
-            hi = qMax(hi, b.code);
-        }
-        int per = 0;
-        KeySym *now = XGetKeyboardMapping(m_dpy, lo, hi - lo + 1, &per);
-        if (!now)
-            return;
-        QList<KeySym> range(now, now + (hi - lo + 1) * per);
-        XFree(now);
-        for (const Borrowed &b : std::as_const(m_borrowed)) {
-            for (int i = 0; i < per; ++i) {
-                range[(b.code - lo) * per + i] =
-                    restore ? (i < b.original.size() ? b.original[i] : NoSymbol) : b.sym;
+            if (restore || !b.written) {
+                lo = qMin(lo, int(b.code));
+                hi = qMax(hi, int(b.code));
             }
         }
-        XChangeKeyboardMapping(m_dpy, lo, per, range.data(), hi - lo + 1);
+        if (lo > hi)
+            return true;
+        XGrabServer(m_dpy);
+        XkbDescPtr xkb = XkbGetMap(m_dpy, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
+        bool ok = xkb && xkb->map && lo >= xkb->min_key_code && hi <= xkb->max_key_code;
+        for (Borrowed &b : m_borrowed) {
+            if (!ok || !(restore || !b.written))
+                continue;
+            if (!b.own)
+                b.own = symMap(xkb, b.code);
+            if (restore) {
+                setSymMap(xkb, b.code, *b.own);
+            } else {
+                // One level: the same character with Shift or Caps Lock.
+                SymMap lent;
+                lent.kt[0] = XkbOneLevelIndex;
+                lent.groupInfo = XkbSetGroupInfo(1, XkbWrapIntoRange, 0);
+                lent.width = 1;
+                lent.syms = {b.sym};
+                setSymMap(xkb, b.code, lent);
+            }
+            b.written = !restore;
+        }
+        if (ok) {
+            XkbMapChangesRec changes{};
+            changes.changed = XkbKeySymsMask;
+            changes.first_key_sym = KeyCode(lo);
+            changes.num_key_syms = hi - lo + 1;
+            ok = XkbChangeMap(m_dpy, xkb, &changes);
+        }
+        if (xkb)
+            XkbFreeKeyboard(xkb, 0, True);
+        XUngrabServer(m_dpy);
         // The server has applied the change, and told every client, before
         // any press that follows.
         XSync(m_dpy, False);
+        if (!ok || !restore)
+            return ok;
+        xkb = XkbGetMap(m_dpy, XkbKeySymsMask, XkbUseCoreKbd);
+        ok = xkb && xkb->map;
+        for (const Borrowed &b : std::as_const(m_borrowed))
+            ok = ok && b.own && symMap(xkb, b.code) == *b.own;
+        if (xkb)
+            XkbFreeKeyboard(xkb, 0, True);
+        return ok;
+    }
+
+    static SymMap symMap(XkbDescPtr xkb, KeyCode code)
+    {
+        SymMap m;
+        const XkbSymMapRec &rec = xkb->map->key_sym_map[code];
+        std::copy(std::begin(rec.kt_index), std::end(rec.kt_index), std::begin(m.kt));
+        m.groupInfo = rec.group_info;
+        m.width = rec.width;
+        const KeySym *syms = XkbKeySymsPtr(xkb, code);
+        for (int i = 0; i < XkbKeyNumSyms(xkb, code); ++i)
+            m.syms.append(syms[i]);
+        // Types of groups the key does not have mean nothing.
+        for (int g = XkbNumGroups(m.groupInfo); g < XkbNumKbdGroups; ++g)
+            m.kt[g] = 0;
+        return m;
+    }
+
+    static void setSymMap(XkbDescPtr xkb, KeyCode code, const SymMap &m)
+    {
+        // Resized first: the resize copies what the key has now.
+        KeySym *syms = XkbResizeKeySyms(xkb, code, int(m.syms.size()));
+        XkbSymMapRec &rec = xkb->map->key_sym_map[code];
+        std::copy(std::begin(m.kt), std::end(m.kt), std::begin(rec.kt_index));
+        rec.group_info = m.groupInfo;
+        rec.width = m.width;
+        if (syms)
+            std::copy(m.syms.cbegin(), m.syms.cend(), syms);
     }
 
     void applyLent()
@@ -409,81 +677,116 @@ private:
             return;
         m_dirty = false;
         writeNote();
-        writeRange(false);
+        writeLent(false);
     }
 
-    void tap(KeyCode code)
+    void tap(Press press)
     {
-        XTestFakeKeyEvent(m_dpy, code, True, CurrentTime);
-        XTestFakeKeyEvent(m_dpy, code, False, CurrentTime);
+        const KeyCode shift = press.shift ? XKeysymToKeycode(m_dpy, XK_Shift_L) : 0;
+        if (shift)
+            XTestFakeKeyEvent(m_dpy, shift, True, CurrentTime);
+        XTestFakeKeyEvent(m_dpy, press.code, True, CurrentTime);
+        XTestFakeKeyEvent(m_dpy, press.code, False, CurrentTime);
+        if (shift)
+            XTestFakeKeyEvent(m_dpy, shift, False, CurrentTime);
     }
 
+    // The lent keys get their own symbols back. The note goes only once the
+    // server has taken that; until then the keys stay on the list and are
+    // tried again, and a later start finds the note.
     void restoreBorrowed()
     {
         m_restore.stop();
+        m_restoreDue = false;
         if (m_borrowed.isEmpty())
             return;
-        writeRange(true);
+        if (!writeLent(true)) {
+            m_dirty = true;
+            if (++m_restoreTries < kRestoreTries && !QCoreApplication::closingDown())
+                m_restore.start();
+            return;
+        }
+        m_restoreTries = 0;
         m_borrowed.clear();
+        // What waited for the target is not typed once the program ends.
+        m_queue.clear();
         m_dirty = false;
-        QFile::remove(m_notePath);
+        writeNote();
     }
 
-    // One line per borrowed key: display, keycode, our keysym, the original keysyms.
-    void writeNote()
+    QList<LentKeys::Key> noteKeys() const
+    {
+        QList<LentKeys::Key> keys;
+        for (const Borrowed &b : m_borrowed) {
+            LentKeys::Key k{b.code, quint32(b.sym), {}};
+            for (KeySym s : b.original)
+                k.original.append(quint32(s));
+            keys.append(k);
+        }
+        return keys;
+    }
+
+    // This display's lines say what is lent now; other displays' lines, of
+    // other runs of the program, are kept.
+    void writeNote() { rewriteNote(noteKeys()); }
+
+    void rewriteNote(const QList<LentKeys::Key> &keys)
     {
         QDir().mkpath(QFileInfo(m_notePath).path());
-        QSaveFile f(m_notePath);
-        if (!f.open(QIODevice::WriteOnly))
+        QLockFile lock(m_notePath + QStringLiteral(".lock"));
+        lock.tryLock(1000);
+        QByteArray note;
+        if (QFile f(m_notePath); f.open(QIODevice::ReadOnly))
+            note = f.readAll();
+        const QByteArray updated = LentKeys::noteWith(note, DisplayString(m_dpy), keys);
+        if (updated == note)
             return;
-        const QByteArray display = DisplayString(m_dpy);
-        for (const Borrowed &b : m_borrowed) {
-            QByteArray line = display + ' ' + QByteArray::number(b.code) + ' ' + QByteArray::number(qulonglong(b.sym), 16);
-            for (KeySym s : b.original)
-                line += ' ' + QByteArray::number(qulonglong(s), 16);
-            f.write(line + '\n');
+        if (updated.isEmpty()) {
+            QFile::remove(m_notePath);
+            return;
         }
-        f.commit();
+        QSaveFile f(m_notePath);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(updated);
+            f.commit();
+        }
     }
 
-    // Puts back what an earlier run borrowed and could not restore.
+    // Puts back what an earlier run lent on this display and could not
+    // restore, where the key still has our character (the user may have
+    // mapped it since). What the server does not take stays in the note.
     void restoreFromNote()
     {
-        QFile f(m_notePath);
-        if (!f.open(QIODevice::ReadOnly))
+        QByteArray note;
+        if (QFile f(m_notePath); f.open(QIODevice::ReadOnly))
+            note = f.readAll();
+        else
             return;
-        const QByteArray display = DisplayString(m_dpy);
         int min = 0, max = 0;
         XDisplayKeycodes(m_dpy, &min, &max);
-        bool left = false;
-        while (!f.atEnd()) {
-            const QList<QByteArray> parts = f.readLine().trimmed().split(' ');
-            if (parts.size() < 4 || parts[0] != display) {
-                left = left || parts.size() >= 4;
+        QList<LentKeys::Key> left;
+        for (const LentKeys::Key &k : LentKeys::noteKeys(note, DisplayString(m_dpy))) {
+            if (k.code < min || k.code > max)
                 continue;
-            }
-            bool ok = false;
-            const int code = parts[1].toInt(&ok);
-            if (!ok || code < min || code > max)
-                continue;
-            const KeySym ours = KeySym(parts[2].toULongLong(nullptr, 16));
-            // Only if the key still has our character: the user may have mapped it since.
-            int per = 0;
-            KeySym *now = XGetKeyboardMapping(m_dpy, KeyCode(code), 1, &per);
-            const bool stillOurs = now && per > 0 && now[0] == ours;
-            if (now)
-                XFree(now);
-            if (!stillOurs)
+            const auto first = [this](int code) {
+                int per = 0;
+                KeySym *now = XGetKeyboardMapping(m_dpy, KeyCode(code), 1, &per);
+                const KeySym sym = now && per > 0 ? now[0] : NoSymbol;
+                if (now)
+                    XFree(now);
+                return sym;
+            };
+            if (first(k.code) != k.sym)
                 continue;
             QList<KeySym> original;
-            for (qsizetype i = 3; i < parts.size(); ++i)
-                original.append(KeySym(parts[i].toULongLong(nullptr, 16)));
-            XChangeKeyboardMapping(m_dpy, KeyCode(code), int(original.size()), original.data(), 1);
+            for (quint32 s : k.original)
+                original.append(KeySym(s));
+            XChangeKeyboardMapping(m_dpy, KeyCode(k.code), int(original.size()), original.data(), 1);
+            XSync(m_dpy, False);
+            if (first(k.code) != (original.isEmpty() ? NoSymbol : original[0]))
+                left.append(k);
         }
-        XSync(m_dpy, False);
-        f.close();
-        if (!left)
-            QFile::remove(m_notePath);
+        rewriteNote(left);
     }
 
     void continuePaste()
@@ -504,11 +807,9 @@ private:
             return;
         }
         XTestFakeKeyEvent(m_dpy, modifier, True, CurrentTime);
-        tap(key);
+        tap({key, false});
         XTestFakeKeyEvent(m_dpy, modifier, False, CurrentTime);
-        XSync(m_dpy, False);
-        if (!m_borrowed.isEmpty())
-            m_restore.start();
+        afterPresses({Press{key, false}});
         Q_EMIT pasted(true);
     }
 
@@ -516,10 +817,19 @@ private:
     OwnWindow m_own;
     Window m_root;
     Atom m_netActive;
+    Atom m_wmProtocols;
+    Atom m_netPing;
     Window m_previous = 0;
     QList<Borrowed> m_borrowed;
     bool m_dirty = false; // lent keys not yet in the keymap
+    int m_restoreTries = 0;
     QTimer m_restore;
+    bool m_restoreDue = false; // the keys are kept long enough: back once settled
+    QList<QList<KeySym>> m_queue; // keysyms of what is still to type, in turn
+    quint32 m_pingsSent = 0;
+    quint32 m_pingsAnswered = 0;
+    Window m_pingWindow = 0;
+    QTimer m_settle;
     QString m_notePath;
     QTimer m_pasteWait;
     QElapsedTimer m_pasteClock;

@@ -1,0 +1,132 @@
+# The user's keymap while Zarnab types into another program: dumped over and
+# over during a run of clicks, not only afterwards. No key that had symbols
+# may change even for a moment; letters the layout lacks are lent spare keys
+# only, and letters the user's own layout has (here Persian) are typed on the
+# user's own keys, lending none.
+source "$(dirname "$0")/lib.sh"
+: "${ZARNAB_TEXTSINK:?}"
+
+SINK_FILE="$E2E_DIR/sink.txt"
+WM_PID=""
+SINK_PID=""
+DUMPER_PID=""
+mkdir -p "$E2E_DIR/dumps"
+xkbcomp -xkb "$DISPLAY" "$E2E_DIR/keymap.orig" 2>/dev/null || fail "could not read the keymap"
+
+keymap_cleanup() {
+    touch "$E2E_DIR/stop"
+    [ -n "$DUMPER_PID" ] && wait "$DUMPER_PID" 2>/dev/null || true
+    [ -n "$SINK_PID" ] && kill "$SINK_PID" 2>/dev/null || true
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+    if [ -n "$APP_PID" ]; then
+        kill "$APP_PID" 2>/dev/null || true
+        wait "$APP_PID" 2>/dev/null || true
+        APP_PID=""
+    fi
+    # The display's own layout back for the tests that follow.
+    xkbcomp -w0 "$E2E_DIR/keymap.orig" "$DISPLAY" 2>/dev/null || true
+    e2e_cleanup
+}
+trap keymap_cleanup EXIT
+
+wm_running() {
+    local id
+    id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
+    [ -n "$id" ] && xprop -id "$id" _NET_WM_NAME >/dev/null 2>&1
+}
+if ! wm_running; then
+    openbox --sm-disable >/dev/null 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 1 100); do
+        wm_running && break
+        sleep 0.1
+    done
+fi
+
+"$ZARNAB_TEXTSINK" "$SINK_FILE" &
+SINK_PID=$!
+SINK=""
+for _ in $(seq 1 100); do
+    SINK=$(xdotool search --onlyvisible --name '^Zarnab test sink$' 2>/dev/null | head -n 1 || true)
+    [ -n "$SINK" ] && break
+    sleep 0.1
+done
+[ -n "$SINK" ] || fail "the target window did not appear"
+
+sink_text() { cat "$SINK_FILE" 2>/dev/null || true; }
+expect_sink() {
+    for _ in $(seq 1 300); do
+        [ "$(sink_text)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "$2: the target holds '$(sink_text)', expected '$1'"
+}
+
+# Dumps the whole keymap, one file after another, until told to stop.
+start_dumper() {
+    rm -f "$E2E_DIR/stop" "$E2E_DIR"/dumps/*
+    (
+        n=0
+        while [ ! -e "$E2E_DIR/stop" ]; do
+            xkbcomp -xkb "$DISPLAY" "$E2E_DIR/dumps/$n.xkb" 2>/dev/null || true
+            n=$((n + 1))
+        done
+    ) &
+    DUMPER_PID=$!
+}
+stop_dumper() {
+    touch "$E2E_DIR/stop"
+    wait "$DUMPER_PID" 2>/dev/null || true
+    DUMPER_PID=""
+}
+
+# Clicks the keys in turn; each letter is awaited in the target before the
+# next click, so that a busy machine does not take a click for a long press.
+type_keys() {
+    local want
+    want=$(sink_text)
+    while [ $# -gt 0 ]; do
+        click_at $((PANEL_X + $1 + $3 / 2)) $((PANEL_Y + $2 + $4 / 2))
+        want="$want$5"
+        expect_sink "$want" "typing"
+        shift 5
+    done
+}
+
+BEH=$'\u0628' ALEF=$'\u0627' SHEEN=$'\u0634' SEEN=$'\u0633' TEH=$'\u062a' YEH_HAMZA=$'\u0626'
+KEYS=(599 79 47 45 "$BEH"  648 79 47 45 "$ALEF"  555 128 47 45 "$SHEEN"  605 127 47 45 "$SEEN"
+      502 79 47 45 "$TEH"  91 180 33 42 "$YEH_HAMZA")
+
+start_app --type-into-others
+xdotool windowactivate --sync "$SINK"
+
+# The US layout lacks them all: spare keys are lent, and nothing else moves,
+# not even a key with more levels than the core protocol carries, planted
+# between the spare keys (as the keypad's divide key lies on real keyboards).
+python3 "$(dirname "$0")/keymap_compare.py" --plant "$E2E_DIR/keymap.orig" "$E2E_DIR/planted.xkb"
+xkbcomp -w0 "$E2E_DIR/planted.xkb" "$DISPLAY" 2>/dev/null || fail "could not load the keymap"
+xkbcomp -xkb "$DISPLAY" "$E2E_DIR/before.xkb" 2>/dev/null
+start_dumper
+type_keys "${KEYS[@]}"
+type_keys "${KEYS[@]}"
+stop_dumper
+python3 "$(dirname "$0")/keymap_compare.py" "$E2E_DIR/before.xkb" "$E2E_DIR"/dumps/*.xkb --lent=some \
+    || fail "the keymap changed while typing on the US layout"
+# And the lent keys come back a moment after the last click.
+for _ in $(seq 1 100); do
+    xkbcomp -xkb "$DISPLAY" "$E2E_DIR/after.xkb" 2>/dev/null
+    cmp -s "$E2E_DIR/before.xkb" "$E2E_DIR/after.xkb" && break
+    sleep 0.1
+done
+cmp -s "$E2E_DIR/before.xkb" "$E2E_DIR/after.xkb" || fail "the lent keys were not put back"
+
+# The user's own Persian layout has every one of these letters, yeh with
+# hamza on Shift: no key is lent, and the letters arrive all the same.
+setxkbmap ir || fail "could not switch to the Persian layout"
+xkbcomp -xkb "$DISPLAY" "$E2E_DIR/before.xkb" 2>/dev/null
+start_dumper
+type_keys "${KEYS[@]}"
+stop_dumper
+python3 "$(dirname "$0")/keymap_compare.py" "$E2E_DIR/before.xkb" "$E2E_DIR"/dumps/*.xkb --lent=none \
+    || fail "a key was lent or changed on the Persian layout"
+echo "PASS"
