@@ -4,7 +4,6 @@
 #include <xkbcommon/xkbcommon.h>
 #endif
 
-
 namespace LentKeys {
 
 QList<quint32> keysymsFor(char32_t cp)

@@ -43,15 +43,13 @@ if ! wm_running; then
     done
 fi
 
+sink_window() {
+    SINK=$(xdotool search --onlyvisible --name '^Zarnab test sink$' 2>/dev/null | head -n 1 || true)
+    [ -n "$SINK" ]
+}
 "$ZARNAB_TEXTSINK" "$SINK_FILE" &
 SINK_PID=$!
-SINK=""
-for _ in $(seq 1 100); do
-    SINK=$(xdotool search --onlyvisible --name '^Zarnab test sink$' 2>/dev/null | head -n 1 || true)
-    [ -n "$SINK" ] && break
-    sleep 0.1
-done
-[ -n "$SINK" ] || fail "the target window did not appear"
+wait_until 30 sink_window || fail "the target window did not appear"
 
 sink_text() { cat "$SINK_FILE" 2>/dev/null || true; }
 expect_sink() {
@@ -113,12 +111,11 @@ stop_dumper
 python3 "$(dirname "$0")/keymap_compare.py" "$E2E_DIR/before.xkb" "$E2E_DIR"/dumps/*.xkb --lent=some \
     || fail "the keymap changed while typing on the US layout"
 # And the lent keys come back a moment after the last click.
-for _ in $(seq 1 100); do
+keymap_back() {
     xkbcomp -xkb "$DISPLAY" "$E2E_DIR/after.xkb" 2>/dev/null
-    cmp -s "$E2E_DIR/before.xkb" "$E2E_DIR/after.xkb" && break
-    sleep 0.1
-done
-cmp -s "$E2E_DIR/before.xkb" "$E2E_DIR/after.xkb" || fail "the lent keys were not put back"
+    cmp -s "$E2E_DIR/before.xkb" "$E2E_DIR/after.xkb"
+}
+wait_until 30 keymap_back || fail "the lent keys were not put back"
 
 # The user's own Persian layout has every one of these letters, yeh with
 # hamza on Shift: no key is lent, and the letters arrive all the same.
@@ -129,4 +126,25 @@ type_keys "${KEYS[@]}"
 stop_dumper
 python3 "$(dirname "$0")/keymap_compare.py" "$E2E_DIR/before.xkb" "$E2E_DIR"/dumps/*.xkb --lent=none \
     || fail "a key was lent or changed on the Persian layout"
+# A busy target handles each letter a good while after it arrives, and reads
+# the keymap only then: a letter typed while it still works through a long
+# phrase must keep its key until it has been read, else it is read on a key
+# already given back.
+xkbcomp -w0 "$E2E_DIR/keymap.orig" "$DISPLAY" 2>/dev/null || fail "could not load the keymap"
+xkbcomp -xkb "$DISPLAY" "$E2E_DIR/before.xkb" 2>/dev/null
+kill "$SINK_PID"
+wait "$SINK_PID" 2>/dev/null || true
+rm -f "$SINK_FILE"
+"$ZARNAB_TEXTSINK" "$SINK_FILE" 150 &
+SINK_PID=$!
+wait_until 30 sink_window || fail "the busy target's window did not appear"
+xdotool windowactivate --sync "$SINK"
+start_dumper
+click_at $((PANEL_X + 128 + 35)) $((PANEL_Y + 229 + 12))   # a phrase key
+click_at $((PANEL_X + 555 + 23)) $((PANEL_Y + 128 + 22))   # sheen, not in the phrase
+expect_sink $'\u0627\u0644\u0633\u0644\u0627\u0645 \u0639\u0644\u064a\u0643\u0645 \u0648\u0631\u062d\u0645\u0629 \u0627\u0644\u0644\u0647 \u0648\u0628\u0631\u0643\u0627\u062a\u0647'"$SHEEN" "a busy target"
+stop_dumper
+python3 "$(dirname "$0")/keymap_compare.py" "$E2E_DIR/before.xkb" "$E2E_DIR"/dumps/*.xkb --lent=some \
+    || fail "the keymap changed while typing into a busy target"
+wait_until 30 keymap_back || fail "the keys lent for the busy target were not put back"
 echo "PASS"
