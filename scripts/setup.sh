@@ -22,7 +22,7 @@ ZARNAB_TEST_PACKAGES=(
     at-spi2-core python3-pyatspi dbus-daemon
     libbenchmark-dev libxdamage-dev
     clang libclang-rt-dev
-    openbox x11-xkb-utils
+    openbox x11-xkb-utils xterm
 )
 
 zarnab_install_missing() {

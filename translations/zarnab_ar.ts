@@ -380,10 +380,6 @@
         <translation>اللصق في النافذة السابقة</translation>
     </message>
     <message>
-        <source>Paste into the previous window with Shift+Insert</source>
-        <translation>اللصق في النافذة السابقة بـ Shift+Insert</translation>
-    </message>
-    <message>
         <source>For terminals and other programs that paste with Shift+Insert</source>
         <translation>للطرفيات والبرامج الأخرى التي تلصق بـ Shift+Insert</translation>
     </message>
@@ -398,6 +394,10 @@
     <message>
         <source>Paste into the previous window (Ctrl+Enter)</source>
         <translation>اللصق في النافذة السابقة (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>Paste into the previous window with Shift+&amp;Insert</source>
+        <translation>اللصق في النافذة السابقة بـ Shift+&amp;Insert</translation>
     </message>
 </context>
 <context>

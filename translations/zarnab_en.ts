@@ -372,10 +372,6 @@
         <translation>Paste into the previous window</translation>
     </message>
     <message>
-        <source>Paste into the previous window with Shift+Insert</source>
-        <translation>Paste into the previous window with Shift+Insert</translation>
-    </message>
-    <message>
         <source>For terminals and other programs that paste with Shift+Insert</source>
         <translation>For terminals and other programs that paste with Shift+Insert</translation>
     </message>
@@ -390,6 +386,10 @@
     <message>
         <source>Paste into the previous window (Ctrl+Enter)</source>
         <translation>Paste into the previous window (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>Paste into the previous window with Shift+&amp;Insert</source>
+        <translation>Paste into the previous window with Shift+&amp;Insert</translation>
     </message>
 </context>
 <context>

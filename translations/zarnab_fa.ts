@@ -370,10 +370,6 @@
         <translation>چسباندن در پنجرهٔ قبلی</translation>
     </message>
     <message>
-        <source>Paste into the previous window with Shift+Insert</source>
-        <translation>چسباندن در پنجرهٔ قبلی با Shift+Insert</translation>
-    </message>
-    <message>
         <source>For terminals and other programs that paste with Shift+Insert</source>
         <translation>برای ترمینال‌ها و برنامه‌های دیگری که با Shift+Insert می‌چسبانند</translation>
     </message>
@@ -388,6 +384,10 @@
     <message>
         <source>Paste into the previous window (Ctrl+Enter)</source>
         <translation>چسباندن در پنجرهٔ قبلی (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>Paste into the previous window with Shift+&amp;Insert</source>
+        <translation>چسباندن در پنجرهٔ قبلی با Shift+&amp;Insert</translation>
     </message>
 </context>
 <context>

@@ -372,10 +372,6 @@
         <translation>Coller dans la fenêtre précédente</translation>
     </message>
     <message>
-        <source>Paste into the previous window with Shift+Insert</source>
-        <translation>Coller dans la fenêtre précédente avec Maj+Inser</translation>
-    </message>
-    <message>
         <source>For terminals and other programs that paste with Shift+Insert</source>
         <translation>Pour les terminaux et les autres programmes qui collent avec Maj+Inser</translation>
     </message>
@@ -390,6 +386,10 @@
     <message>
         <source>Paste into the previous window (Ctrl+Enter)</source>
         <translation>Coller dans la fenêtre précédente (Ctrl+Entrée)</translation>
+    </message>
+    <message>
+        <source>Paste into the previous window with Shift+&amp;Insert</source>
+        <translation>Coller dans la fenêtre précédente avec Maj+&amp;Inser</translation>
     </message>
 </context>
 <context>

@@ -194,7 +194,7 @@ void OtherTyping::addMenuEntries(QMenu *menu)
     paste->setToolTip(why);
     connect(paste, &QAction::triggered, this, [this] { pasteIntoPrevious(TextSender::PasteKeys::CtrlV); });
 
-    QAction *shiftInsert = menu->addAction(tr("Paste into the previous window with Shift+Insert"));
+    QAction *shiftInsert = menu->addAction(tr("Paste into the previous window with Shift+&Insert"));
     shiftInsert->setObjectName(QStringLiteral("pasteIntoPreviousShiftInsert"));
     shiftInsert->setEnabled(why.isEmpty() && !empty);
     shiftInsert->setToolTip(why.isEmpty() ? tr("For terminals and other programs that paste with Shift+Insert") : why);
