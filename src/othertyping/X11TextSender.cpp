@@ -43,9 +43,10 @@ constexpr int kSettleWithoutPingMs = 400;
 // A target that answers no ping this long is taken to have handled the keys,
 // so that the keymap is not left changed behind a hung program.
 constexpr int kPingTimeoutMs = 5000;
-// Keys stay lent this long after their last press, so that a run of clicks
-// does not have every client reload the keymap for every click.
-constexpr int kKeepBorrowedMs = 400;
+// Keys stay lent this long after their last press, so that clicks at a
+// hand's pace do not have every client, the window manager too, read the
+// keymap again twice for every click.
+constexpr int kKeepBorrowedMs = 1500;
 constexpr int kMaxBorrowed = 24;
 // A restore the server did not take is tried again this often before the
 // note is left for the next start.
@@ -195,6 +196,7 @@ private:
         // on this key; the key keeps `sym` until then.
         quint32 pressedBefore = 0;
         std::optional<SymMap> own; // the key as XKB had it, once we wrote it
+        bool mappedByOthers = false; // found changed by another program at the restore
     };
     struct Press {
         KeyCode code = 0;
@@ -607,15 +609,13 @@ private:
             if (!b.own)
                 b.own = symMap(xkb, b.code);
             if (restore) {
-                setSymMap(xkb, b.code, *b.own);
+                // A key another program has mapped since (a new layout) is
+                // left as it has it.
+                b.mappedByOthers = b.written && symMap(xkb, b.code) != lentMap(b.sym);
+                if (!b.mappedByOthers)
+                    setSymMap(xkb, b.code, *b.own);
             } else {
-                // One level: the same character with Shift or Caps Lock.
-                SymMap lent;
-                lent.kt[0] = XkbOneLevelIndex;
-                lent.groupInfo = XkbSetGroupInfo(1, XkbWrapIntoRange, 0);
-                lent.width = 1;
-                lent.syms = {b.sym};
-                setSymMap(xkb, b.code, lent);
+                setSymMap(xkb, b.code, lentMap(b.sym));
             }
             b.written = !restore;
         }
@@ -637,10 +637,21 @@ private:
         xkb = XkbGetMap(m_dpy, XkbKeySymsMask, XkbUseCoreKbd);
         ok = xkb && xkb->map;
         for (const Borrowed &b : std::as_const(m_borrowed))
-            ok = ok && b.own && symMap(xkb, b.code) == *b.own;
+            ok = ok && b.own && (b.mappedByOthers || symMap(xkb, b.code) == *b.own);
         if (xkb)
             XkbFreeKeyboard(xkb, 0, True);
         return ok;
+    }
+
+    // One level: the same character with Shift or Caps Lock.
+    static SymMap lentMap(KeySym sym)
+    {
+        SymMap m;
+        m.kt[0] = XkbOneLevelIndex;
+        m.groupInfo = XkbSetGroupInfo(1, XkbWrapIntoRange, 0);
+        m.width = 1;
+        m.syms = {sym};
+        return m;
     }
 
     static SymMap symMap(XkbDescPtr xkb, KeyCode code)

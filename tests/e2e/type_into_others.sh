@@ -136,9 +136,12 @@ xdotool key ctrl+Return
 expect_sink "$typed$typed$typed" "Ctrl+Enter"
 [ "$(xdotool getactivewindow)" = "$SINK" ] || fail "the target did not get the focus back"
 
-sleep 2.5 # the lent keys come back a moment after the last click
-keymap > "$E2E_DIR/keymap.after"
-cmp -s "$E2E_DIR/keymap.before" "$E2E_DIR/keymap.after" \
+# The lent keys come back a moment after the last click.
+keymap_back() {
+    keymap > "$E2E_DIR/keymap.after"
+    cmp -s "$E2E_DIR/keymap.before" "$E2E_DIR/keymap.after"
+}
+wait_until 30 keymap_back \
     || fail "the keymap changed: $(diff "$E2E_DIR/keymap.before" "$E2E_DIR/keymap.after" | head -20 | tr "\n" " ")"
 
 # Stopped while a key is still lent (it is kept a moment after the click).
