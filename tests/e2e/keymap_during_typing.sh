@@ -116,6 +116,9 @@ keymap_back() {
     cmp -s "$E2E_DIR/before.xkb" "$E2E_DIR/after.xkb"
 }
 wait_until 30 keymap_back || fail "the lent keys were not put back"
+# The note kept for a restore after a crash goes once the restore is read back.
+note_gone() { [ ! -e "$XDG_CACHE_HOME/Zarnab/Zarnab/borrowed-keys" ]; }
+wait_until 30 note_gone || fail "the note of lent keys stayed: $(cat "$XDG_CACHE_HOME/Zarnab/Zarnab/borrowed-keys")"
 
 # The user's own Persian layout has every one of these letters, yeh with
 # hamza on Shift: no key is lent, and the letters arrive all the same.
