@@ -1,6 +1,7 @@
 #include "SpellingIndex.h"
 
 #include "ArabicScript.h"
+#include "LexiconFile.h"
 
 #include <QHash>
 
@@ -60,10 +61,9 @@ void SpellingIndex::build(const QStringList &words)
     std::sort(temp.begin(), temp.end(), [&](const Temp &a, const Temp &b) {
         return a.key < b.key || (a.key == b.key && words[a.word] < words[b.word]);
     });
-    m_entries.clear();
-    m_keys.clear();
-    m_words.clear();
-    m_entries.reserve(temp.size());
+    std::vector<Entry> entries;
+    std::vector<char16_t> keys, text;
+    entries.reserve(temp.size());
     for (qsizetype i = 0; i < qsizetype(temp.size()); ++i) {
         const QString &w = words[temp[i].word];
         if (i > 0 && temp[i].key == temp[i - 1].key && w == words[temp[i - 1].word])
@@ -71,21 +71,39 @@ void SpellingIndex::build(const QStringList &words)
         const QString &k = temp[i].key;
         Entry e;
         // Keys of neighbours share their start often enough to share storage.
-        if (!m_entries.empty() && keyOf(m_entries.back()) == k) {
-            e.keyStart = m_entries.back().keyStart;
+        if (!entries.empty() && QStringView(keys.data() + entries.back().keyStart, entries.back().keyLength) == k) {
+            e.keyStart = entries.back().keyStart;
         } else {
-            e.keyStart = std::uint32_t(m_keys.size());
-            m_keys.insert(m_keys.end(), k.utf16(), k.utf16() + k.size());
+            e.keyStart = std::uint32_t(keys.size());
+            keys.insert(keys.end(), k.utf16(), k.utf16() + k.size());
         }
         e.keyLength = std::uint16_t(k.size());
-        e.wordStart = std::uint32_t(m_words.size());
+        e.wordStart = std::uint32_t(text.size());
         e.wordLength = std::uint16_t(w.size());
-        m_words.insert(m_words.end(), w.utf16(), w.utf16() + w.size());
-        m_entries.push_back(e);
+        text.insert(text.end(), w.utf16(), w.utf16() + w.size());
+        entries.push_back(e);
     }
-    m_entries.shrink_to_fit();
-    m_keys.shrink_to_fit();
-    m_words.shrink_to_fit();
+    m_entries.adopt(std::move(entries));
+    m_keys.adopt(std::move(keys));
+    m_words.adopt(std::move(text));
+}
+
+void SpellingIndex::write(LexiconWriter &out) const
+{
+    out.add(m_entries);
+    out.add(m_keys);
+    out.add(m_words);
+}
+
+bool SpellingIndex::read(LexiconReader &in)
+{
+    if (!in.take(m_entries) || !in.take(m_keys) || !in.take(m_words))
+        return false;
+    for (const Entry &e : m_entries) {
+        if (std::size_t(e.keyStart) + e.keyLength > m_keys.size() || std::size_t(e.wordStart) + e.wordLength > m_words.size())
+            return false;
+    }
+    return true;
 }
 
 SpellingIndex::Range SpellingIndex::next(Range range, char16_t c) const

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "Packed.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 #include <cstdint>
 #include <vector>
+
+class LexiconWriter;
+class LexiconReader;
 
 // The words under a coarse key that keeps only what a Latin spelling can
 // tell apart: one alef for all its hamza forms, one yeh, one kaf, teh
@@ -34,11 +39,16 @@ public:
     QStringList words(Range range) const;
     bool hasWord(Range range) const;
 
+    // Into and out of a lexicon file; read() points into the reader's memory,
+    // which must outlive the index, and is false on a damaged image.
+    void write(LexiconWriter &out) const;
+    bool read(LexiconReader &in);
+
 private:
-    struct Entry {
+    struct Entry { // no padding: written to files as it is
         std::uint32_t keyStart;
-        std::uint16_t keyLength;
         std::uint32_t wordStart;
+        std::uint16_t keyLength;
         std::uint16_t wordLength;
     };
     QStringView keyOf(const Entry &e) const { return QStringView(m_keys.data() + e.keyStart, e.keyLength); }
@@ -48,7 +58,7 @@ private:
         return depth < e.keyLength ? int(m_keys[e.keyStart + depth]) : -1;
     }
 
-    std::vector<Entry> m_entries; // sorted by key
-    std::vector<char16_t> m_keys;
-    std::vector<char16_t> m_words;
+    Packed<Entry> m_entries; // sorted by key
+    Packed<char16_t> m_keys;
+    Packed<char16_t> m_words;
 };
