@@ -17,6 +17,9 @@
 #include <hunspell.hxx>
 
 #include <cmath>
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 #include <cstring>
 #include <functional>
 
@@ -146,7 +149,8 @@ bool Dictionary::readLexicon(const char *data, std::size_t size, const QByteArra
 {
     LexiconReader in;
     QByteArray encoding;
-    if (!in.open(data, size, identity, checked) || !in.take(&encoding) || !m_index.read(in) || !m_spellings.read(in) || !in.atEnd()) {
+    if (!in.open(data, size, identity, checked) || !in.take(&encoding) || !m_index.read(in) || !m_spellings.read(in, m_index)
+        || !in.atEnd()) {
         m_index = PrefixIndex();
         m_spellings = SpellingIndex();
         return false;
@@ -162,6 +166,14 @@ bool Dictionary::mapLexicon(const QString &path, const QByteArray &identity)
     if (!file->open(QIODevice::ReadOnly) || !LexiconFile::checksumHolds(*file))
         return false;
     const uchar *map = file->map(0, file->size());
+#ifdef Q_OS_LINUX
+    // Looked up a few entries at a time: only the pages touched need be in
+    // memory, not the neighbours read ahead nor a huge page around them.
+    if (map) {
+        madvise(const_cast<uchar *>(map), std::size_t(file->size()), MADV_RANDOM);
+        madvise(const_cast<uchar *>(map), std::size_t(file->size()), MADV_NOHUGEPAGE);
+    }
+#endif
     if (!map || !readLexicon(reinterpret_cast<const char *>(map), std::size_t(file->size()), identity, true))
         return false;
     m_mapped = std::move(file);
@@ -297,23 +309,15 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
     use.clear();
     if (stop())
         return fail(cancelledText);
-    {
-        QStringList spellings;
-        spellings.reserve(qsizetype(entries.size()));
-        for (const PrefixIndex::Entry &e : entries)
-            spellings.append(e.word);
-        // Everyday words the lists lack ("مرسی", "مرحبا") are typed in Latin most of all.
-        if (options.ownLists)
-            readList(files.language == Language::Persian ? QStringLiteral(":/dictionary/common-fa.txt")
-                                                         : QStringLiteral(":/dictionary/common-ar.txt"),
-                     [&](const QString &w) { spellings.append(w); });
-        d->m_spellings.build(spellings);
-    }
-    if (stop())
-        return fail(cancelledText);
+    // Everyday words the lists lack ("مرسی", "مرحبا"), typed in Latin most of all.
+    if (options.ownLists)
+        readList(files.language == Language::Persian ? QStringLiteral(":/dictionary/common-fa.txt")
+                                                     : QStringLiteral(":/dictionary/common-ar.txt"),
+                 [&](const QString &w) { entries.push_back({w, listedWeight}); });
     d->m_index.build(std::move(entries), cancelled);
     if (stop())
         return fail(cancelledText);
+    d->m_spellings.build(d->m_index);
     d->keepLexicon(kept, identity);
     return d;
 }

@@ -68,7 +68,8 @@ void PrefixIndex::build(std::vector<Entry> words, const std::atomic_bool *cancel
         keyStart.push_back(quint32(keys.size()));
         keys.insert(keys.end(), item.key.utf16(), item.key.utf16() + item.key.size());
         wordStart.push_back(quint32(text.size()));
-        text.insert(text.end(), e.word.utf16(), e.word.utf16() + e.word.size());
+        if (e.word != item.key) // most words are their own key, and are not written twice
+            text.insert(text.end(), e.word.utf16(), e.word.utf16() + e.word.size());
         use.push_back(e.use);
     }
     keyStart.push_back(quint32(keys.size()));
@@ -112,6 +113,8 @@ QStringView PrefixIndex::keyAt(std::size_t i) const
 
 QString PrefixIndex::wordAt(std::size_t i) const
 {
+    if (m_wordStart[i] == m_wordStart[i + 1]) // the word is its key
+        return keyAt(i).toString();
     return QString::fromUtf16(m_words.data() + m_wordStart[i], m_wordStart[i + 1] - m_wordStart[i]);
 }
 

@@ -2,8 +2,7 @@
 
 #include "ArabicScript.h"
 #include "LexiconFile.h"
-
-#include <QHash>
+#include "PrefixIndex.h"
 
 #include <algorithm>
 #include <numeric>
@@ -34,73 +33,47 @@ QString SpellingIndex::key(QStringView word)
     return out;
 }
 
-void SpellingIndex::build(const QStringList &words)
+int SpellingIndex::charAt(std::uint32_t i, std::uint32_t depth) const
 {
-    struct Temp {
-        QString key;
-        qsizetype word;
-    };
-    // Of spellings that differ only in joiners, the one with most: today's.
-    QHash<QString, qsizetype> chosen;
-    chosen.reserve(words.size());
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        const QString plain = ArabicScript::withoutJoiners(words[i]);
-        const auto it = chosen.find(plain);
-        if (it == chosen.end())
-            chosen.insert(plain, i);
-        else if (words[i].size() > words[*it].size())
-            *it = i;
-    }
-    std::vector<Temp> temp;
-    temp.reserve(chosen.size());
-    for (const qsizetype i : std::as_const(chosen)) {
-        QString k = key(words[i]);
-        if (!k.isEmpty() && k.size() < 0xFFFF && words[i].size() < 0xFFFF)
-            temp.push_back({std::move(k), i});
-    }
-    std::sort(temp.begin(), temp.end(), [&](const Temp &a, const Temp &b) {
-        return a.key < b.key || (a.key == b.key && words[a.word] < words[b.word]);
-    });
-    std::vector<Entry> entries;
-    std::vector<char16_t> keys, text;
-    entries.reserve(temp.size());
-    for (qsizetype i = 0; i < qsizetype(temp.size()); ++i) {
-        const QString &w = words[temp[i].word];
-        if (i > 0 && temp[i].key == temp[i - 1].key && w == words[temp[i - 1].word])
-            continue;
-        const QString &k = temp[i].key;
-        Entry e;
-        // Keys of neighbours share their start often enough to share storage.
-        if (!entries.empty() && QStringView(keys.data() + entries.back().keyStart, entries.back().keyLength) == k) {
-            e.keyStart = entries.back().keyStart;
-        } else {
-            e.keyStart = std::uint32_t(keys.size());
-            keys.insert(keys.end(), k.utf16(), k.utf16() + k.size());
+    const QStringView k = m_words->keyAt(m_order[i]);
+    return depth < std::uint32_t(k.size()) ? int(foldLetter(k[depth].unicode())) : -1;
+}
+
+int SpellingIndex::keyLength(std::uint32_t i) const
+{
+    return int(m_words->keyAt(m_order[i]).size());
+}
+
+void SpellingIndex::build(const PrefixIndex &words)
+{
+    m_words = &words;
+    std::vector<std::uint32_t> order(std::size_t(words.size()));
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&words](std::uint32_t a, std::uint32_t b) {
+        const QStringView ka = words.keyAt(a), kb = words.keyAt(b);
+        const qsizetype n = std::min(ka.size(), kb.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t ca = foldLetter(ka[i].unicode()), cb = foldLetter(kb[i].unicode());
+            if (ca != cb)
+                return ca < cb;
         }
-        e.keyLength = std::uint16_t(k.size());
-        e.wordStart = std::uint32_t(text.size());
-        e.wordLength = std::uint16_t(w.size());
-        text.insert(text.end(), w.utf16(), w.utf16() + w.size());
-        entries.push_back(e);
-    }
-    m_entries.adopt(std::move(entries));
-    m_keys.adopt(std::move(keys));
-    m_words.adopt(std::move(text));
+        return ka.size() < kb.size();
+    });
+    m_order.adopt(std::move(order));
 }
 
 void SpellingIndex::write(LexiconWriter &out) const
 {
-    out.add(m_entries);
-    out.add(m_keys);
-    out.add(m_words);
+    out.add(m_order);
 }
 
-bool SpellingIndex::read(LexiconReader &in)
+bool SpellingIndex::read(LexiconReader &in, const PrefixIndex &words)
 {
-    if (!in.take(m_entries) || !in.take(m_keys) || !in.take(m_words))
+    m_words = &words;
+    if (!in.take(m_order) || m_order.size() != std::size_t(words.size()))
         return false;
-    for (const Entry &e : m_entries) {
-        if (std::size_t(e.keyStart) + e.keyLength > m_keys.size() || std::size_t(e.wordStart) + e.wordLength > m_words.size())
+    for (const std::uint32_t i : m_order) {
+        if (i >= std::size_t(words.size()))
             return false;
     }
     return true;
@@ -132,15 +105,13 @@ SpellingIndex::Range SpellingIndex::next(Range range, char16_t c) const
 
 bool SpellingIndex::hasWord(Range range) const
 {
-    return !range.isEmpty() && m_entries[range.begin].keyLength == range.depth;
+    return !range.isEmpty() && keyLength(range.begin) == int(range.depth);
 }
 
 QStringList SpellingIndex::words(Range range) const
 {
     QStringList out;
-    for (std::uint32_t i = range.begin; i < range.end && m_entries[i].keyLength == range.depth; ++i) {
-        const Entry &e = m_entries[i];
-        out.append(QString::fromUtf16(m_words.data() + e.wordStart, e.wordLength));
-    }
+    for (std::uint32_t i = range.begin; i < range.end && keyLength(i) == int(range.depth); ++i)
+        out.append(m_words->wordAt(m_order[i]));
     return out;
 }
