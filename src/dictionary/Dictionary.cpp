@@ -81,6 +81,24 @@ struct WordUse {
     float weight() const { return std::log1p(float(count)) + (ocr ? 2.5f : 0.0f) + (listed ? listedWeight : 0.0f); }
 };
 
+// Whether the text is one word of the Arabic script as the editor parts
+// words: what ArabicScript::words() would find whole, without a list made
+// for each of a dictionary's lines.
+bool isOneWord(QStringView w)
+{
+    if (w.isEmpty() || !ArabicScript::isWordChar(w.front().unicode()) || !ArabicScript::isWordChar(w.back().unicode()))
+        return false;
+    bool letter = false;
+    for (QChar ch : w) {
+        const char16_t c = ch.unicode();
+        if (ArabicScript::isWordChar(c))
+            letter = letter || ArabicScript::isLetter(c);
+        else if (c != ArabicScript::zwnj && c != ArabicScript::zwj)
+            return false;
+    }
+    return letter;
+}
+
 QHash<QString, WordUse> readWordUse(Language language)
 {
     QHash<QString, WordUse> out;
@@ -280,7 +298,7 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
         while (end < line.size() && line[end] != u'/' && line[end] != u'\t' && line[end] != u' ' && line[end] != u'\r')
             ++end;
         const QStringView w = line.first(end);
-        if (w.isEmpty() || ArabicScript::words(w) != QList<ArabicScript::Span>{{0, w.size()}})
+        if (!isOneWord(w))
             continue;
         QString word = w.toString();
         if (const auto it = use.find(word); it != use.end())
