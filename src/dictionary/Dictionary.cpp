@@ -202,7 +202,7 @@ bool Dictionary::mapLexicon(const QString &path, const QByteArray &identity)
 void Dictionary::keepLexicon(const QString &path, const QByteArray &identity)
 {
     LexiconWriter out;
-    out.add(m_encoding.toLatin1());
+    out.addCopy(m_encoding.toLatin1());
     m_index.write(out);
     m_spellings.write(out);
     const QByteArray image = out.image(identity);
@@ -285,6 +285,7 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
     // Hunspell adds, for Persian the list is every form already.
     QHash<QString, WordUse> use = readWordUse(files.language);
     const std::size_t ours = entries.size();
+    entries.reserve(ours + std::size_t(dic.count(u'\n')) + std::size_t(use.size()));
     bool first = true;
     qsizetype lineNumber = 0;
     for (QStringView line : QStringView(dic).split(u'\n')) {

@@ -66,34 +66,34 @@ bool checksumHolds(QFile &file)
 
 } // namespace LexiconFile
 
-void LexiconWriter::addBytes(const char *data, std::size_t size)
-{
-    while (m_payload.size() % 8 != 0)
-        m_payload.append('\0');
-    m_table.push_back(std::uint64_t(m_payload.size()));
-    m_table.push_back(std::uint64_t(size));
-    if (size > 0)
-        m_payload.append(data, qsizetype(size));
-}
-
 QByteArray LexiconWriter::image(const QByteArray &identity) const
 {
-    QByteArray body;
-    const qsizetype tableBytes = qsizetype(m_table.size() * sizeof(std::uint64_t));
-    body.reserve(tableBytes + m_payload.size() + 8);
-    body.append(reinterpret_cast<const char *>(m_table.data()), tableBytes);
-    body.append(m_payload);
-    while (body.size() % 8 != 0)
-        body.append('\0');
+    const auto padded = [](std::size_t n) { return (n + 7) / 8 * 8; };
+    std::vector<std::uint64_t> table;
+    std::size_t payload = 0; // from the end of the table
+    for (const Piece &p : m_pieces) {
+        table.push_back(payload);
+        table.push_back(p.size);
+        payload = padded(payload + p.size);
+    }
+    const std::size_t tableBytes = table.size() * sizeof(std::uint64_t);
+    QByteArray out(qsizetype(sizeof(Header) + tableBytes + payload), '\0');
+    char *body = out.data() + sizeof(Header);
+    std::memcpy(body, table.data(), tableBytes);
+    for (std::size_t i = 0; i < m_pieces.size(); ++i) {
+        if (m_pieces[i].size > 0)
+            std::memcpy(body + tableBytes + table[2 * i], m_pieces[i].data, m_pieces[i].size);
+    }
 
     Header header;
     std::memcpy(header.magic, magic, sizeof magic);
     const QByteArray id = identityHash(identity);
     std::memcpy(header.identity, id.constData(), sizeof header.identity);
-    header.count = m_table.size() / 2;
-    header.payloadSize = std::uint64_t(body.size());
-    header.checksum = LexiconFile::checksum(body.constData(), std::size_t(body.size()));
-    return QByteArray(reinterpret_cast<const char *>(&header), sizeof header) + body;
+    header.count = m_pieces.size();
+    header.payloadSize = tableBytes + payload;
+    header.checksum = LexiconFile::checksum(body, std::size_t(header.payloadSize));
+    std::memcpy(out.data(), &header, sizeof header);
+    return out;
 }
 
 bool LexiconReader::open(const char *data, std::size_t size, const QByteArray &identity, bool checksumChecked)

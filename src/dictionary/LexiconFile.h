@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <list>
 #include <type_traits>
 #include <vector>
 
@@ -17,23 +18,38 @@
 class LexiconWriter
 {
 public:
+    // The arrays are not copied: they must stay as they are until image().
     template<typename T>
     void add(const T *data, std::size_t count)
     {
         static_assert(std::is_trivially_copyable_v<T>);
-        addBytes(reinterpret_cast<const char *>(data), count * sizeof(T));
+        m_pieces.push_back({reinterpret_cast<const char *>(data), count * sizeof(T)});
     }
     template<typename T>
     void add(const Packed<T> &items) { add(items.data(), items.size()); }
-    void add(const QByteArray &bytes) { addBytes(bytes.constData(), std::size_t(bytes.size())); }
+    // For arrays that go out of scope before image().
+    template<typename T>
+    void addCopy(const std::vector<T> &items)
+    {
+        m_copies.emplace_back(reinterpret_cast<const char *>(items.data()), qsizetype(items.size() * sizeof(T)));
+        add(m_copies.back().constData(), std::size_t(m_copies.back().size()));
+    }
+    void addCopy(const QByteArray &bytes)
+    {
+        m_copies.push_back(bytes);
+        add(m_copies.back().constData(), std::size_t(bytes.size()));
+    }
 
     // The whole file, for what `identity` names (files, their sizes and times, program).
     QByteArray image(const QByteArray &identity) const;
 
 private:
-    void addBytes(const char *data, std::size_t size);
-    std::vector<std::uint64_t> m_table; // offset and size of each array, from the payload start
-    QByteArray m_payload;
+    struct Piece {
+        const char *data;
+        std::size_t size;
+    };
+    std::vector<Piece> m_pieces;
+    std::list<QByteArray> m_copies; // stay where they are as more are added
 };
 
 class LexiconReader

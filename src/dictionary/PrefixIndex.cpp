@@ -25,8 +25,9 @@ void PrefixIndex::build(std::vector<Entry> words, const std::atomic_bool *cancel
     chosen.reserve(qsizetype(words.size()));
     for (std::size_t i = 0; i < words.size(); ++i) {
         Entry &e = words[i];
-        e.word = ArabicScript::stripMarks(e.word);
-        const QString plain = ArabicScript::withoutJoiners(e.word);
+        if (std::any_of(e.word.cbegin(), e.word.cend(), [](QChar c) { return ArabicScript::isMark(c.unicode()) || c.unicode() == ArabicScript::tatweel; }))
+            e.word = ArabicScript::stripMarks(e.word);
+        const QString plain = joiners(e.word) ? ArabicScript::withoutJoiners(e.word) : e.word;
         const auto it = chosen.find(plain);
         if (it == chosen.end()) {
             chosen.insert(plain, i);
@@ -47,12 +48,19 @@ void PrefixIndex::build(std::vector<Entry> words, const std::atomic_bool *cancel
     };
     std::vector<Item> items;
     items.reserve(chosen.size());
-    for (const std::size_t i : std::as_const(chosen)) {
+    // In the words' own order, which is mostly sorted already: the hash's
+    // order would send each step to another part of memory.
+    std::vector<bool> kept(words.size(), false);
+    for (const std::size_t i : std::as_const(chosen))
+        kept[i] = true;
+    chosen.clear();
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (!kept[i])
+            continue;
         QString key = ArabicScript::foldKey(words[i].word);
         if (!key.isEmpty() && key.size() <= maxKeyLength)
             items.push_back({std::move(key), i});
     }
-    chosen.clear();
     if (stop())
         return;
     std::sort(items.begin(), items.end(), [&](const Item &a, const Item &b) {
@@ -62,6 +70,13 @@ void PrefixIndex::build(std::vector<Entry> words, const std::atomic_bool *cancel
     std::vector<char16_t> keys, text;
     std::vector<quint32> keyStart, wordStart;
     std::vector<float> use;
+    std::size_t keyUnits = 0;
+    for (const Item &item : items)
+        keyUnits += std::size_t(item.key.size());
+    keys.reserve(keyUnits);
+    keyStart.reserve(items.size() + 1);
+    wordStart.reserve(items.size() + 1);
+    use.reserve(items.size());
     m_kept.clear();
     for (const Item &item : items) {
         const Entry &e = words[item.word];
@@ -240,10 +255,10 @@ void PrefixIndex::write(LexiconWriter &out) const
     }
     nameStart.push_back(quint32(text.size()));
     itemStart.push_back(quint32(items.size()));
-    out.add(nameStart.data(), nameStart.size());
-    out.add(text.data(), text.size());
-    out.add(itemStart.data(), itemStart.size());
-    out.add(items.data(), items.size());
+    out.addCopy(nameStart);
+    out.addCopy(text);
+    out.addCopy(itemStart);
+    out.addCopy(items);
 }
 
 bool PrefixIndex::read(LexiconReader &in)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
 
 char16_t SpellingIndex::foldLetter(char16_t c)
 {
@@ -47,17 +48,23 @@ int SpellingIndex::keyLength(std::uint32_t i) const
 void SpellingIndex::build(const PrefixIndex &words)
 {
     m_words = &words;
-    std::vector<std::uint32_t> order(std::size_t(words.size()));
+    // The coarse keys side by side, folded once rather than at each comparison.
+    const std::size_t n = std::size_t(words.size());
+    std::vector<std::uint32_t> start(n + 1, 0);
+    std::vector<char16_t> keys;
+    for (std::size_t i = 0; i < n; ++i) {
+        const QStringView k = words.keyAt(i);
+        start[i] = std::uint32_t(keys.size());
+        for (QChar c : k)
+            keys.push_back(foldLetter(c.unicode()));
+    }
+    start[n] = std::uint32_t(keys.size());
+    const auto coarse = [&](std::uint32_t i) { return std::u16string_view(keys.data() + start[i], start[i + 1] - start[i]); };
+    std::vector<std::uint32_t> order(n);
     std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&words](std::uint32_t a, std::uint32_t b) {
-        const QStringView ka = words.keyAt(a), kb = words.keyAt(b);
-        const qsizetype n = std::min(ka.size(), kb.size());
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t ca = foldLetter(ka[i].unicode()), cb = foldLetter(kb[i].unicode());
-            if (ca != cb)
-                return ca < cb;
-        }
-        return ka.size() < kb.size();
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const int c = coarse(a).compare(coarse(b));
+        return c < 0 || (c == 0 && a < b);
     });
     m_order.adopt(std::move(order));
 }
