@@ -91,7 +91,7 @@ int main(int argc, char **argv)
     QTemporaryDir data;
     DictionaryService service;
     service.setDataFolder(data.path());
-    if (check && (!service.waitUntilLoaded(Language::Persian) || !service.waitUntilLoaded(Language::Arabic)))
+    if (check && (!service.waitUntilLoaded(Language::Persian, true) || !service.waitUntilLoaded(Language::Arabic, true)))
         qFatal("install myspell-fa and hunspell-ar");
 
     CompositionArea field;

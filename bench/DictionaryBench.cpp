@@ -6,6 +6,7 @@
 #include "DictionaryService.h"
 #include "PersianFixer.h"
 #include "SpellChecker.h"
+#include "Transliterator.h"
 #include "WordCompleter.h"
 
 #include <QCoreApplication>
@@ -246,15 +247,52 @@ int main(int argc, char **argv)
     }
     argc = kept;
     service = &s;
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::time_point since) { return std::chrono::duration<double, std::milli>(Clock::now() - since).count(); };
+    // The first real candidate after choosing a from-Latin mode: a service
+    // made anew, the lexicon built (first ever use) or mapped (later uses).
+    QTemporaryDir cache;
+    for (const char *when : {"first ever use (lexicon built)", "later use (lexicon kept)"}) {
+        for (Language language : allLanguages) {
+            const auto t = Clock::now();
+            DictionaryService fresh;
+            fresh.setDataFolder(data.path());
+            fresh.setCacheFolder(cache.path());
+            Transliterator transliterator(fresh);
+            if (!fresh.waitUntilLoaded(language) || transliterator.candidates(language, u"salam").isEmpty())
+                qFatal("no candidate for salam");
+            std::printf("First candidate, %s, %s: %.0f ms\n", qPrintable(languageCode(language)), when, ms(t));
+        }
+    }
+    s.setCacheFolder(cache.path());
     const long before = residentKiB();
-    const auto t0 = std::chrono::steady_clock::now();
+    const auto t0 = Clock::now();
     for (Language language : allLanguages) {
         if (!s.waitUntilLoaded(language))
             qFatal("%s", qPrintable(s.errorString(language)));
     }
-    std::printf("Both dictionaries loaded (on the loader thread) in %.0f ms, resident memory +%ld KiB\n",
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(),
+    std::printf("Both lexicons loaded (on the loader thread) in %.0f ms, resident memory +%ld KiB\n", ms(t0),
                 residentKiB() - before);
+    // Every word of the samples completed from its first two letters and
+    // spelt from Latin, so that what use touches is counted.
+    {
+        WordCompleter completer(s);
+        Transliterator transliterator(s);
+        for (const char *name : {"persian-sample.txt", "arabic-sample.txt"}) {
+            for (const QString &w : sampleWords(sample(name)))
+                completer.complete(w.left(2));
+        }
+        for (Language language : allLanguages) {
+            for (const char *latin : {"salam", "ketab", "madrese", "daneshgah", "kitab", "almadrasa", "shukran", "merci"})
+                transliterator.candidates(language, QString::fromLatin1(latin));
+        }
+    }
+    std::printf("After completing every word of the samples and spelling words from Latin: +%ld KiB\n",
+                residentKiB() - before);
+    const auto t1 = Clock::now();
+    for (Language language : allLanguages)
+        s.waitUntilLoaded(language, true);
+    std::printf("Hunspell checkers read in %.0f ms; with them: +%ld KiB\n", ms(t1), residentKiB() - before);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

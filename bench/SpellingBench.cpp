@@ -114,7 +114,7 @@ int main(int argc, char **argv)
     QTemporaryDir data;
     DictionaryService service;
     service.setDataFolder(data.path());
-    if (!service.waitUntilLoaded(Language::Persian) || !service.waitUntilLoaded(Language::Arabic))
+    if (!service.waitUntilLoaded(Language::Persian, true) || !service.waitUntilLoaded(Language::Arabic, true))
         qFatal("install myspell-fa and hunspell-ar");
 
     CompositionArea field;

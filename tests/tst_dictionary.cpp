@@ -1,3 +1,4 @@
+#include "Dictionary.h"
 #include "DictionaryService.h"
 #include "SpellChecker.h"
 #include "WordCompleter.h"
@@ -26,6 +27,8 @@ private slots:
     void addAndIgnore();
     void missingDictionary();
     void undeclaredEncoding();
+    void keptLexicon_data();
+    void keptLexicon();
 
 private:
     QTemporaryDir m_data;
@@ -62,8 +65,8 @@ void TestDictionary::loadsOffThreadAndSignals()
     QCOMPARE(m_service->state(Language::Arabic), DictionaryService::State::Loading);
     QVERIFY(ready.wait(60'000));
     QCOMPARE(ready.first().first().value<Language>(), Language::Arabic);
-    QVERIFY(m_service->waitUntilLoaded(Language::Persian));
-    QVERIFY(m_service->waitUntilLoaded(Language::Arabic));
+    QVERIFY(m_service->waitUntilLoaded(Language::Persian, true));
+    QVERIFY(m_service->waitUntilLoaded(Language::Arabic, true));
 }
 
 void TestDictionary::check_data()
@@ -155,7 +158,7 @@ void TestDictionary::completions()
     QVERIFY(kit.size() == 5 && kit.contains(u"کتاب"_qs));
     // The words people write before the forms the list derives (دانشت, دانشش).
     QVERIFY2(words(u"دانش"_qs).mid(0, 3).contains(u"دانشگاه"_qs), qPrintable(words(u"دانش"_qs).join(u' ')));
-    // Arabic stems behind the article, each accepted by Hunspell.
+    // Arabic stems behind the article, each a word of the lexicon.
     const QStringList school = words(u"المدرس"_qs);
     QVERIFY2(school.contains(u"المدرسة"_qs), qPrintable(school.join(u' ')));
     // A Persian verb prefix is completed with a ZWNJ, everything else with a space.
@@ -165,6 +168,9 @@ void TestDictionary::completions()
     QCOMPARE(prefix->after, QChar(0x200C));
     QCOMPARE(completer.complete(u"کتا"_qs).first().after, QChar(u' '));
     QVERIFY(completer.complete(u"۱۲"_qs).isEmpty());
+    // Completing never reads Hunspell.
+    QVERIFY(!service.use(Language::Persian)->hasChecker());
+    QVERIFY(!service.use(Language::Arabic)->hasChecker());
 }
 
 void TestDictionary::completionsRankUserWordsFirst()
@@ -232,6 +238,84 @@ void TestDictionary::undeclaredEncoding()
     QCOMPARE(service.state(Language::Persian), DictionaryService::State::Failed);
     QVERIFY(service.errorString(Language::Persian).contains(u"NO-SUCH-CHARSET"));
     QVERIFY(failed.wait(5000));
+}
+
+void TestDictionary::keptLexicon_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("reused");
+    QTest::newRow("sound") << u"none"_qs << true;
+    QTest::newRow("a byte flipped") << u"flip"_qs << false;
+    QTest::newRow("cut short") << u"truncate"_qs << false;
+    QTest::newRow("emptied") << u"empty"_qs << false;
+    QTest::newRow("dictionary changed") << u"dictionary"_qs << false;
+    QTest::newRow("folder cannot be made") << u"unwritable"_qs << false;
+}
+
+// The lexicon is built once, kept in the cache folder and mapped from there;
+// a damaged or stale file is built anew, never used.
+void TestDictionary::keptLexicon()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, reused);
+    QTemporaryDir dir;
+    const auto write = [&](const QString &name, const QByteArray &text) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(text) == text.size());
+    };
+    write(u"fa_IR.aff"_qs, "SET UTF-8\n");
+    write(u"fa_IR.dic"_qs, u"3\nزرنابک\nزرنابکار\nزرنابی\n"_qs.toUtf8());
+    const DictionaryFiles files{Language::Persian, dir.filePath(u"fa_IR.aff"_qs), dir.filePath(u"fa_IR.dic"_qs)};
+    Dictionary::LoadOptions options;
+    options.cacheFolder = dir.filePath(u"cache"_qs);
+    if (change == u"unwritable") {
+        write(u"cache"_qs, "a file where the folder would be");
+        options.cacheFolder = dir.filePath(u"cache/lexicons"_qs);
+    }
+    const QString kept = Dictionary::lexiconPath(files, options);
+
+    QString error;
+    auto built = Dictionary::load(files, &error, nullptr, options);
+    QVERIFY2(built, qPrintable(error));
+    QVERIFY(!built->fromCache());
+    const QStringList words = built->complete(u"زرناب"_qs, 10);
+    QCOMPARE(words, (QStringList{u"زرنابک"_qs, u"زرنابی"_qs, u"زرنابکار"_qs}));
+    QCOMPARE(QFile::exists(kept), change != u"unwritable");
+
+    QFile file(kept);
+    if (change == u"flip") {
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 at = file.size() / 2;
+        file.seek(at);
+        char c;
+        file.getChar(&c);
+        file.seek(at);
+        file.putChar(char(c ^ 0x20));
+    } else if (change == u"truncate") {
+        QVERIFY(file.resize(file.size() - 100));
+    } else if (change == u"empty") {
+        QVERIFY(file.resize(0));
+    } else if (change == u"dictionary") {
+        write(u"fa_IR.dic"_qs, u"4\nزرنابک\nزرنابکار\nزرنابی\nزرنابها\n"_qs.toUtf8());
+    }
+    file.close();
+
+    auto again = Dictionary::load(files, &error, nullptr, options);
+    QVERIFY2(again, qPrintable(error));
+    QCOMPARE(again->fromCache(), reused);
+    QStringList expected = words;
+    if (change == u"dictionary")
+        expected.insert(2, u"زرنابها"_qs);
+    QCOMPARE(again->complete(u"زرناب"_qs, 10), expected);
+    QCOMPARE(again->known(u"زرنابی"_qs), true);
+    QCOMPARE(again->known(u"زرنابو"_qs), false);
+    QCOMPARE(again->hasChecker(), false);
+    // Built anew, the file is sound again.
+    if (change != u"unwritable")
+        QVERIFY(Dictionary::load(files, &error, nullptr, options)->fromCache());
+    // Hunspell is read on the first question that needs it.
+    QVERIFY(again->spell(u"زرنابکار"_qs));
+    QVERIFY(again->hasChecker());
 }
 
 QTEST_GUILESS_MAIN(TestDictionary)

@@ -60,7 +60,7 @@ void TestSpelling::initTestCase()
     for (Language language : allLanguages) {
         if (!m_service->availability(language).available)
             QSKIP("install myspell-fa and hunspell-ar to run these tests");
-        QVERIFY(m_service->waitUntilLoaded(language));
+        QVERIFY(m_service->waitUntilLoaded(language, true));
     }
 }
 

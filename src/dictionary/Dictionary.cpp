@@ -2,8 +2,14 @@
 
 #include "ArabicScript.h"
 
+#include "LexiconFile.h"
+
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -11,6 +17,10 @@
 #include <hunspell.hxx>
 
 #include <cmath>
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -71,6 +81,24 @@ struct WordUse {
     float weight() const { return std::log1p(float(count)) + (ocr ? 2.5f : 0.0f) + (listed ? listedWeight : 0.0f); }
 };
 
+// Whether the text is one word of the Arabic script as the editor parts
+// words: what ArabicScript::words() would find whole, without a list made
+// for each of a dictionary's lines.
+bool isOneWord(QStringView w)
+{
+    if (w.isEmpty() || !ArabicScript::isWordChar(w.front().unicode()) || !ArabicScript::isWordChar(w.back().unicode()))
+        return false;
+    bool letter = false;
+    for (QChar ch : w) {
+        const char16_t c = ch.unicode();
+        if (ArabicScript::isWordChar(c))
+            letter = letter || ArabicScript::isLetter(c);
+        else if (c != ArabicScript::zwnj && c != ArabicScript::zwj)
+            return false;
+    }
+    return letter;
+}
+
 QHash<QString, WordUse> readWordUse(Language language)
 {
     QHash<QString, WordUse> out;
@@ -107,6 +135,90 @@ QHash<QString, WordUse> readWordUse(Language language)
 
 Dictionary::~Dictionary() = default;
 
+namespace {
+
+// What a kept lexicon is only good for: these dictionary files as they are
+// now, read by this program with these word tables and rules.
+QByteArray lexiconIdentity(const DictionaryFiles &files, const DictionaryLoadOptions &options)
+{
+    QByteArray out = "lexicon|" ZARNAB_LEXICON_SOURCE "|" + QCoreApplication::applicationVersion().toUtf8();
+    out += '|' + languageCode(files.language).toUtf8() + (options.ownLists ? "|own" : "|real");
+    for (const QString &path : {files.affPath, files.dicPath}) {
+        const QFileInfo info(path);
+        out += '|' + QFile::encodeName(info.absoluteFilePath()) + '|' + QByteArray::number(info.size()) + '|'
+             + QByteArray::number(info.lastModified().toMSecsSinceEpoch());
+    }
+    return out;
+}
+
+} // namespace
+
+QString Dictionary::lexiconPath(const DictionaryFiles &files, const LoadOptions &options)
+{
+    if (options.cacheFolder.isEmpty() || !files.found())
+        return {};
+    const QByteArray which = QFile::encodeName(QFileInfo(files.dicPath).absoluteFilePath()) + '|'
+                           + QFile::encodeName(QFileInfo(files.affPath).absoluteFilePath()) + (options.ownLists ? "|own" : "|real");
+    const QByteArray hash = QCryptographicHash::hash(which, QCryptographicHash::Sha256).toHex().left(16);
+    return options.cacheFolder + QStringLiteral("/lexicon-%1-%2.bin").arg(languageCode(files.language), QString::fromLatin1(hash));
+}
+
+bool Dictionary::readLexicon(const char *data, std::size_t size, const QByteArray &identity, bool checked)
+{
+    LexiconReader in;
+    QByteArray encoding;
+    if (!in.open(data, size, identity, checked) || !in.take(&encoding) || !m_index.read(in) || !m_spellings.read(in, m_index)
+        || !in.atEnd()) {
+        m_index = PrefixIndex();
+        m_spellings = SpellingIndex();
+        return false;
+    }
+    m_encoding = QString::fromLatin1(encoding);
+    m_utf8 = encoding.toUpper() == "UTF-8";
+    return true;
+}
+
+bool Dictionary::mapLexicon(const QString &path, const QByteArray &identity)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly) || !LexiconFile::checksumHolds(*file))
+        return false;
+    const uchar *map = file->map(0, file->size());
+#ifdef Q_OS_LINUX
+    // Looked up a few entries at a time: only the pages touched need be in
+    // memory, not the neighbours read ahead nor a huge page around them.
+    if (map) {
+        madvise(const_cast<uchar *>(map), std::size_t(file->size()), MADV_RANDOM);
+        madvise(const_cast<uchar *>(map), std::size_t(file->size()), MADV_NOHUGEPAGE);
+    }
+#endif
+    if (!map || !readLexicon(reinterpret_cast<const char *>(map), std::size_t(file->size()), identity, true))
+        return false;
+    m_mapped = std::move(file);
+    m_image = {};
+    return true;
+}
+
+void Dictionary::keepLexicon(const QString &path, const QByteArray &identity)
+{
+    LexiconWriter out;
+    out.addCopy(m_encoding.toLatin1());
+    m_index.write(out);
+    m_spellings.write(out);
+    const QByteArray image = out.image(identity);
+    // Written whole or not at all, then used from the file like any later
+    // load; when it cannot be written, from memory.
+    if (!path.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath())) {
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(image) == image.size() && file.commit() && mapLexicon(path, identity))
+            return;
+    }
+    std::vector<std::uint64_t> aligned((std::size_t(image.size()) + 7) / 8);
+    std::memcpy(aligned.data(), image.constData(), std::size_t(image.size()));
+    if (readLexicon(reinterpret_cast<const char *>(aligned.data()), std::size_t(image.size()), identity, true))
+        m_image = std::move(aligned);
+}
+
 std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QString *error,
                                              const std::atomic_bool *cancelled, const LoadOptions &options)
 {
@@ -119,14 +231,42 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
     const QString cancelledText = QStringLiteral("cancelled");
     if (!files.found())
         return fail(QCoreApplication::translate("Dictionary", "no dictionary found"));
+
+    std::unique_ptr<Dictionary> d(new Dictionary);
+    d->m_language = files.language;
+    d->m_files = files;
+    d->m_ownLists = options.ownLists;
+    d->m_alphabet = files.language == Language::Persian ? persianLetters : arabicLetters;
+    auto readList = [](const QString &path, const std::function<void(const QString &)> &add) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            const QString w = line.trimmed();
+            if (!w.isEmpty() && !w.startsWith(u'#'))
+                add(w);
+        }
+    };
+    std::vector<PrefixIndex::Entry> entries;
+    if (options.ownLists && files.language == Language::Persian) {
+        readList(QStringLiteral(":/dictionary/fa-extra.txt"), [&](const QString &w) {
+            d->m_extra.insert(ArabicScript::withoutJoiners(ArabicScript::stripMarks(w)));
+            entries.push_back({w, listedWeight});
+        });
+    }
+
+    const QByteArray identity = lexiconIdentity(files, options);
+    const QString kept = lexiconPath(files, options);
+    if (!kept.isEmpty() && d->mapLexicon(kept, identity)) {
+        d->m_fromCache = true;
+        return d;
+    }
+
     QFile affFile(files.affPath);
     QFile dicFile(files.dicPath);
     if (!affFile.open(QIODevice::ReadOnly) || !dicFile.open(QIODevice::ReadOnly))
         return fail(QCoreApplication::translate("Dictionary", "cannot read %1").arg(files.dicPath));
     const QByteArray aff = affFile.readAll();
-
-    std::unique_ptr<Dictionary> d(new Dictionary);
-    d->m_language = files.language;
     QByteArray set = affValue(aff, "SET");
     if (set.isEmpty())
         set = "ISO8859-1"; // Hunspell's own default
@@ -143,8 +283,9 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
 
     // The list's stems: for Arabic they are whole words without the affixes
     // Hunspell adds, for Persian the list is every form already.
-    std::vector<PrefixIndex::Entry> entries;
     QHash<QString, WordUse> use = readWordUse(files.language);
+    const std::size_t ours = entries.size();
+    entries.reserve(ours + std::size_t(dic.count(u'\n')) + std::size_t(use.size()));
     bool first = true;
     qsizetype lineNumber = 0;
     for (QStringView line : QStringView(dic).split(u'\n')) {
@@ -158,14 +299,14 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
         while (end < line.size() && line[end] != u'/' && line[end] != u'\t' && line[end] != u' ' && line[end] != u'\r')
             ++end;
         const QStringView w = line.first(end);
-        if (w.isEmpty() || ArabicScript::words(w) != QList<ArabicScript::Span>{{0, w.size()}})
+        if (!isOneWord(w))
             continue;
         QString word = w.toString();
         if (const auto it = use.find(word); it != use.end())
             it->listed = true;
         entries.push_back({std::move(word), listedWeight});
     }
-    if (entries.empty())
+    if (entries.size() == ours)
         return fail(QCoreApplication::translate("Dictionary", "%1 holds no words").arg(files.dicPath));
     {
         // Words of real text join the list when they are common, or when the
@@ -187,48 +328,29 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
     use.clear();
     if (stop())
         return fail(cancelledText);
-    d->m_ownLists = options.ownLists;
-
-    auto readList = [](const QString &path, const std::function<void(const QString &)> &add) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-            const QString w = line.trimmed();
-            if (!w.isEmpty() && !w.startsWith(u'#'))
-                add(w);
-        }
-    };
-    d->m_alphabet = files.language == Language::Persian ? persianLetters : arabicLetters;
-    if (options.ownLists && files.language == Language::Persian) {
-        readList(QStringLiteral(":/dictionary/fa-extra.txt"), [&](const QString &w) {
-            d->m_extra.insert(ArabicScript::withoutJoiners(ArabicScript::stripMarks(w)));
-            entries.push_back({w, listedWeight});
-        });
-    }
-    if (stop())
-        return fail(cancelledText);
-    {
-        QStringList spellings;
-        spellings.reserve(qsizetype(entries.size()));
-        for (const PrefixIndex::Entry &e : entries)
-            spellings.append(e.word);
-        // Everyday words the lists lack ("مرسی", "مرحبا") are typed in Latin most of all.
-        if (options.ownLists)
-            readList(files.language == Language::Persian ? QStringLiteral(":/dictionary/common-fa.txt")
-                                                         : QStringLiteral(":/dictionary/common-ar.txt"),
-                     [&](const QString &w) { spellings.append(w); });
-        d->m_spellings.build(spellings);
-    }
-    if (stop())
-        return fail(cancelledText);
+    // Everyday words the lists lack ("مرسی", "مرحبا"), typed in Latin most of all.
+    if (options.ownLists)
+        readList(files.language == Language::Persian ? QStringLiteral(":/dictionary/common-fa.txt")
+                                                     : QStringLiteral(":/dictionary/common-ar.txt"),
+                 [&](const QString &w) { entries.push_back({w, listedWeight}); });
     d->m_index.build(std::move(entries), cancelled);
     if (stop())
         return fail(cancelledText);
-
-    d->m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(files.affPath).constData(),
-                                               QFile::encodeName(files.dicPath).constData());
+    d->m_spellings.build(d->m_index);
+    d->keepLexicon(kept, identity);
     return d;
+}
+
+void Dictionary::loadChecker() const
+{
+    if (hasChecker())
+        return;
+    auto hunspell = std::make_unique<Hunspell>(QFile::encodeName(m_files.affPath).constData(),
+                                               QFile::encodeName(m_files.dicPath).constData());
+    QMutexLocker locker(&m_lock);
+    if (!m_hunspell)
+        m_hunspell = std::move(hunspell);
+    m_checkerReady.store(true, std::memory_order_release);
 }
 
 bool Dictionary::hunspellLocked(const QString &word) const
@@ -241,6 +363,11 @@ bool Dictionary::hunspellLocked(const QString &word) const
         bytes = encode(word);
         if (encode.hasError()) // a letter the dictionary's encoding cannot hold
             return false;
+    }
+    if (!m_hunspell) { // first need, off the service's loader: read it here
+        m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(m_files.affPath).constData(),
+                                                QFile::encodeName(m_files.dicPath).constData());
+        m_checkerReady.store(true, std::memory_order_release);
     }
     return m_hunspell->spell(std::string(bytes.constData(), bytes.size()));
 }
@@ -258,14 +385,14 @@ bool Dictionary::spellLocked(const QString &w) const
     return persianLocked(ArabicScript::withoutJoiners(w), true);
 }
 
-bool Dictionary::persianStemLocked(const QString &w) const
+bool Dictionary::persianStemLocked(const QString &w, bool lexiconOnly) const
 {
-    return w.size() >= 2 && (m_extra.contains(w) || hunspellLocked(w));
+    return w.size() >= 2 && (m_extra.contains(w) || (lexiconOnly ? m_index.use(w) >= 0 : hunspellLocked(w)));
 }
 
-bool Dictionary::persianLocked(const QString &w, bool prefixes) const
+bool Dictionary::persianLocked(const QString &w, bool prefixes, bool lexiconOnly) const
 {
-    if (persianStemLocked(w))
+    if (persianStemLocked(w, lexiconOnly))
         return true;
     for (const PersianAffix &a : persianSuffixes) {
         if (w.size() < a.text.size() + 2 || !w.endsWith(a.text))
@@ -273,13 +400,13 @@ bool Dictionary::persianLocked(const QString &w, bool prefixes) const
         QString stem = w.chopped(a.text.size());
         if (a.text == u"گان") // نویسنده -> نویسندگان
             stem += u'ه';
-        if (persianStemLocked(stem))
+        if (persianStemLocked(stem, lexiconOnly))
             return true;
         if (!a.pronoun)
             continue;
         for (const PersianAffix &b : persianSuffixes) { // a plural before a pronoun: دوستانم
             if (!b.pronoun && stem.size() >= b.text.size() + 2 && stem.endsWith(b.text)
-                && persianStemLocked(stem.chopped(b.text.size())))
+                && persianStemLocked(stem.chopped(b.text.size()), lexiconOnly))
                 return true;
         }
     }
@@ -288,12 +415,12 @@ bool Dictionary::persianLocked(const QString &w, bool prefixes) const
     // Verb prefixes: می and its compounds, and the negative ن of a verb
     // whose form with ب or می is known.
     if (w.startsWith(QStringLiteral("نمی")) || w.startsWith(QStringLiteral("برمی")) || w.startsWith(QStringLiteral("درمی")))
-        return persianLocked(w.mid(w.indexOf(QStringLiteral("می"))), true);
+        return persianLocked(w.mid(w.indexOf(QStringLiteral("می"))), true, lexiconOnly);
     if (w.startsWith(QStringLiteral("می")))
-        return w.size() > 3 && persianLocked(w.mid(2), false);
+        return w.size() > 3 && persianLocked(w.mid(2), false, lexiconOnly);
     if (w.size() > 3 && w.startsWith(u'ن')) {
         const QString rest = w.mid(1);
-        return persianLocked(QChar(u'ب') + rest, false) || persianLocked(QStringLiteral("می") + rest, false);
+        return persianLocked(QChar(u'ب') + rest, false, lexiconOnly) || persianLocked(QStringLiteral("می") + rest, false, lexiconOnly);
     }
     return false;
 }
@@ -303,6 +430,16 @@ bool Dictionary::spell(QStringView word) const
     const QString w = ArabicScript::stripMarks(word);
     QMutexLocker locker(&m_lock);
     return spellLocked(w);
+}
+
+bool Dictionary::known(QStringView word) const
+{
+    const QString w = ArabicScript::stripMarks(word);
+    if (w.isEmpty())
+        return false;
+    if (m_index.use(w) >= 0)
+        return true;
+    return m_language == Language::Persian && persianLocked(ArabicScript::withoutJoiners(w), true, true);
 }
 
 bool Dictionary::spellExact(QStringView word) const

@@ -53,6 +53,11 @@ QString DictionaryService::dataFolder() const
     return m_dataFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : m_dataFolder;
 }
 
+QString DictionaryService::cacheFolder() const
+{
+    return m_cacheFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) : m_cacheFolder;
+}
+
 DictionaryFiles DictionaryService::files(Language language) const
 {
     return m_searchPath.isEmpty() ? DictionaryLocator::find(language)
@@ -87,13 +92,14 @@ void DictionaryService::requestLoad(Language language)
         s.state = State::Loading;
     }
     const DictionaryFiles f = files(language);
-    loaderPool().start([shared = m_shared, language, f, ownLists = m_ownLists] {
+    const Dictionary::LoadOptions options{m_ownLists, cacheFolder()};
+    loaderPool().start([shared = m_shared, language, f, options] {
         if (shared->cancelled)
             return; // nobody is waiting: the service is gone
         QString error;
         std::shared_ptr<const Dictionary> d;
         if (f.found())
-            d = Dictionary::load(f, &error, &shared->cancelled, {ownLists});
+            d = Dictionary::load(f, &error, &shared->cancelled, options);
         QMutexLocker locker(&shared->lock);
         Slot &s = shared->slot(language);
         s.dictionary = d;
@@ -111,16 +117,68 @@ void DictionaryService::requestLoad(Language language)
                     emit service->dictionaryFailed(language, service->errorString(language));
             }, Qt::QueuedConnection);
         }
+        if (d && s.wantChecker && !s.checkerLoading) {
+            s.checkerLoading = true;
+            locker.unlock();
+            loadChecker(shared, language, d);
+        }
     });
 }
 
-bool DictionaryService::waitUntilLoaded(Language language)
+void DictionaryService::loadChecker(const std::shared_ptr<Shared> &shared, Language language,
+                                    const std::shared_ptr<const Dictionary> &dictionary)
+{
+    if (!shared->cancelled)
+        dictionary->loadChecker();
+    QMutexLocker locker(&shared->lock);
+    shared->slot(language).checkerLoading = false;
+    shared->loaded.wakeAll();
+    if (DictionaryService *service = shared->service; service && dictionary->hasChecker()) {
+        QMetaObject::invokeMethod(service, [service, language] { emit service->checkerReady(language); },
+                                  Qt::QueuedConnection);
+    }
+}
+
+bool DictionaryService::waitUntilLoaded(Language language, bool withChecker)
 {
     requestLoad(language);
-    QMutexLocker locker(&m_shared->lock);
-    while (m_shared->slot(language).state == State::Loading)
-        m_shared->loaded.wait(&m_shared->lock);
-    return m_shared->slot(language).state == State::Ready;
+    std::shared_ptr<const Dictionary> d;
+    {
+        QMutexLocker locker(&m_shared->lock);
+        while (m_shared->slot(language).state == State::Loading)
+            m_shared->loaded.wait(&m_shared->lock);
+        if (m_shared->slot(language).state != State::Ready)
+            return false;
+        d = m_shared->slot(language).dictionary;
+    }
+    if (withChecker)
+        d->loadChecker();
+    return true;
+}
+
+std::shared_ptr<const Dictionary> DictionaryService::checker(Language language)
+{
+    std::shared_ptr<const Dictionary> d;
+    {
+        QMutexLocker locker(&m_shared->lock);
+        Slot &s = m_shared->slot(language);
+        s.wantChecker = true;
+        if (s.state != State::Ready) {
+            const bool start = s.state == State::NotLoaded;
+            locker.unlock();
+            if (start)
+                requestLoad(language);
+            return nullptr;
+        }
+        if (s.dictionary->hasChecker())
+            return s.dictionary;
+        if (s.checkerLoading)
+            return nullptr;
+        s.checkerLoading = true;
+        d = s.dictionary;
+    }
+    loaderPool().start([shared = m_shared, language, d] { loadChecker(shared, language, d); });
+    return nullptr;
 }
 
 std::shared_ptr<const Dictionary> DictionaryService::use(Language language)

@@ -13,8 +13,10 @@
 #include <memory>
 
 // The two dictionaries and the user's own words. Nothing is read when it is
-// made: a dictionary is loaded on a worker thread the first time it is
-// asked for, and dictionaryReady() says when it can be used. Destroying the
+// made: a dictionary's lexicon is loaded on a worker thread the first time
+// it is asked for, and dictionaryReady() says when it can be used; its
+// Hunspell checker only when checker() asks for it, and checkerReady()
+// says when that is read. Destroying the
 // service cancels a load under way and never waits for it: the load keeps
 // its own share of the state and drops its result.
 class DictionaryService : public QObject
@@ -37,6 +39,9 @@ public:
     // Folder of the user's word files; AppDataLocation unless set.
     void setDataFolder(const QString &folder);
     QString dataFolder() const; // the folder set, else AppDataLocation
+    // Folder of the kept lexicons; CacheLocation unless set.
+    void setCacheFolder(const QString &folder) { m_cacheFolder = folder; }
+    QString cacheFolder() const;
     // Leaves our hand-written word lists out of dictionaries loaded after it
     // (to measure what real data alone gives).
     void setOwnLists(bool use) { m_ownLists = use; }
@@ -47,10 +52,14 @@ public:
 
     // Starts loading unless loaded or under way; returns at once.
     void requestLoad(Language language);
-    // For tests and the command line: loads if need be and blocks.
-    bool waitUntilLoaded(Language language);
-    // The dictionary when ready; otherwise null, and loading starts.
+    // For tests and the command line: loads if need be and blocks, the
+    // checker too when asked.
+    bool waitUntilLoaded(Language language, bool withChecker = false);
+    // The dictionary when its lexicon is ready; otherwise null, and loading starts.
     std::shared_ptr<const Dictionary> use(Language language);
+    // The dictionary when its checker is read as well, so that spell() and
+    // suggest() answer at once; otherwise null, and reading it starts.
+    std::shared_ptr<const Dictionary> checker(Language language);
 
     WordStore &userWords();  // added with "Add to dictionary"
     WordStore &wordCounts(); // how often the user has written each word
@@ -60,6 +69,7 @@ public:
 
 signals:
     void dictionaryReady(Language language);
+    void checkerReady(Language language);
     void dictionaryFailed(Language language, const QString &message);
     void userDataDamaged(const QString &message);
 
@@ -68,6 +78,8 @@ private:
         State state = State::NotLoaded;
         std::shared_ptr<const Dictionary> dictionary;
         QString error;
+        bool wantChecker = false;
+        bool checkerLoading = false;
     };
     // What the loader thread shares with the service; outlives the service
     // while a load runs.
@@ -80,11 +92,15 @@ private:
         Slot &slot(Language language) { return perLanguage[language == Language::Persian ? 0 : 1]; }
     };
     DictionaryFiles files(Language language) const;
+    // Reads the checker of a loaded dictionary on the loader thread, then tells.
+    static void loadChecker(const std::shared_ptr<Shared> &shared, Language language,
+                            const std::shared_ptr<const Dictionary> &dictionary);
     void loadUserData();
 
     std::shared_ptr<Shared> m_shared;
     QStringList m_searchPath;
     QString m_dataFolder;
+    QString m_cacheFolder;
     bool m_ownLists = true;
     bool m_userDataLoaded = false;
     WordStore m_userWords;

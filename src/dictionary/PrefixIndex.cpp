@@ -1,6 +1,7 @@
 #include "PrefixIndex.h"
 
 #include "ArabicScript.h"
+#include "LexiconFile.h"
 
 #include <algorithm>
 
@@ -24,8 +25,9 @@ void PrefixIndex::build(std::vector<Entry> words, const std::atomic_bool *cancel
     chosen.reserve(qsizetype(words.size()));
     for (std::size_t i = 0; i < words.size(); ++i) {
         Entry &e = words[i];
-        e.word = ArabicScript::stripMarks(e.word);
-        const QString plain = ArabicScript::withoutJoiners(e.word);
+        if (std::any_of(e.word.cbegin(), e.word.cend(), [](QChar c) { return ArabicScript::isMark(c.unicode()) || c.unicode() == ArabicScript::tatweel; }))
+            e.word = ArabicScript::stripMarks(e.word);
+        const QString plain = joiners(e.word) ? ArabicScript::withoutJoiners(e.word) : e.word;
         const auto it = chosen.find(plain);
         if (it == chosen.end()) {
             chosen.insert(plain, i);
@@ -46,37 +48,53 @@ void PrefixIndex::build(std::vector<Entry> words, const std::atomic_bool *cancel
     };
     std::vector<Item> items;
     items.reserve(chosen.size());
-    for (const std::size_t i : std::as_const(chosen)) {
+    // In the words' own order, which is mostly sorted already: the hash's
+    // order would send each step to another part of memory.
+    std::vector<bool> kept(words.size(), false);
+    for (const std::size_t i : std::as_const(chosen))
+        kept[i] = true;
+    chosen.clear();
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (!kept[i])
+            continue;
         QString key = ArabicScript::foldKey(words[i].word);
         if (!key.isEmpty() && key.size() <= maxKeyLength)
             items.push_back({std::move(key), i});
     }
-    chosen.clear();
     if (stop())
         return;
     std::sort(items.begin(), items.end(), [&](const Item &a, const Item &b) {
         return a.key < b.key || (a.key == b.key && words[a.word].word < words[b.word].word);
     });
 
-    m_keys.clear();
-    m_words.clear();
-    m_keyStart.clear();
-    m_wordStart.clear();
-    m_use.clear();
+    std::vector<char16_t> keys, text;
+    std::vector<quint32> keyStart, wordStart;
+    std::vector<float> use;
+    std::size_t keyUnits = 0;
+    for (const Item &item : items)
+        keyUnits += std::size_t(item.key.size());
+    keys.reserve(keyUnits);
+    keyStart.reserve(items.size() + 1);
+    wordStart.reserve(items.size() + 1);
+    use.reserve(items.size());
     m_kept.clear();
     for (const Item &item : items) {
         const Entry &e = words[item.word];
-        m_keyStart.push_back(quint32(m_keys.size()));
-        m_keys.insert(m_keys.end(), item.key.utf16(), item.key.utf16() + item.key.size());
-        m_wordStart.push_back(quint32(m_words.size()));
-        m_words.insert(m_words.end(), e.word.utf16(), e.word.utf16() + e.word.size());
-        m_use.push_back(e.use);
+        keyStart.push_back(quint32(keys.size()));
+        keys.insert(keys.end(), item.key.utf16(), item.key.utf16() + item.key.size());
+        wordStart.push_back(quint32(text.size()));
+        if (e.word != item.key) // most words are their own key, and are not written twice
+            text.insert(text.end(), e.word.utf16(), e.word.utf16() + e.word.size());
+        use.push_back(e.use);
     }
-    m_keyStart.push_back(quint32(m_keys.size()));
-    m_wordStart.push_back(quint32(m_words.size()));
+    keyStart.push_back(quint32(keys.size()));
+    wordStart.push_back(quint32(text.size()));
     items = {};
-    m_keys.shrink_to_fit();
-    m_words.shrink_to_fit();
+    m_keys.adopt(std::move(keys));
+    m_words.adopt(std::move(text));
+    m_keyStart.adopt(std::move(keyStart));
+    m_wordStart.adopt(std::move(wordStart));
+    m_use.adopt(std::move(use));
 
     // The best of every range too wide to scan, for both ways of completing.
     // Each narrow range is skipped whole, so this is one pass over the keys.
@@ -110,6 +128,8 @@ QStringView PrefixIndex::keyAt(std::size_t i) const
 
 QString PrefixIndex::wordAt(std::size_t i) const
 {
+    if (m_wordStart[i] == m_wordStart[i + 1]) // the word is its key
+        return keyAt(i).toString();
     return QString::fromUtf16(m_words.data() + m_wordStart[i], m_wordStart[i + 1] - m_wordStart[i]);
 }
 
@@ -212,4 +232,64 @@ qsizetype PrefixIndex::bytes() const
     for (const auto &v : m_kept)
         n += qsizetype(v.size() * 4 + 32);
     return n;
+}
+
+void PrefixIndex::write(LexiconWriter &out) const
+{
+    out.add(m_keyStart);
+    out.add(m_keys);
+    out.add(m_wordStart);
+    out.add(m_words);
+    out.add(m_use);
+    // The kept lists in key order, so that one program writes one image.
+    QStringList names = m_kept.keys();
+    names.sort();
+    std::vector<quint32> nameStart, itemStart, items;
+    std::vector<char16_t> text;
+    for (const QString &name : std::as_const(names)) {
+        nameStart.push_back(quint32(text.size()));
+        text.insert(text.end(), name.utf16(), name.utf16() + name.size());
+        itemStart.push_back(quint32(items.size()));
+        const std::vector<quint32> &kept = m_kept[name];
+        items.insert(items.end(), kept.begin(), kept.end());
+    }
+    nameStart.push_back(quint32(text.size()));
+    itemStart.push_back(quint32(items.size()));
+    out.addCopy(nameStart);
+    out.addCopy(text);
+    out.addCopy(itemStart);
+    out.addCopy(items);
+}
+
+bool PrefixIndex::read(LexiconReader &in)
+{
+    Packed<quint32> nameStart, itemStart, items;
+    Packed<char16_t> names;
+    if (!in.take(m_keyStart) || !in.take(m_keys) || !in.take(m_wordStart) || !in.take(m_words) || !in.take(m_use)
+        || !in.take(nameStart) || !in.take(names) || !in.take(itemStart) || !in.take(items))
+        return false;
+    const std::size_t n = m_use.size();
+    const auto ends = [](const Packed<quint32> &starts, std::size_t count, std::size_t total) {
+        if (starts.size() != count + 1 || starts[0] != 0 || starts.back() != total)
+            return false;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (starts[i] > starts[i + 1])
+                return false;
+        }
+        return true;
+    };
+    if (!ends(m_keyStart, n, m_keys.size()) || !ends(m_wordStart, n, m_words.size())
+        || nameStart.size() != itemStart.size() || nameStart.empty()
+        || !ends(nameStart, nameStart.size() - 1, names.size()) || !ends(itemStart, itemStart.size() - 1, items.size()))
+        return false;
+    for (const quint32 i : items) {
+        if (i >= n)
+            return false;
+    }
+    m_kept.clear();
+    for (std::size_t k = 0; k + 1 < nameStart.size(); ++k) {
+        const QString name = QString::fromUtf16(names.data() + nameStart[k], nameStart[k + 1] - nameStart[k]);
+        m_kept.insert(name, std::vector<quint32>(items.begin() + itemStart[k], items.begin() + itemStart[k + 1]));
+    }
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Packed.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -7,6 +9,9 @@
 
 #include <atomic>
 #include <vector>
+
+class LexiconWriter;
+class LexiconReader;
 
 // Words by the prefix of their folded key, the most used first. All keys
 // sit packed in one sorted array, so a prefix is a range found by binary
@@ -36,24 +41,31 @@ public:
     // not in the index.
     float use(QStringView word) const;
     qsizetype size() const { return qsizetype(m_use.size()); }
+    // Entry i, in key order.
+    QStringView keyAt(std::size_t i) const;
+    QString wordAt(std::size_t i) const;
     qsizetype bytes() const;
+
+    // Into and out of a lexicon file; read() points into the reader's memory,
+    // which must outlive the index, and is false on a damaged image.
+    void write(LexiconWriter &out) const;
+    bool read(LexiconReader &in);
 
 private:
     static constexpr std::size_t scanLimit = 3000; // wider ranges have their best kept
     static constexpr int keptBest = 12;
 
-    QStringView keyAt(std::size_t i) const;
-    QString wordAt(std::size_t i) const;
     bool better(std::size_t a, std::size_t b) const;
     // The entries whose key starts with the folded prefix.
     std::pair<std::size_t, std::size_t> range(QStringView key) const;
     void best(std::size_t begin, std::size_t end, int keyLength, bool keepExact, int max, std::vector<quint32> *out) const;
 
-    // Entries sorted by key: where each key and word starts, one more at the end.
-    std::vector<quint32> m_keyStart;
-    std::vector<char16_t> m_keys;
-    std::vector<quint32> m_wordStart;
-    std::vector<char16_t> m_words;
-    std::vector<float> m_use;
+    // Entries sorted by key: where each key and word starts, one more at the
+    // end. A word that is its own key is not written again: its range is empty.
+    Packed<quint32> m_keyStart;
+    Packed<char16_t> m_keys;
+    Packed<quint32> m_wordStart;
+    Packed<char16_t> m_words;
+    Packed<float> m_use;
     QHash<QString, std::vector<quint32>> m_kept; // short prefix -> its best entries
 };

@@ -26,7 +26,7 @@ SpellChecker::Verdict SpellChecker::check(QStringView word)
     for (Language language : allLanguages) {
         if (!mayBe(guess, language))
             continue;
-        const auto dictionary = m_service.use(language);
+        const auto dictionary = m_service.checker(language);
         if (!dictionary)
             decided = false;
         else if (dictionary->spell(w))
@@ -58,7 +58,7 @@ QStringList SpellChecker::suggestions(QStringView word, int max)
     for (Language language : allLanguages) {
         if (!mayBe(guess, language))
             continue;
-        if (const auto dictionary = m_service.use(language))
+        if (const auto dictionary = m_service.checker(language))
             perLanguage.append(dictionary->suggest(word, max));
     }
     // Taken in turn from each language, so neither crowds the other out.

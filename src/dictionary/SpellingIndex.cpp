@@ -1,11 +1,12 @@
 #include "SpellingIndex.h"
 
 #include "ArabicScript.h"
-
-#include <QHash>
+#include "LexiconFile.h"
+#include "PrefixIndex.h"
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
 
 char16_t SpellingIndex::foldLetter(char16_t c)
 {
@@ -33,59 +34,56 @@ QString SpellingIndex::key(QStringView word)
     return out;
 }
 
-void SpellingIndex::build(const QStringList &words)
+int SpellingIndex::charAt(std::uint32_t i, std::uint32_t depth) const
 {
-    struct Temp {
-        QString key;
-        qsizetype word;
-    };
-    // Of spellings that differ only in joiners, the one with most: today's.
-    QHash<QString, qsizetype> chosen;
-    chosen.reserve(words.size());
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        const QString plain = ArabicScript::withoutJoiners(words[i]);
-        const auto it = chosen.find(plain);
-        if (it == chosen.end())
-            chosen.insert(plain, i);
-        else if (words[i].size() > words[*it].size())
-            *it = i;
+    const QStringView k = m_words->keyAt(m_order[i]);
+    return depth < std::uint32_t(k.size()) ? int(foldLetter(k[depth].unicode())) : -1;
+}
+
+int SpellingIndex::keyLength(std::uint32_t i) const
+{
+    return int(m_words->keyAt(m_order[i]).size());
+}
+
+void SpellingIndex::build(const PrefixIndex &words)
+{
+    m_words = &words;
+    // The coarse keys side by side, folded once rather than at each comparison.
+    const std::size_t n = std::size_t(words.size());
+    std::vector<std::uint32_t> start(n + 1, 0);
+    std::vector<char16_t> keys;
+    for (std::size_t i = 0; i < n; ++i) {
+        const QStringView k = words.keyAt(i);
+        start[i] = std::uint32_t(keys.size());
+        for (QChar c : k)
+            keys.push_back(foldLetter(c.unicode()));
     }
-    std::vector<Temp> temp;
-    temp.reserve(chosen.size());
-    for (const qsizetype i : std::as_const(chosen)) {
-        QString k = key(words[i]);
-        if (!k.isEmpty() && k.size() < 0xFFFF && words[i].size() < 0xFFFF)
-            temp.push_back({std::move(k), i});
-    }
-    std::sort(temp.begin(), temp.end(), [&](const Temp &a, const Temp &b) {
-        return a.key < b.key || (a.key == b.key && words[a.word] < words[b.word]);
+    start[n] = std::uint32_t(keys.size());
+    const auto coarse = [&](std::uint32_t i) { return std::u16string_view(keys.data() + start[i], start[i + 1] - start[i]); };
+    std::vector<std::uint32_t> order(n);
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const int c = coarse(a).compare(coarse(b));
+        return c < 0 || (c == 0 && a < b);
     });
-    m_entries.clear();
-    m_keys.clear();
-    m_words.clear();
-    m_entries.reserve(temp.size());
-    for (qsizetype i = 0; i < qsizetype(temp.size()); ++i) {
-        const QString &w = words[temp[i].word];
-        if (i > 0 && temp[i].key == temp[i - 1].key && w == words[temp[i - 1].word])
-            continue;
-        const QString &k = temp[i].key;
-        Entry e;
-        // Keys of neighbours share their start often enough to share storage.
-        if (!m_entries.empty() && keyOf(m_entries.back()) == k) {
-            e.keyStart = m_entries.back().keyStart;
-        } else {
-            e.keyStart = std::uint32_t(m_keys.size());
-            m_keys.insert(m_keys.end(), k.utf16(), k.utf16() + k.size());
-        }
-        e.keyLength = std::uint16_t(k.size());
-        e.wordStart = std::uint32_t(m_words.size());
-        e.wordLength = std::uint16_t(w.size());
-        m_words.insert(m_words.end(), w.utf16(), w.utf16() + w.size());
-        m_entries.push_back(e);
+    m_order.adopt(std::move(order));
+}
+
+void SpellingIndex::write(LexiconWriter &out) const
+{
+    out.add(m_order);
+}
+
+bool SpellingIndex::read(LexiconReader &in, const PrefixIndex &words)
+{
+    m_words = &words;
+    if (!in.take(m_order) || m_order.size() != std::size_t(words.size()))
+        return false;
+    for (const std::uint32_t i : m_order) {
+        if (i >= std::size_t(words.size()))
+            return false;
     }
-    m_entries.shrink_to_fit();
-    m_keys.shrink_to_fit();
-    m_words.shrink_to_fit();
+    return true;
 }
 
 SpellingIndex::Range SpellingIndex::next(Range range, char16_t c) const
@@ -114,15 +112,13 @@ SpellingIndex::Range SpellingIndex::next(Range range, char16_t c) const
 
 bool SpellingIndex::hasWord(Range range) const
 {
-    return !range.isEmpty() && m_entries[range.begin].keyLength == range.depth;
+    return !range.isEmpty() && keyLength(range.begin) == int(range.depth);
 }
 
 QStringList SpellingIndex::words(Range range) const
 {
     QStringList out;
-    for (std::uint32_t i = range.begin; i < range.end && m_entries[i].keyLength == range.depth; ++i) {
-        const Entry &e = m_entries[i];
-        out.append(QString::fromUtf16(m_words.data() + e.wordStart, e.wordLength));
-    }
+    for (std::uint32_t i = range.begin; i < range.end && keyLength(i) == int(range.depth); ++i)
+        out.append(m_words->wordAt(m_order[i]));
     return out;
 }

@@ -446,7 +446,7 @@ QStringList Transliterator::candidates(Language language, QStringView latin, int
     const WordStore &counts = m_service.wordCounts();
     for (auto it = found.hits.cbegin(); it != found.hits.cend(); ++it) {
         const QString &w = it.key();
-        if (it->affixed && !dictionary->spell(w))
+        if (it->affixed && !dictionary->known(w))
             continue;
         float score = it->cost;
         // Use in real text, and our own list of everyday words when it is wanted.

@@ -86,7 +86,7 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
                     continue;
                 for (const QString &stem : dictionary->complete(prefix.mid(clitic.size()), max)) {
                     const QString w = clitic + stem;
-                    if (dictionary->spell(w))
+                    if (dictionary->known(w))
                         derived.push_back({w, dictionary->use(stem)});
                 }
             }

@@ -29,7 +29,7 @@ LatinSpelling *installSpelling(CompositionArea *field)
             QMetaObject::invokeMethod(
                 service,
                 [field, service] {
-                    FixPreview preview(field, service->use(Language::Persian).get());
+                    FixPreview preview(field, service->checker(Language::Persian).get());
                     preview.exec();
                 },
                 Qt::QueuedConnection);

@@ -19,7 +19,7 @@ SpellingTools::SpellingTools(CompositionArea *field, DictionaryService *service)
         addEntries(menu, m_menuPos >= 0 ? m_menuPos : m_field->textCursor().position());
         m_menuPos = -1;
     });
-    connect(service, &DictionaryService::dictionaryReady, this, [this] {
+    connect(service, &DictionaryService::checkerReady, this, [this] {
         if (m_highlighter)
             m_highlighter->recheckAll();
     });
