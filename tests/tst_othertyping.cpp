@@ -227,6 +227,44 @@ private Q_SLOTS:
         QCOMPARE(LentKeys::keysymsFor(char32_t(cp)), syms);
     }
 
+    void keycodeRuns_data()
+    {
+        using R = LentKeys::Run;
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<QList<R>>("runs");
+        QTest::newRow("none") << QList<int>{} << QList<R>{};
+        QTest::newRow("one") << QList<int>{253} << QList<R>{{253, 1}};
+        QTest::newRow("a gap holding a key of the user's") << QList<int>{93, 97, 98} << QList<R>{{93, 1}, {97, 2}};
+        QTest::newRow("unsorted, repeated") << QList<int>{255, 250, 254, 250, 253} << QList<R>{{250, 1}, {253, 3}};
+    }
+    void keycodeRuns()
+    {
+        QFETCH(QList<int>, codes);
+        QFETCH(QList<LentKeys::Run>, runs);
+        QCOMPARE(LentKeys::runs(codes), runs);
+    }
+
+    // Spare keys are taken close together: the request that writes the lent
+    // keys spans the user's keys between them.
+    void spareKeysMakeFewRuns()
+    {
+        // The spare keys of a keymap: runs of one, two, three and four.
+        const QList<int> keymapSpare{8, 9, 23, 79, 80, 81, 87, 88, 89, 90, 120, 248};
+        QList<int> spare = keymapSpare, lent;
+        for (int i = 0; i < 9; ++i) {
+            const int code = LentKeys::nextSpare(spare, lent);
+            QVERIFY(spare.contains(code));
+            spare.removeAll(code);
+            lent.append(code);
+        }
+        // The runs of four, three and two first: three runs for nine keys.
+        QCOMPARE(LentKeys::runs(lent).size(), 3);
+        QCOMPARE(LentKeys::runs(lent).first(), (LentKeys::Run{8, 2}));
+        // Next to a lent key before any longer run elsewhere.
+        QCOMPARE(LentKeys::nextSpare({50, 60, 61, 62}, {49}), 50);
+        QCOMPARE(LentKeys::nextSpare({}, {49}), 0);
+    }
+
     void noteKeepsOtherDisplays()
     {
         const QByteArray other = ":7 250 1000628 0 0\n";

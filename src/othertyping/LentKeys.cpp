@@ -4,6 +4,8 @@
 #include <xkbcommon/xkbcommon.h>
 #endif
 
+#include <algorithm>
+
 namespace LentKeys {
 
 QList<quint32> keysymsFor(char32_t cp)
@@ -24,6 +26,39 @@ QList<quint32> keysymsFor(char32_t cp)
     if (cp > 0xff && !syms.contains(unicode))
         syms.append(unicode);
     return syms;
+}
+
+QList<Run> runs(QList<int> codes)
+{
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    QList<Run> out;
+    for (int code : std::as_const(codes)) {
+        if (!out.isEmpty() && out.last().first + out.last().count == code)
+            ++out.last().count;
+        else
+            out.append({code, 1});
+    }
+    return out;
+}
+
+int nextSpare(const QList<int> &spare, const QList<int> &lent)
+{
+    int best = 0;
+    for (int code : spare) {
+        if ((lent.contains(code - 1) || lent.contains(code + 1)) && code > best)
+            best = code;
+    }
+    if (best)
+        return best;
+    int longest = 0;
+    for (const Run &run : runs(spare)) {
+        if (run.count >= longest) {
+            longest = run.count;
+            best = run.first + run.count - 1;
+        }
+    }
+    return best;
 }
 
 namespace {

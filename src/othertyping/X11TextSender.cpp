@@ -3,7 +3,7 @@
 // has one for it; else it is put on a spare keycode for as long as it is
 // being typed, and the keymap is put back afterwards, also after a crash
 // (from a note left in the cache folder) and, through restoreKeymap(), when a
-// signal ends the program. Only the lent keys are ever written.
+// signal ends the program. No key but the lent ones ever changes.
 #include "LentKeys.h"
 #include "TextSender.h"
 
@@ -538,27 +538,42 @@ private:
             int per = 0;
             KeySym *map = XGetKeyboardMapping(m_dpy, KeyCode(min), max - min + 1, &per);
             XModifierKeymap *mods = XGetModifierMapping(m_dpy);
-            for (int code = max; map && code >= min; --code) {
-                bool empty = true;
+            // A key without a name is left out: what reads the keymap by
+            // key names (xkbcomp) would not see it.
+            XkbDescPtr named = XkbGetMap(m_dpy, 0, XkbUseCoreKbd);
+            if (named && XkbGetNames(m_dpy, XkbKeyNamesMask, named) != Success) {
+                XkbFreeKeyboard(named, 0, True);
+                named = nullptr;
+            }
+            const auto hasName = [named](int code) {
+                return named && named->names && named->names->keys && code >= named->min_key_code
+                    && code <= named->max_key_code && named->names->keys[code].name[0] != '\0';
+            };
+            QList<int> spare, lentCodes;
+            for (const Borrowed &b : std::as_const(m_borrowed))
+                lentCodes.append(b.code);
+            for (int code = min; map && code <= max; ++code) {
+                bool empty = !lentCodes.contains(code) && hasName(code);
                 for (int i = 0; i < per && empty; ++i)
                     empty = map[(code - min) * per + i] == NoSymbol;
                 for (int i = 0; mods && i < 8 * mods->max_keypermod && empty; ++i)
                     empty = mods->modifiermap[i] != code;
-                for (const Borrowed &b : std::as_const(m_borrowed))
-                    empty = empty && b.code != code;
-                if (empty) {
-                    Borrowed b;
-                    b.code = KeyCode(code);
-                    b.sym = sym;
-                    b.lastUse = QDateTime::currentMSecsSinceEpoch();
-                    for (int i = 0; i < per; ++i)
-                        b.original.append(map[(code - min) * per + i]);
-                    m_borrowed.append(b);
-                    m_dirty = true;
-                    found = KeyCode(code);
-                    break;
-                }
+                if (empty)
+                    spare.append(code);
             }
+            if (const int code = LentKeys::nextSpare(spare, lentCodes)) {
+                Borrowed b;
+                b.code = KeyCode(code);
+                b.sym = sym;
+                b.lastUse = QDateTime::currentMSecsSinceEpoch();
+                for (int i = 0; i < per; ++i)
+                    b.original.append(map[(code - min) * per + i]);
+                m_borrowed.append(b);
+                m_dirty = true;
+                found = KeyCode(code);
+            }
+            if (named)
+                XkbFreeKeyboard(named, 0, True);
             if (mods)
                 XFreeModifiermap(mods);
             if (map)

@@ -8,9 +8,10 @@ outside the keys may change. Keys with no symbols before may be lent.
 nothing); --lent=none: no dump may show one (the layout had every letter).
 Exits non-zero with a message on the first fault.
   keymap_compare.py --plant IN OUT
-writes IN with the key just below the highest empty keycode made like the
-keypad's divide key (five levels, a type the core protocol cannot carry), so
-that a write of the keycodes between two lent keys would change it.
+writes IN with the keys on either side of the longest run of empty keycodes
+(lent first) made like the keypad's divide key (five levels, a type the core
+protocol cannot carry), so that a write of the keycodes between two lent keys
+would change one.
 """
 import re
 import sys
@@ -30,15 +31,25 @@ def plant(source, target):
         text = f.read()
     codes = {m.group(1): int(m.group(2)) for m in re.finditer(r"^\s*<([^>]+)>\s*=\s*(\d+);", text, re.M)}
     _, keys = parse(source)
-    with_symbols = {codes[name] for name in keys if name in codes}
-    empty = [c for c in codes.values() if c not in with_symbols]
+    with_symbols = {codes[name]: name for name in keys if name in codes}
+    empty = sorted(c for c in codes.values() if c not in with_symbols)
     if not empty:
         sys.exit("FAIL: no empty key to lend")
-    below = [c for c in with_symbols if c < max(empty)]
-    victim = next(name for name, c in codes.items() if c == max(below) and name in keys)
-    block = ('key <%s> { type= "CTRL+ALT", symbols[Group1]= '
-             "[ KP_Divide, KP_Divide, KP_Divide, KP_Divide, XF86Ungrab ] };" % victim)
-    text = text.replace(keys[victim], block, 1)
+    # The longest run of empty keys (the highest of equals), lent first.
+    runs = []
+    for c in empty:
+        if runs and runs[-1][1] + 1 == c:
+            runs[-1][1] = c
+        else:
+            runs.append([c, c])
+    first, last = max(runs, key=lambda r: (r[1] - r[0], r[0]))
+    victims = [with_symbols[c] for c in (first - 1, last + 1) if c in with_symbols]
+    if not victims:
+        sys.exit("FAIL: no key with symbols next to the spare keys")
+    for victim in victims:
+        block = ('key <%s> { type= "CTRL+ALT", symbols[Group1]= '
+                 "[ KP_Divide, KP_Divide, KP_Divide, KP_Divide, XF86Ungrab ] };" % victim)
+        text = text.replace(keys[victim], block, 1)
     with open(target, "w", encoding="utf-8") as f:
         f.write(text)
 
