@@ -40,9 +40,10 @@ namespace {
 // are handled in order). A target that does not answer pings is given this
 // long instead.
 constexpr int kSettleWithoutPingMs = 400;
-// A target that answers no ping this long is taken to have handled the keys,
+// A target that answers no ping this long is taken to have handled the keys
+// (a busy one may take seconds; the keys lent meanwhile are spare ones),
 // so that the keymap is not left changed behind a hung program.
-constexpr int kPingTimeoutMs = 5000;
+constexpr int kPingTimeoutMs = 30000;
 // Keys stay lent this long after their last press, so that clicks at a
 // hand's pace do not have every client, the window manager too, read the
 // keymap again twice for every click.
