@@ -5,20 +5,24 @@ source "$(dirname "$0")/lib.sh"
 
 # Types WORDS, takes the first spelling with Enter and prints the text. The
 # dictionary loads in the background once the mode is chosen, and until then
-# only the letter-by-letter form is offered: tries again, up to a minute,
-# until EXPECTED comes out.
+# only the letter-by-letter form is offered: tries again, for two minutes
+# at most, until EXPECTED comes out.
 spell() {
-    local words=$1 expected=$2 got=
-    for _ in $(seq 1 30); do
+    local words=$1 expected=$2 deadline=$((SECONDS + 120))
+    GOT=
+    while :; do
         xdotool key --window "$WIN" ctrl+a BackSpace 2>/dev/null
         xdotool type --window "$WIN" --delay 40 "$words" 2>/dev/null
         xdotool key --window "$WIN" Return 2>/dev/null
-        sleep 0.2
-        got=$(read_text_via_clipboard)
-        [ "$got" = "$expected" ] && break
-        sleep 2
+        wait_until 5 wrote "$expected" && break
+        [ "$SECONDS" -lt "$deadline" ] || break
     done
-    echo "$got"
+    echo "$GOT"
+}
+
+wrote() {
+    GOT=$(read_text_via_clipboard)
+    [ "$GOT" = "$1" ]
 }
 
 start_app

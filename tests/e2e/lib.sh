@@ -105,6 +105,13 @@ opened_args() {
     awk -v k="$1" 'BEGIN{c=0;skip=0} skip>0{skip--; if (c==k) print; next} {c++; skip=$1}' "$OPENED"
 }
 
+# Whether no call of the fake browser is still running. The program starts
+# each call before it handles the next input, so once it has handled a later
+# one and these have ended, every call it made is recorded.
+browsers_done() {
+    ! pgrep -f "$E2E_DIR/bin/xdg-open" >/dev/null
+}
+
 # Arguments count of call K.
 opened_argc() {
     awk -v k="$1" 'BEGIN{c=0;skip=0} skip>0{skip--;next} {c++; skip=$1; if (c==k) print $1}' "$OPENED"
@@ -131,6 +138,39 @@ PANEL_Y=203
 click_key() {
     local left=$1 top=$2 width=$3 height=$4
     click_at $((PANEL_X + left + width / 2)) $((PANEL_Y + top + height / 2))
+}
+
+# The id of a shown window whose name matches NAME (a regular expression),
+# or nothing.
+shown_window() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true
+}
+
+window_shown() {
+    [ -n "$(shown_window "$1")" ]
+}
+
+window_gone() {
+    [ -z "$(shown_window "$1")" ]
+}
+
+# Whether N of the program's windows besides the main one (its menus, one
+# for each open level) are on the screen.
+menus_shown() {
+    local n
+    n=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | grep -cvx "$WIN" || true)
+    [ "$n" -eq "$1" ]
+}
+
+# Puts the first of Recent texts in the field: the field's menu by a right
+# click, its "Recent texts" by the accelerator x, the entry by Enter, each
+# key sent once the menu it goes to is on the screen.
+take_recent_text() {
+    xdotool mousemove --window "$WIN" 400 100 click 3
+    wait_until 60 menus_shown 1 || fail "the field's menu did not open"
+    xdotool key x
+    wait_until 60 menus_shown 2 || fail "Recent texts did not open"
+    xdotool key Return
 }
 
 # Reads the composition text through the clipboard: select all, copy, read
