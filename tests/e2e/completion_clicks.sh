@@ -15,14 +15,15 @@ ARABIC_X=700
 FIRST_X=815
 FIRST_Y=192
 
-# The ZWNJ: the space bar's second variant (right click, then the variant).
-# The popup opens on the press and closes on the variant's click, each
-# before the program reads the next click.
+# The ZWNJ: the space bar's second variant (right click, then the variant
+# once the popup is there). The variant's click closes the popup before the
+# program reads the next click.
 zwnj() {
     local kx=$((PANEL_X + 279)) ky=$((PANEL_Y + 229)) count=5
-    xdotool mousemove --window "$WIN" $((kx + 123)) $((ky + 22)) click 3
     local pw=$((2 * VMARGIN + count * VKEY)) ph=$((2 * VMARGIN + VKEY))
     local px=$((kx + 245 / 2 - pw / 2)) py=$((ky - 1 - ph))
+    xdotool mousemove --window "$WIN" $((kx + 123)) $((ky + 22)) click 3
+    wait_until 60 popup_shown "$px" "$py" "$pw" "$ph" || fail "the space bar's popup did not open"
     click_at $((px + VMARGIN + (count - 2) * VKEY + VKEY / 2)) $((py + VMARGIN + VKEY / 2))
 }
 

@@ -173,6 +173,14 @@ take_recent_text() {
     xdotool key Return
 }
 
+# Whether a key's popup is in the rectangle X Y W H of the main window: its
+# backdrop, the keyboard's blue made darker, shows between its keys.
+popup_shown() {
+    local n
+    n=$("$ZARNAB_XTOOL" count "$WIN" "$@" 404eb4 6 2>/dev/null) || return 1
+    [ "$n" -gt 200 ]
+}
+
 # Reads the composition text through the clipboard: select all, copy, read
 # once the copy has replaced a mark put there first. An empty field copies
 # nothing, so the mark stays: that reads as empty after a few seconds.

@@ -9,20 +9,11 @@ CLIENT_W=846
 VKEY=40
 VMARGIN=4
 
-# Whether a popup's backdrop (the keyboard's blue, darker) shows in the
-# rectangle X Y W H of the window.
-popup_shown() {
-    local n
-    n=$("$ZARNAB_XTOOL" count "$WIN" "$@" 404eb4 6 2>/dev/null) || return 1
-    [ "$n" -gt 200 ]
-}
-
 # Opens a key's popup with a right click, or with a held press when "hold"
 # is given, then clicks its variant number INDEX (0 is the key's own text,
-# on the right) of COUNT in all. A right click opens the popup on the press
-# and a variant's click closes it, each before the program reads the next
-# click; a held press opens it after a while, so the button is let go once
-# it is there.
+# on the right) of COUNT in all, once the popup is on the screen. A held
+# press opens it after a while: the button is let go once it is there. The
+# variant's click closes it before the program reads the next click.
 variant() {
     local left=$1 top=$2 width=$3 height=$4 count=$5 index=$6 how=${7:-right}
     local kx=$((PANEL_X + left)) ky=$((PANEL_Y + top))
@@ -40,6 +31,7 @@ variant() {
         xdotool mouseup 1
     else
         xdotool mousemove --window "$WIN" $((kx + width / 2)) $((ky + height / 2)) click 3
+        wait_until 60 popup_shown "$px" "$py" "$pw" "$ph" || fail "no popup after a right click on the key at $left,$top"
     fi
     local col=$((index % 9)) line=$((index / 9))
     click_at $((px + VMARGIN + (cols - 1 - col) * VKEY + VKEY / 2)) $((py + VMARGIN + line * VKEY + VKEY / 2))
