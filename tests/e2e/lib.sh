@@ -209,14 +209,38 @@ expect_text() {
     done
 }
 
-# Presses Ctrl+Shift+Space N times, one at a time: sent to a window, key
-# events carry no time, and two presses queued together look to the program
-# like one key held down (auto-repeat), which does not switch again.
+# The row through the typing mode strip under the field: a few pixels below
+# the first row with its pale blue across most of the window above the
+# keyboard.
+mode_strip_row() {
+    local y
+    for y in $(seq 100 2 "$PANEL_Y"); do
+        [ "$("$ZARNAB_XTOOL" row "$WIN" "$y" | grep -c '^241 243 251$')" -gt 200 ] && { echo $((y + 8)); return 0; }
+    done
+    return 1
+}
+
+# The left edge of the lit typing mode's label (the keyboard's blue) on row Y.
+lit_mode_x() {
+    "$ZARNAB_XTOOL" row "$WIN" "$1" | grep -nxm1 '80 98 226' | cut -d: -f1 || true
+}
+
+mode_moved() {
+    [ "$(lit_mode_x "$1")" != "$2" ]
+}
+
+# Presses Ctrl+Shift+Space N times, each once the one before has lit the
+# next mode on the strip: sent to a window, key events carry no time, and two
+# presses queued together look to the program like one key held down
+# (auto-repeat), which does not switch again.
 next_typing_mode() {
+    local row before
     # Keys reach the field only once the window has the focus.
     xdotool windowfocus --sync "$WIN" 2>/dev/null || true
+    row=$(mode_strip_row) || fail "no typing mode strip under the field"
     for _ in $(seq 1 "${1:-1}"); do
+        before=$(lit_mode_x "$row")
         xdotool key --window "$WIN" ctrl+shift+space 2>/dev/null
-        sleep 0.15
+        wait_until 60 mode_moved "$row" "$before" || fail "Ctrl+Shift+Space did not switch the typing mode"
     done
 }
