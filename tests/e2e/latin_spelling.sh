@@ -32,7 +32,9 @@ expected=$(printf 'سلام کتاب\xe2\x80\x8cها')
 got=$(spell "salam ketabha" "$expected")
 [ "$got" = "$expected" ] || fail "Persian from Latin wrote '$got', expected '$expected'"
 
-# Persian from Latin -> Latin -> Arabic -> Persian -> Arabic from Latin.
+# Persian from Latin -> Latin -> Arabic -> Persian -> Arabic from Latin,
+# from an empty field: the completions of a word would hide the modes.
+xdotool key --window "$WIN" ctrl+a BackSpace 2>/dev/null
 next_typing_mode 4
 got=$(spell "marhaba" "مرحبا")
 [ "$got" = "مرحبا" ] || fail "Arabic from Latin wrote '$got', expected 'مرحبا'"

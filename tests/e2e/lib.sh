@@ -225,6 +225,10 @@ lit_mode_x() {
     "$ZARNAB_XTOOL" row "$WIN" "$1" | grep -nxm1 '80 98 226' | cut -d: -f1 || true
 }
 
+mode_lit() {
+    [ -n "$(lit_mode_x "$1")" ]
+}
+
 mode_moved() {
     [ "$(lit_mode_x "$1")" != "$2" ]
 }
@@ -232,13 +236,15 @@ mode_moved() {
 # Presses Ctrl+Shift+Space N times, each once the one before has lit the
 # next mode on the strip: sent to a window, key events carry no time, and two
 # presses queued together look to the program like one key held down
-# (auto-repeat), which does not switch again.
+# (auto-repeat), which does not switch again. Completions offered on the
+# strip hide the modes: the field should hold no word under way.
 next_typing_mode() {
     local row before
     # Keys reach the field only once the window has the focus.
     xdotool windowfocus --sync "$WIN" 2>/dev/null || true
     row=$(mode_strip_row) || fail "no typing mode strip under the field"
     for _ in $(seq 1 "${1:-1}"); do
+        wait_until 60 mode_lit "$row" || fail "no typing mode lit on the strip under the field"
         before=$(lit_mode_x "$row")
         xdotool key --window "$WIN" ctrl+shift+space 2>/dev/null
         wait_until 60 mode_moved "$row" "$before" || fail "Ctrl+Shift+Space did not switch the typing mode"
