@@ -105,7 +105,8 @@ int accuracy(bool verbose)
             top1 += at == 0;
             top5 += at >= 0 && at < 5;
             if (verbose && at != 0)
-                std::printf("%s\t%s\t%s\t%lld\n", code, qPrintable(p.latin), qPrintable(p.word), qlonglong(at));
+                std::printf("%s\t%s\t%s\t%lld\t%s\n", code, qPrintable(p.latin), qPrintable(p.word), qlonglong(at),
+                            qPrintable(c.mid(0, 3).join(u' ')));
         }
         std::printf("%s: %lld pairs, top-1 %.1f %%, top-5 %.1f %%\n", code, qlonglong(pairs.size()),
                     100.0 * top1 / std::max<qsizetype>(1, pairs.size()), 100.0 * top5 / std::max<qsizetype>(1, pairs.size()));

@@ -59,12 +59,18 @@ void TestDictionary::nothingLoadedAtStart()
 void TestDictionary::loadsOffThreadAndSignals()
 {
     QSignalSpy ready(m_service, &DictionaryService::dictionaryReady);
+    QSignalSpy checkerReady(m_service, &DictionaryService::checkerReady);
     SpellChecker checker(*m_service);
     // The first question starts the load and is answered "unknown" at once.
     QCOMPARE(checker.check(u"مدرسة"), SpellChecker::Verdict::Unknown);
     QCOMPARE(m_service->state(Language::Arabic), DictionaryService::State::Loading);
     QVERIFY(ready.wait(60'000));
     QCOMPARE(ready.first().first().value<Language>(), Language::Arabic);
+    // The lexicon is ready first; the checker the question asked for comes
+    // after it on the same thread, and is told apart.
+    QVERIFY(checkerReady.count() > 0 || checkerReady.wait(60'000));
+    QCOMPARE(checkerReady.first().first().value<Language>(), Language::Arabic);
+    QCOMPARE(checker.check(u"مدرسة"), SpellChecker::Verdict::Correct);
     QVERIFY(m_service->waitUntilLoaded(Language::Persian, true));
     QVERIFY(m_service->waitUntilLoaded(Language::Arabic, true));
 }

@@ -4,6 +4,8 @@
 #include "RememberTools.h"
 #include "SetAsideNotes.h"
 #include "TextFile.h"
+#include "TextSnapshot.h"
+#include "UserFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -68,6 +71,8 @@ private Q_SLOTS:
     void longTextKeptInAFileOfItsOwn();
     void historyLabel();
     void draftFollowsTheTextAndGoesOnClose();
+    void bigDraftTakenInSlices();
+    void textWrittenInPiecesIsWhole();
     void draftOfAnEndedRunIsGivenBack();
     void damagedDraftIsSetAside();
     void runningCopiesKeepDraftsApart();
@@ -231,6 +236,53 @@ void TestRemember::draftFollowsTheTextAndGoesOnClose()
     QVERIFY(window.close());
     QVERIFY(!QFile::exists(draft));
     QCOMPARE(History(dir.filePath(QStringLiteral("h.json"))).entries().first().text, QStringLiteral("x"));
+}
+
+// A big text is copied for the draft a few paragraphs at a time, exactly,
+// and taken again when it changes meanwhile.
+void TestRemember::bigDraftTakenInSlices()
+{
+    QString big;
+    const QString lines[] = {QStringLiteral("به کتاب\u200Cخانه می\u200Cروم"), QStringLiteral("في المَدْرَسَةِ\u00A0٣"),
+                             QString(), QStringLiteral("a\tb")};
+    for (int i = 0; big.size() < TextSnapshot::kAtOnceUnits * 2; ++i)
+        big += lines[i % 4] + u'\n';
+    QTemporaryDir dir;
+    QWidget window;
+    auto *field = new CompositionArea(&window);
+    auto *tools = new RememberTools(field, &window, std::make_unique<History>(dir.filePath(QStringLiteral("h.json"))),
+                                    dir.path());
+    field->setText(big);
+    QCOMPARE(TextSnapshot::wholeText(*field->document()), big);
+
+    TextSnapshot snapshot(field->document());
+    QString got;
+    bool done = false;
+    snapshot.take([&](const QString &text) { got = text, done = true; });
+    QVERIFY(!done); // not in one go
+    QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+    QCOMPARE(got, big);
+
+    done = false;
+    snapshot.take([&](const QString &text) { got = text, done = true; });
+    QCoreApplication::processEvents(); // a slice or so taken
+    QTextCursor(field->document()).insertText(QStringLiteral("اول "));
+    QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+    QCOMPARE(got, QStringLiteral("اول ") + big);
+
+    // The draft the field keeps is that text.
+    QTRY_COMPARE_WITH_TIMEOUT(readAll(tools->draft().filePath()), (QStringLiteral("اول ") + big).toUtf8(), 60000);
+}
+
+// Written a megabyte at a time, the text comes out byte for byte, a
+// surrogate pair across the edge of a piece included.
+void TestRemember::textWrittenInPiecesIsWhole()
+{
+    QTemporaryDir dir;
+    const QString text = QString((1 << 20) - 1, u'a') + QStringLiteral("\U0001F600ب\u200Cها\n") + QString(5000, u'پ');
+    const QString path = dir.filePath(QStringLiteral("t.txt"));
+    QVERIFY(UserFile::writeText(path, text));
+    QCOMPARE(readAll(path), text.toUtf8());
 }
 
 void TestRemember::draftOfAnEndedRunIsGivenBack()

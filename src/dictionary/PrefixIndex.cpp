@@ -4,6 +4,7 @@
 #include "LexiconFile.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -20,59 +21,95 @@ int joiners(QStringView word)
 void PrefixIndex::build(std::vector<Entry> words, const std::atomic_bool *cancelled)
 {
     const auto stop = [cancelled] { return cancelled && cancelled->load(std::memory_order_relaxed); };
-    // One form per spelling that differs only in joiners.
-    QHash<QString, std::size_t> chosen;
-    chosen.reserve(qsizetype(words.size()));
+    // Every word's key side by side, and the words in key order: one sort
+    // of small numbers over one block of memory, no table of strings.
+    std::vector<char16_t> keyText;
+    std::vector<quint32> keyFrom(words.size() + 1, 0);
+    std::vector<quint32> order;
+    order.reserve(words.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
         Entry &e = words[i];
         if (std::any_of(e.word.cbegin(), e.word.cend(), [](QChar c) { return ArabicScript::isMark(c.unicode()) || c.unicode() == ArabicScript::tatweel; }))
             e.word = ArabicScript::stripMarks(e.word);
-        const QString plain = joiners(e.word) ? ArabicScript::withoutJoiners(e.word) : e.word;
-        const auto it = chosen.find(plain);
-        if (it == chosen.end()) {
-            chosen.insert(plain, i);
+        keyFrom[i] = quint32(keyText.size());
+        const QString key = ArabicScript::foldKey(e.word);
+        if (key.isEmpty() || key.size() > maxKeyLength)
             continue;
-        }
-        Entry &old = words[*it];
-        if (old.word == e.word) {
-            old.use = std::max(old.use, e.use);
-            continue;
-        }
-        if (e.use > old.use || (e.use == old.use && joiners(e.word) > joiners(old.word)))
-            *it = i;
+        keyText.insert(keyText.end(), key.utf16(), key.utf16() + key.size());
+        order.push_back(quint32(i));
     }
-
-    struct Item {
-        QString key;
-        std::size_t word;
-    };
-    std::vector<Item> items;
-    items.reserve(chosen.size());
-    // In the words' own order, which is mostly sorted already: the hash's
-    // order would send each step to another part of memory.
-    std::vector<bool> kept(words.size(), false);
-    for (const std::size_t i : std::as_const(chosen))
-        kept[i] = true;
-    chosen.clear();
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (!kept[i])
-            continue;
-        QString key = ArabicScript::foldKey(words[i].word);
-        if (!key.isEmpty() && key.size() <= maxKeyLength)
-            items.push_back({std::move(key), i});
-    }
+    keyFrom[words.size()] = quint32(keyText.size());
+    const auto keyOf = [&](quint32 i) { return std::u16string_view(keyText.data() + keyFrom[i], keyFrom[i + 1] - keyFrom[i]); };
     if (stop())
         return;
-    std::sort(items.begin(), items.end(), [&](const Item &a, const Item &b) {
-        return a.key < b.key || (a.key == b.key && words[a.word].word < words[b.word].word);
+    std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
+        const int c = keyOf(a).compare(keyOf(b));
+        if (c != 0)
+            return c < 0;
+        const int w = QStringView(words[a].word).compare(QStringView(words[b].word));
+        return w < 0 || (w == 0 && a < b);
     });
+    if (stop())
+        return;
+
+    // One form per spelling that differs only in joiners: such spellings
+    // share a key, so they sit side by side. The form used more is kept,
+    // else the one with more joiners, else the first given; a word given
+    // twice counts with its greater use.
+    struct Item {
+        quint32 word;
+        std::u16string_view key;
+    };
+    std::vector<Item> items;
+    items.reserve(order.size());
+    for (std::size_t run = 0; run < order.size();) {
+        std::size_t end = run + 1;
+        while (end < order.size() && keyOf(order[end]) == keyOf(order[run]))
+            ++end;
+        if (end - run == 1) {
+            items.push_back({order[run], keyOf(order[run])});
+            run = end;
+            continue;
+        }
+        std::vector<std::pair<QString, quint32>> plain; // of each distinct word in the run, and the word
+        for (std::size_t k = run; k < end; ++k) {
+            Entry &e = words[order[k]];
+            if (!plain.empty() && words[plain.back().second].word == e.word) { // sorted: repeats are neighbours
+                Entry &first = words[plain.back().second];
+                first.use = std::max(first.use, e.use);
+                continue;
+            }
+            plain.push_back({joiners(e.word) ? ArabicScript::withoutJoiners(e.word) : e.word, order[k]});
+        }
+        std::vector<bool> taken(plain.size(), false);
+        for (std::size_t a = 0; a < plain.size(); ++a) {
+            if (taken[a])
+                continue;
+            quint32 best = plain[a].second;
+            for (std::size_t b = a + 1; b < plain.size(); ++b) {
+                if (taken[b] || plain[b].first != plain[a].first)
+                    continue;
+                taken[b] = true;
+                const Entry &e = words[plain[b].second], &old = words[best];
+                if (e.use > old.use || (e.use == old.use && joiners(e.word) > joiners(old.word))
+                    || (e.use == old.use && joiners(e.word) == joiners(old.word) && plain[b].second < best))
+                    best = plain[b].second;
+            }
+            items.push_back({best, keyOf(best)});
+        }
+        // Back in (key, word) order.
+        std::sort(items.end() - std::ptrdiff_t(std::count(taken.begin(), taken.end(), false)), items.end(),
+                  [&](const Item &x, const Item &y) { return words[x.word].word < words[y.word].word; });
+        run = end;
+    }
+    order = {};
 
     std::vector<char16_t> keys, text;
     std::vector<quint32> keyStart, wordStart;
     std::vector<float> use;
     std::size_t keyUnits = 0;
     for (const Item &item : items)
-        keyUnits += std::size_t(item.key.size());
+        keyUnits += item.key.size();
     keys.reserve(keyUnits);
     keyStart.reserve(items.size() + 1);
     wordStart.reserve(items.size() + 1);
@@ -81,9 +118,10 @@ void PrefixIndex::build(std::vector<Entry> words, const std::atomic_bool *cancel
     for (const Item &item : items) {
         const Entry &e = words[item.word];
         keyStart.push_back(quint32(keys.size()));
-        keys.insert(keys.end(), item.key.utf16(), item.key.utf16() + item.key.size());
+        keys.insert(keys.end(), item.key.begin(), item.key.end());
         wordStart.push_back(quint32(text.size()));
-        if (e.word != item.key) // most words are their own key, and are not written twice
+        // Most words are their own key, and are not written twice.
+        if (QStringView(e.word) != QStringView(item.key.data(), qsizetype(item.key.size())))
             text.insert(text.end(), e.word.utf16(), e.word.utf16() + e.word.size());
         use.push_back(e.use);
     }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -26,7 +27,7 @@ bool writeText(const QString &path, const QString &text)
 {
     if (text.isEmpty())
         return !QFileInfo::exists(path) || QFile::remove(path);
-    return UserFile::write(path, text.toUtf8());
+    return UserFile::writeText(path, text);
 }
 
 } // namespace
@@ -72,11 +73,20 @@ void Draft::touch()
 
 void Draft::writeLater()
 {
-    m_writer.start([path = m_path, text = m_text()] { writeText(path, text); });
+    if (!m_collect) {
+        m_writer.start([path = m_path, text = m_text()] { writeText(path, text); });
+        return;
+    }
+    QPointer<Draft> self(this);
+    m_collect([self, generation = m_generation](const QString &text) {
+        if (self && self->m_generation == generation)
+            self->m_writer.start([path = self->m_path, text] { writeText(path, text); });
+    });
 }
 
 bool Draft::saveNow()
 {
+    ++m_generation;
     m_timer.stop();
     m_writer.clear();
     m_writer.waitForDone();
@@ -85,6 +95,7 @@ bool Draft::saveNow()
 
 void Draft::discard()
 {
+    ++m_generation;
     m_timer.stop();
     m_writer.clear();
     m_writer.waitForDone();

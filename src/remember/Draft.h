@@ -32,6 +32,11 @@ public:
 
     // The text changed: it is written within kDelayMs.
     void touch();
+    // How the timer takes the text instead of calling `text`: `collect`
+    // hands it to its argument, now or later (TextSnapshot, a big text a
+    // few paragraphs at a time).
+    using Collector = std::function<void(std::function<void(const QString &)>)>;
+    void setCollector(Collector collect) { m_collect = std::move(collect); }
     // Writes it now and waits for it (before the program ends).
     bool saveNow();
     // The text is safe elsewhere (in the history): the draft goes.
@@ -51,6 +56,8 @@ private:
     void writeLater();
 
     std::function<QString()> m_text;
+    Collector m_collect;
+    int m_generation = 0; // a text collected before a saveNow() or discard() is not written after it
     QString m_folder;
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;

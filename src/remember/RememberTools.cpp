@@ -1,5 +1,7 @@
 #include "RememberTools.h"
 
+#include "TextSnapshot.h"
+
 #include "CompositionArea.h"
 #include "EndSignals.h"
 
@@ -19,7 +21,7 @@
 namespace {
 QString plainText(const CompositionArea &field)
 {
-    return field.text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return TextSnapshot::wholeText(*field.document());
 }
 } // namespace
 
@@ -32,6 +34,17 @@ RememberTools::RememberTools(CompositionArea *field, QWidget *window, std::uniqu
     , m_draft([field] { return plainText(*field); }, draftFolder)
 {
     setObjectName(QStringLiteral("rememberTools"));
+    // A big text is taken for the draft a few paragraphs at a time.
+    auto *snapshot = new TextSnapshot(field->document(), this);
+    // While a big paste or open goes in, the text changes at every slice:
+    // it is taken once it is all in.
+    m_draft.setCollector([field, snapshot](std::function<void(const QString &)> done) {
+        if (field->isInserting())
+            connect(field, &CompositionArea::insertFinished, snapshot,
+                    [snapshot, done = std::move(done)] { snapshot->take(done); }, Qt::SingleShotConnection);
+        else
+            snapshot->take(std::move(done));
+    });
     // A change only starts the draft's timer: nothing is read or written here.
     connect(field->document(), &QTextDocument::contentsChange, &m_draft, [this](int, int removed, int added) {
         if (removed || added)

@@ -21,6 +21,8 @@ Read read(const QString &path, qint64 maxSize);
 // Writes `bytes` through QSaveFile, making the folder if need be. On any
 // failure the file on disk is left as it was and the reason goes to `error`.
 bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// The same for text, as UTF-8.
+bool writeText(const QString &path, QStringView text, QString *error = nullptr);
 
 // Renames a damaged file to "<path>.damaged-<date>" beside it (never over an
 // earlier one) and notes it for the user with `why`. Returns the new path,

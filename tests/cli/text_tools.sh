@@ -8,8 +8,16 @@ check() { # name expected actual
     if [ "$2" == "$3" ]; then echo "ok   $1"; else echo "FAIL $1: expected [$2] got [$3]"; fails=$((fails + 1)); fi
 }
 
+# The first call builds the lexicon and keeps it in the cache folder; later
+# calls read it from there and answer the same.
+export XDG_CACHE_HOME=$(mktemp -d)
+trap 'rm -rf "$XDG_CACHE_HOME"' EXIT
+first=$("$bin" --candidates fa salam ketab)
+check "lexicon kept" 1 "$(ls "$XDG_CACHE_HOME"/Zarnab/Zarnab/lexicon-fa-*.bin 2>/dev/null | wc -l)"
+
 # Several words: one line each, candidates parted by tabs, best first.
 out=$("$bin" --candidates fa salam ketab); st=$?
+check "kept lexicon answers the same" "$first" "$out"
 check "fa candidates exit" 0 "$st"
 check "one line a word" 2 "$(wc -l <<<"$out")"
 check "fa best first" "سلام" "$(head -n1 <<<"$out" | cut -f1)"

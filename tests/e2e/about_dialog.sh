@@ -6,7 +6,7 @@ BAR_X=1
 BAR_Y=$((581 - 1 - 100))
 
 about_window() {
-    xdotool search --onlyvisible --name '^About$' 2>/dev/null | head -n 1 || true
+    shown_window '^About$'
 }
 
 start_app
@@ -14,16 +14,10 @@ start_app
 
 # SpeedButton102 at (9, 6), 91 x 87.
 click_at $((BAR_X + 54)) $((BAR_Y + 50))
-DLG=""
-for _ in $(seq 1 50); do
-    DLG=$(about_window)
-    [ -n "$DLG" ] && break
-    sleep 0.1
-done
-[ -n "$DLG" ] || fail "the About dialog did not appear"
+wait_until 60 window_shown '^About$' || fail "the About dialog did not appear"
+DLG=$(about_window)
 eval "$(xdotool getwindowgeometry --shell "$DLG")"
 [ "$WIDTH" = 390 ] && [ "$HEIGHT" = 253 ] || fail "dialog is ${WIDTH}x${HEIGHT}"
-sleep 0.3
 
 # Comments: panel at (8, 8), label at (11, 156) inside it.
 xdotool mousemove --window "$DLG" 40 172 click 1
@@ -32,19 +26,17 @@ wait_opened 1
 [ "$(opened_args 1)" = "http://${ZARNAB_MAKER_HOST}/" ] || fail "opened '$(opened_args 1)'"
 [ -n "$(about_window)" ] || fail "the dialog closed after the website label"
 
-# Modal: the English translation entry does nothing now.
+# Modal: the English translation entry does nothing now. The program takes
+# the click before the Enter that closes the dialog, so once the dialog is
+# gone and the browser calls have ended, a call it made would be recorded.
 click_at 51 320
-sleep 0.5
-[ "$(opened_count)" = 1 ] || fail "the main window took a click under the dialog"
 
 xdotool windowfocus --sync "$DLG"
 xdotool key Return
-for _ in $(seq 1 50); do
-    [ -z "$(about_window)" ] && break
-    sleep 0.1
-done
-[ -z "$(about_window)" ] || fail "Enter did not close the dialog"
+wait_until 60 window_gone '^About$' || fail "Enter did not close the dialog"
 kill -0 "$APP_PID" 2>/dev/null || fail "the program ended with the dialog"
+wait_until 60 browsers_done || fail "the browser calls did not end"
+[ "$(opened_count)" = 1 ] || fail "the main window took a click under the dialog"
 
 # The main window takes clicks again.
 click_at 51 320

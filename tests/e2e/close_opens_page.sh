@@ -23,10 +23,7 @@ SH
 start_app
 "$ZARNAB_XTOOL" close "$WIN"
 wait_app_exit
-for _ in $(seq 1 50); do
-    [ -s "$E2E_DIR/failed" ] && break
-    sleep 0.1
-done
+wait_until 60 test -s "$E2E_DIR/failed" || true
 [ "$(cat "$E2E_DIR/failed" 2>/dev/null)" = "$expected" ] || fail "the failing browser was not asked for the page"
 [ "$(opened_count)" = 1 ] || fail "expected no further recorded call"
 echo "PASS"

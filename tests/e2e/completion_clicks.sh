@@ -15,15 +15,16 @@ ARABIC_X=700
 FIRST_X=815
 FIRST_Y=192
 
-# The ZWNJ: the space bar's second variant (right click, then the variant).
+# The ZWNJ: the space bar's second variant (right click, then the variant
+# once the popup is there). The variant's click closes the popup before the
+# program reads the next click.
 zwnj() {
     local kx=$((PANEL_X + 279)) ky=$((PANEL_Y + 229)) count=5
-    xdotool mousemove --window "$WIN" $((kx + 123)) $((ky + 22)) click 3
-    sleep 0.2
     local pw=$((2 * VMARGIN + count * VKEY)) ph=$((2 * VMARGIN + VKEY))
     local px=$((kx + 245 / 2 - pw / 2)) py=$((ky - 1 - ph))
+    xdotool mousemove --window "$WIN" $((kx + 123)) $((ky + 22)) click 3
+    wait_until 60 popup_shown "$px" "$py" "$pw" "$ph" || fail "the space bar's popup did not open"
     click_at $((px + VMARGIN + (count - 2) * VKEY + VKEY / 2)) $((py + VMARGIN + VKEY / 2))
-    sleep 0.15
 }
 
 # Whether the completion strip (white boxes edged in blue-grey on a pale
@@ -35,16 +36,21 @@ strip_shown() {
 }
 
 # Clicks the first completion once the dictionary (loaded in the background
-# on first use) offers one, and prints the text.
+# on first use) offers one.
 complete_first() {
     wait_until 90 strip_shown || fail "no completions offered for '$(xclip -o -selection clipboard)'"
     click_at "$FIRST_X" "$FIRST_Y"
-    sleep 0.3
+}
+
+# Copies the text into GOT; whether it matches the shell pattern $1.
+text_like() {
+    GOT=$(read_text_via_clipboard)
+    [[ $GOT == $1 ]]
 }
 
 start_app
+# The mode is set on the press, before the next click is read.
 click_at "$PERSIAN_X" "$MODE_Y"
-sleep 0.2
 click_key 599 79 47 45     # beh
 click_key 478 178 47 45    # heh
 click_key 279 229 246 45   # space
@@ -57,9 +63,8 @@ click_key 256 79 47 45     # khah
 wait_until 30 clipboard_is "به کتاب‌خ" || fail "clicked '$(xclip -o -selection clipboard)'"
 xdotool key --window "$WIN" ctrl+End 2>/dev/null
 complete_first
-xdotool key --window "$WIN" ctrl+a ctrl+c 2>/dev/null
-sleep 0.2
-got=$(xclip -o -selection clipboard)
+wait_until 60 text_like 'به کتاب* ' || true
+got=$GOT
 case "$got" in
     "به کتاب"*" ") ;;
     *) fail "Persian: after the completion '$got'" ;;
@@ -68,7 +73,6 @@ esac
 
 click_key 2 230 33 42      # clear
 click_at "$ARABIC_X" "$MODE_Y"
-sleep 0.2
 click_key 206 128 47 45    # feh
 click_key 378 178 47 45    # yeh
 click_key 279 229 246 45   # space
@@ -82,9 +86,8 @@ click_key 105 79 47 45     # reh
 wait_until 30 clipboard_is "في المَدْر" || fail "clicked '$(xclip -o -selection clipboard)'"
 xdotool key --window "$WIN" ctrl+End 2>/dev/null
 complete_first
-xdotool key --window "$WIN" ctrl+a ctrl+c 2>/dev/null
-sleep 0.2
-got=$(xclip -o -selection clipboard)
+wait_until 60 text_like 'في المَدْر?* ' || true
+got=$GOT
 case "$got" in
     "في المَدْر"?*" ") ;;
     *) fail "Arabic: after the completion '$got'" ;;

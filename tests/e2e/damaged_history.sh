@@ -21,8 +21,10 @@ wait_app_exit
 grep -qF "after the damage" "$DATA/history.json" || fail "no new history"
 cmp -s "$aside" "$E2E_DIR/original.json" || fail "the file set aside was changed"
 
-# Told once: the next start has nothing to say.
+# Told once: the next start has nothing to say, even once the history has
+# been read (its text taken back from Recent texts).
 start_app
-sleep 1
+take_recent_text
+wait_until 30 clipboard_is "after the damage" || fail "Recent texts gave back '$(xclip -o -selection clipboard)'"
 notice_shown && fail "the notice came again at the next start"
 echo "PASS"

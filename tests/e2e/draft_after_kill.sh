@@ -1,5 +1,5 @@
-# Keys clicked, the program killed with SIGKILL three seconds later (as a
-# crash or a power cut would end it): the next start gives the text back,
+# Keys clicked, the program killed with SIGKILL once its draft holds the
+# text (as a crash or a power cut would end it): the next start gives the text back,
 # first in Recent texts, and says so across the top of the field.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/poll.sh"
@@ -17,7 +17,6 @@ click_key 599 79 47 45    # beh
 click_key 648 79 47 45    # alef
 click_key 599 79 47 45    # beh
 expected="کتاب باب"
-sleep 3
 # The draft is written on a worker thread a moment after the last click.
 wait_until 60 grep -qF "$expected" "$DATA/draft.txt" || fail "no draft with the text in $DATA"
 kill -KILL "$APP_PID"
@@ -32,11 +31,7 @@ wait_until 60 notice_shown || fail "no notice that the text was given back"
 xdotool key --window "$WIN" q 2>/dev/null
 wait_until 30 clipboard_is "q" || fail "the field did not start empty: '$(xclip -o -selection clipboard)'"
 xdotool key --window "$WIN" BackSpace 2>/dev/null
-xdotool mousemove --window "$WIN" 400 100 click 3
-sleep 0.5
-xdotool key x
-sleep 0.4
-xdotool key Return
+take_recent_text
 wait_until 30 clipboard_is "$expected" || fail "Recent texts gave back '$(xclip -o -selection clipboard)'"
 
 # Escape closes the notice; a normal close leaves no draft behind.

@@ -15,12 +15,8 @@ xdotool key --window "$WIN" q 2>/dev/null
 expect_text "q"
 xdotool key --window "$WIN" BackSpace
 
-# The field's menu, "Recent texts" (Alt-less accelerator x), its first entry.
-xdotool mousemove --window "$WIN" 400 100 click 3
-sleep 0.5
-xdotool key x
-sleep 0.4
-xdotool key Return
+# The field's menu, "Recent texts", its first entry.
+take_recent_text
 expect_text "history kept"
 
 # One step back with Ctrl+Z: the field is empty again.

@@ -12,7 +12,6 @@ click_key 279 229 246 45  # SpeedButton80: space
 click_key 16 29 47 45     # SpeedButton16: writes 1, shows ١
 click_key 128 229 71 24   # SpeedButton78: phrase 3, over SpeedButton76
 click_at $((PANEL_X + 160)) $((PANEL_Y + 254))   # SpeedButton76's free bottom strip: phrase 1
-sleep 0.1
 click_key 659 253 22 20   # SpeedButton87: single left-pointing angle quotation mark
 
 # Typing after the clicks goes into the field, at the caret (the end).

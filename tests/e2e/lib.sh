@@ -105,6 +105,13 @@ opened_args() {
     awk -v k="$1" 'BEGIN{c=0;skip=0} skip>0{skip--; if (c==k) print; next} {c++; skip=$1}' "$OPENED"
 }
 
+# Whether no call of the fake browser is still running. The program starts
+# each call before it handles the next input, so once it has handled a later
+# one and these have ended, every call it made is recorded.
+browsers_done() {
+    ! pgrep -f "$E2E_DIR/bin/xdg-open" >/dev/null
+}
+
 # Arguments count of call K.
 opened_argc() {
     awk -v k="$1" 'BEGIN{c=0;skip=0} skip>0{skip--;next} {c++; skip=$1; if (c==k) print $1}' "$OPENED"
@@ -131,6 +138,47 @@ PANEL_Y=203
 click_key() {
     local left=$1 top=$2 width=$3 height=$4
     click_at $((PANEL_X + left + width / 2)) $((PANEL_Y + top + height / 2))
+}
+
+# The id of a shown window whose name matches NAME (a regular expression),
+# or nothing.
+shown_window() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true
+}
+
+window_shown() {
+    [ -n "$(shown_window "$1")" ]
+}
+
+window_gone() {
+    [ -z "$(shown_window "$1")" ]
+}
+
+# Whether N of the program's windows besides the main one (its menus, one
+# for each open level) are on the screen.
+menus_shown() {
+    local n
+    n=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | grep -cvx "$WIN" || true)
+    [ "$n" -eq "$1" ]
+}
+
+# Puts the first of Recent texts in the field: the field's menu by a right
+# click, its "Recent texts" by the accelerator x, the entry by Enter, each
+# key sent once the menu it goes to is on the screen.
+take_recent_text() {
+    xdotool mousemove --window "$WIN" 400 100 click 3
+    wait_until 60 menus_shown 1 || fail "the field's menu did not open"
+    xdotool key x
+    wait_until 60 menus_shown 2 || fail "Recent texts did not open"
+    xdotool key Return
+}
+
+# Whether a key's popup is in the rectangle X Y W H of the main window: its
+# backdrop, the keyboard's blue made darker, shows between its keys.
+popup_shown() {
+    local n
+    n=$("$ZARNAB_XTOOL" count "$WIN" "$@" 404eb4 6 2>/dev/null) || return 1
+    [ "$n" -gt 200 ]
 }
 
 # Reads the composition text through the clipboard: select all, copy, read
@@ -161,14 +209,44 @@ expect_text() {
     done
 }
 
-# Presses Ctrl+Shift+Space N times, one at a time: sent to a window, key
-# events carry no time, and two presses queued together look to the program
-# like one key held down (auto-repeat), which does not switch again.
+# The row through the typing mode strip under the field: a few pixels below
+# the first row with its pale blue across most of the window above the
+# keyboard.
+mode_strip_row() {
+    local y
+    for y in $(seq 100 2 "$PANEL_Y"); do
+        [ "$("$ZARNAB_XTOOL" row "$WIN" "$y" | grep -c '^241 243 251$')" -gt 200 ] && { echo $((y + 8)); return 0; }
+    done
+    return 1
+}
+
+# The left edge of the lit typing mode's label (the keyboard's blue) on row Y.
+lit_mode_x() {
+    "$ZARNAB_XTOOL" row "$WIN" "$1" | grep -nxm1 '80 98 226' | cut -d: -f1 || true
+}
+
+mode_lit() {
+    [ -n "$(lit_mode_x "$1")" ]
+}
+
+mode_moved() {
+    [ "$(lit_mode_x "$1")" != "$2" ]
+}
+
+# Presses Ctrl+Shift+Space N times, each once the one before has lit the
+# next mode on the strip: sent to a window, key events carry no time, and two
+# presses queued together look to the program like one key held down
+# (auto-repeat), which does not switch again. Completions offered on the
+# strip hide the modes: the field should hold no word under way.
 next_typing_mode() {
+    local row before
     # Keys reach the field only once the window has the focus.
     xdotool windowfocus --sync "$WIN" 2>/dev/null || true
+    row=$(mode_strip_row) || fail "no typing mode strip under the field"
     for _ in $(seq 1 "${1:-1}"); do
+        wait_until 60 mode_lit "$row" || fail "no typing mode lit on the strip under the field"
+        before=$(lit_mode_x "$row")
         xdotool key --window "$WIN" ctrl+shift+space 2>/dev/null
-        sleep 0.15
+        wait_until 60 mode_moved "$row" "$before" || fail "Ctrl+Shift+Space did not switch the typing mode"
     done
 }

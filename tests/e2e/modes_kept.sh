@@ -30,7 +30,6 @@ for row in "${modes[@]}"; do
             break
         fi
         got=$(xclip -o -selection clipboard 2>/dev/null)
-        sleep 1
     done
     [ "$got" = "$expected" ] || fail "after a restart in $name, 'ketab' wrote '$got', expected '$expected'"
     xdotool key --window "$WIN" ctrl+a BackSpace 2>/dev/null

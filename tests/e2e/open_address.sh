@@ -6,7 +6,9 @@ source "$(dirname "$0")/lib.sh"
 mapfile -t expected < <("$ZARNAB_OPEN_ADDRESS" open)
 [ "${#expected[@]}" -gt 1 ] || fail "the helper printed no addresses"
 wait_opened "${#expected[@]}"
-sleep 0.5
+# The helper has ended, so every call it made has started: once they have
+# ended too, all are recorded.
+wait_until 60 browsers_done || fail "the browser calls did not end"
 [ "$(opened_count)" = "${#expected[@]}" ] || fail "expected ${#expected[@]} calls, got $(opened_count)"
 # The browser starts run side by side, so the calls may come in any order:
 # each must match one address, and no address twice.

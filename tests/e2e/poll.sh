@@ -1,11 +1,10 @@
 # Conditions the draft, notice and completion scripts wait for (with lib.sh's
 # wait_until).
 
-# Selects and copies the whole text, then compares the clipboard with $1.
+# Selects and copies the whole text once the copy is there, compares it
+# with $1.
 clipboard_is() {
-    xdotool key --window "$WIN" ctrl+a ctrl+c 2>/dev/null
-    sleep 0.1
-    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+    [ "$(read_text_via_clipboard)" = "$1" ]
 }
 
 # Whether the notice bar (its amber band) is across the top of the field:

@@ -26,7 +26,7 @@ wait_until 60 red || fail "no red underline under the misspelt word"
 # Right-click on the word (right-aligned Persian text, first line), then
 # the first entry: the best suggestion.
 xdotool mousemove --window "$WIN" "${WORD_X:-820}" "${WORD_Y:-14}" click 3
-sleep 0.6
+wait_until 60 menus_shown 1 || fail "the field's menu did not open"
 xdotool key Down Return
 
 expected=$(printf 'کتاب')

@@ -11,18 +11,12 @@ VMARGIN=4
 
 # Opens a key's popup with a right click, or with a held press when "hold"
 # is given, then clicks its variant number INDEX (0 is the key's own text,
-# on the right) of COUNT in all.
+# on the right) of COUNT in all, once the popup is on the screen. A held
+# press opens it after a while: the button is let go once it is there. The
+# variant's click closes it before the program reads the next click.
 variant() {
     local left=$1 top=$2 width=$3 height=$4 count=$5 index=$6 how=${7:-right}
     local kx=$((PANEL_X + left)) ky=$((PANEL_Y + top))
-    if [ "$how" = hold ]; then
-        xdotool mousemove --window "$WIN" $((kx + width / 2)) $((ky + height / 2)) mousedown 1
-        sleep 0.8
-        xdotool mouseup 1
-    else
-        xdotool mousemove --window "$WIN" $((kx + width / 2)) $((ky + height / 2)) click 3
-    fi
-    sleep 0.2
     # Above the key, centred, kept 2 pixels inside the window.
     local cols=$((count < 9 ? count : 9))
     local pw=$((2 * VMARGIN + cols * VKEY)) ph=$((2 * VMARGIN + ((count + 8) / 9) * VKEY))
@@ -31,15 +25,22 @@ variant() {
     local maxx=$((CLIENT_W - 3 - pw + 1))
     [ "$px" -gt "$maxx" ] && px=$maxx
     [ "$px" -lt 2 ] && px=2
+    if [ "$how" = hold ]; then
+        xdotool mousemove --window "$WIN" $((kx + width / 2)) $((ky + height / 2)) mousedown 1
+        wait_until 60 popup_shown "$px" "$py" "$pw" "$ph" || fail "no popup after holding the key at $left,$top"
+        xdotool mouseup 1
+    else
+        xdotool mousemove --window "$WIN" $((kx + width / 2)) $((ky + height / 2)) click 3
+        wait_until 60 popup_shown "$px" "$py" "$pw" "$ph" || fail "no popup after a right click on the key at $left,$top"
+    fi
     local col=$((index % 9)) line=$((index / 9))
     click_at $((px + VMARGIN + (cols - 1 - col) * VKEY + VKEY / 2)) $((py + VMARGIN + line * VKEY + VKEY / 2))
-    sleep 0.15
 }
 
-# The typing mode, by a click on its label on the strip under the field.
+# The typing mode, by a click on its label on the strip under the field: set
+# on the press, before the program reads the next click.
 choose_mode() {
     click_at "$1" "$MODE_Y"
-    sleep 0.2
 }
 
 start_app
@@ -103,11 +104,8 @@ expect_text "$expected"
 click_key 2 230 33 42                # clear
 click_key 599 79 47 45               # beh
 xdotool mousemove --window "$WIN" $((PANEL_X + 163)) $((PANEL_Y + 241)) click 3
-sleep 0.2
 xdotool mousemove --window "$WIN" $((PANEL_X + 622)) $((PANEL_Y + 101)) click 3
-sleep 0.2
 xdotool key --window "$WIN" Escape
-sleep 0.1
 click_key 648 79 47 45               # alef
 expect_text "با"
 echo "PASS"

@@ -14,8 +14,7 @@ xdotool windowfocus --sync "$WIN"
 xdotool type --delay 20 "hello"
 xdotool key Return
 xdotool type --delay 20 "world"
-sleep 0.3
-[ "$(read_text_via_clipboard | tr -d '\r')" = "$(printf 'hello\nworld')" ] || fail "the text was not typed"
+expect_text "$(printf 'hello\nworld')" "the typed text"
 
 expect_call() {
     local k=$1 expected=$2
@@ -38,7 +37,9 @@ expect_call 2 "http://${ZARNAB_WEB_SEARCH_HOST}/#hl=fr&q=hello%0D%0Aworld"
 click_at $((BAR_X + 320)) $((BAR_Y + 50))
 expect_call 3 "http://${ZARNAB_MAKER_HOST}/farsi-persian/index.php?clavier=persan"
 
-sleep 0.3
-[ "$(opened_count)" = 3 ] || fail "expected three calls, got $(opened_count)"
+# The text read back also shows the program has handled every click before;
+# once their browser calls have ended, all are recorded.
 [ "$(read_text_via_clipboard | tr -d '\r')" = "$(printf 'hello\nworld')" ] || fail "a web button changed the text"
+wait_until 60 browsers_done || fail "the browser calls did not end"
+[ "$(opened_count)" = 3 ] || fail "expected three calls, got $(opened_count)"
 echo "PASS"

@@ -21,7 +21,11 @@ IFS=', ' read -r flags functions decorations _ <<<"$hints"
 
 # Growing the window keeps it working: a key still lands where it is drawn.
 xdotool windowsize "$WIN" 846 700
-sleep 0.3
+grown() {
+    eval "$(xdotool getwindowgeometry --shell "$WIN")"
+    [ "$WIDTH" = 846 ] && [ "$HEIGHT" = 700 ]
+}
+wait_until 60 grown || fail "the window was not grown: ${WIDTH}x${HEIGHT}"
 click_at $((107 + 599 + 23)) $((203 + 79 + 22))   # SpeedButton42: beh
 expect_text "ب"
 echo "PASS"

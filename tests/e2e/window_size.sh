@@ -11,34 +11,34 @@ eval "$(xdotool getwindowgeometry --shell "$WIN")"
     || fail "at 150 % the client is ${WIDTH}x${HEIGHT}, expected about 1269x872"
 # beh, then fatha, clicked where they are drawn at 150 %.
 click_at $(((107 + 599 + 23) * 3 / 2)) $(((203 + 79 + 22) * 3 / 2))
-sleep 0.1
 click_at $(((107 + 367 + 23) * 3 / 2)) $(((203 + 4 + 10) * 3 / 2))
 expect_text "بَ"
 # Choices are kept: a smaller size (Ctrl+Alt+-, with a message that it
 # applies from the next start) and the field's zoom (Ctrl++).
 # Shortcuts of the window need it to be the active one; on a busy machine
-# the focus may take a moment to reach it, so the key is sent again if the
-# message does not come.
-msg=""
-for _ in 1 2 3; do
+# the focus may take a moment to reach it, so the key is sent again while
+# the message does not come (once it is up, the modal message keeps a late
+# key from the window).
+deadline=$((SECONDS + 60))
+until
     xdotool windowfocus --sync "$WIN"
-    sleep 0.5
     xdotool key --window "$WIN" ctrl+alt+minus
-    for _ in $(seq 1 30); do
-        msg=$(xdotool search --onlyvisible --name '^Size$' 2>/dev/null | head -n 1 || true)
-        [ -n "$msg" ] && break 2
-        sleep 0.1
-    done
+    wait_until 5 window_shown '^Size$'
+do
+    [ "$SECONDS" -lt "$deadline" ] || fail "no message about the new size"
 done
-[ -n "$msg" ] || fail "no message about the new size"
+msg=$(shown_window '^Size$')
 # To the focused dialog, not to its window by id: the dialog is gone before
 # the key is released, and xdotool would stop there with Return held down.
 xdotool windowfocus --sync "$msg"
 xdotool key Return
-sleep 0.3
+wait_until 60 window_gone '^Size$' || fail "Enter did not close the message"
 xdotool windowfocus --sync "$WIN"
 xdotool key --window "$WIN" ctrl+equal
-sleep 0.2
+kept() {
+    grep -qx 'size=125' "$XDG_CONFIG_HOME/Zarnab/Zarnab.ini" && grep -qx 'zoom=110' "$XDG_CONFIG_HOME/Zarnab/Zarnab.ini"
+}
+wait_until 60 kept || true
 grep -qx 'size=125' "$XDG_CONFIG_HOME/Zarnab/Zarnab.ini" || fail "the size chosen was not kept: $(cat "$XDG_CONFIG_HOME/Zarnab/Zarnab.ini")"
 grep -qx 'zoom=110' "$XDG_CONFIG_HOME/Zarnab/Zarnab.ini" || fail "the zoom was not kept: $(cat "$XDG_CONFIG_HOME/Zarnab/Zarnab.ini")"
 eval "$(xdotool getwindowgeometry --shell "$WIN")"

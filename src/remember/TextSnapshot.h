@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <functional>
+
+// A document's text, breaks as "\n", taken a few paragraphs at a time from
+// the event loop: copying a text of many megabytes in one go would hold the
+// window for a tenth of a second or more. A text changed while it is taken
+// is taken again from its start; after a few such changes it is taken in
+// one go, so that a steady typist still has the text kept.
+class TextSnapshot : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kAtOnceUnits = 256 * 1024; // smaller texts are copied at once
+    static constexpr int kSliceMs = 8;
+    static constexpr int kMaxRestarts = 3;
+
+    explicit TextSnapshot(QTextDocument *document, QObject *parent = nullptr);
+
+    // Calls `done` with the text, at once for a small one. A call while a
+    // text is being taken replaces the waiting `done`.
+    void take(std::function<void(const QString &)> done);
+    bool isTaking() const { return bool(m_done); }
+    // What the field would give, in one go.
+    static QString wholeText(const QTextDocument &document);
+
+private:
+    void runSlice();
+    void restart();
+    void finish();
+
+    QPointer<QTextDocument> m_document;
+    std::function<void(const QString &)> m_done;
+    QTextBlock m_block;
+    int m_revision = -1;
+    int m_restarts = 0;
+    QString m_text;
+    QTimer m_timer;
+};
