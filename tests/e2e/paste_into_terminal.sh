@@ -38,7 +38,11 @@ terminal_window() {
     [ -n "$TERM_WIN" ] && [ -f "$TERM_FILE" ]
 }
 wait_until 30 terminal_window || fail "the terminal did not appear"
-xdotool windowactivate --sync "$TERM_WIN"
+terminal_active() {
+    xdotool windowactivate "$TERM_WIN" 2>/dev/null || true
+    [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$TERM_WIN" ]
+}
+wait_until 30 terminal_active || fail "the terminal did not take the focus"
 
 # Persian with a ZWNJ and a kasra: the terminal must get exactly these code
 # points.
@@ -55,7 +59,7 @@ primary_old() { [ "$(xclip -o -selection primary 2>/dev/null)" = "old selection"
 wait_until 30 primary_old || fail "could not set the primary selection"
 
 # The field's menu, then its Shift+Insert entry by its accelerator.
-menus() { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l; }
+menus() { { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true; } | wc -l; }
 shown=$(menus)
 xdotool mousemove --window "$WIN" 400 100 click 3
 menu_open() { [ "$(menus)" -gt "$shown" ]; }
