@@ -8,7 +8,7 @@ namespace {
 constexpr int kSliceBudgetMs = 12;    // well inside the 100 ms a user notices
 constexpr int kDialogAfterMs = 400;   // a short insert shows no dialog at all
 constexpr qsizetype kMinSlice = 1024;
-constexpr qsizetype kMaxSlice = 1024 * 1024;
+constexpr qsizetype kMaxSlice = 256 * 1024;
 } // namespace
 
 SlicedInsert::SlicedInsert(QPlainTextEdit *field) : QObject(field), m_field(field)
@@ -84,9 +84,11 @@ void SlicedInsert::runSlice()
     const qsizetype endAt = sliceEnd(m_text, m_done, m_done + m_sliceUnits);
     const qsizetype units = endAt - m_done;
     const bool done = insertUpTo(endAt);
-    // Aim the next slice at the budget from what this one cost.
+    // Aim the next slice at the budget from what this one cost, growing at
+    // most twofold: a slice that was cheap by chance must not lead to one
+    // that holds the window.
     const qint64 ms = qMax<qint64>(1, slice.elapsed());
-    m_sliceUnits = qBound(kMinSlice, units * kSliceBudgetMs / ms, kMaxSlice);
+    m_sliceUnits = qBound(kMinSlice, qMin(units * kSliceBudgetMs / ms, 2 * qMax(units, m_sliceUnits)), kMaxSlice);
     if (done) {
         end(true);
         return;
