@@ -12,6 +12,11 @@ SINK_PID=""
 DUMPER_PID=""
 mkdir -p "$E2E_DIR/dumps"
 xkbcomp -xkb "$DISPLAY" "$E2E_DIR/keymap.orig" 2>/dev/null || fail "could not read the keymap"
+# The layout's names too (programs read them, Zarnab among them), which
+# loading a keymap with xkbcomp does not set back.
+ORIG_RULES=$(setxkbmap -query 2>/dev/null)
+orig_field() { awk -v f="$1:" '$1 == f {print $2}' <<<"$ORIG_RULES"; }
+ORIG_OPTIONS=$(orig_field options)
 
 keymap_cleanup() {
     touch "$E2E_DIR/stop"
@@ -24,6 +29,10 @@ keymap_cleanup() {
         APP_PID=""
     fi
     # The display's own layout back for the tests that follow.
+    if [ -n "$(orig_field layout)" ]; then
+        setxkbmap -rules "$(orig_field rules)" -model "$(orig_field model)" -layout "$(orig_field layout)" \
+            -variant "$(orig_field variant)" -option "" ${ORIG_OPTIONS:+-option "$ORIG_OPTIONS"} 2>/dev/null || true
+    fi
     xkbcomp -w0 "$E2E_DIR/keymap.orig" "$DISPLAY" 2>/dev/null || true
     e2e_cleanup
 }
