@@ -48,8 +48,17 @@ wait_until 30 terminal_active || fail "the terminal did not take the focus"
 # points.
 text=$'\u0645\u06cc\u200c\u062e\u0648\u0627\u0647\u0645 \u0628\u0650\u0631\u0648\u0645'
 start_app
+app_active() {
+    xdotool windowactivate "$WIN" 2>/dev/null || true
+    [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$WIN" ]
+}
+wait_until 60 app_active || fail "the window did not take the focus"
 printf '%s' "$text" | xclip -selection clipboard
 xdotool key --window "$WIN" ctrl+v
+# Read back only once the paste is in (its draft shows it): reading puts a
+# mark in the clipboard, which a paste still on its way would take instead.
+draft_holds() { [ "$(cat "$XDG_DATA_HOME"/Zarnab/Zarnab/draft*.txt 2>/dev/null)" = "$text" ]; }
+wait_until 60 draft_holds || fail "the paste did not reach the field"
 expect_text "$text"
 # Reading the field selected it, which set the primary selection: other
 # text goes there now, as another program's selection would.
