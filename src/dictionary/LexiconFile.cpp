@@ -28,9 +28,9 @@ constexpr std::uint64_t fnvPrime = 0x100000001b3ULL;
 
 namespace LexiconFile {
 
-std::uint64_t checksum(const char *data, std::size_t size, std::uint64_t seed)
+std::uint64_t checksum(const char *data, std::size_t size, std::uint64_t from)
 {
-    std::uint64_t h = seed;
+    std::uint64_t h = from;
     std::size_t i = 0;
     for (; i + 8 <= size; i += 8) {
         std::uint64_t w;

@@ -83,8 +83,9 @@ private:
 
 namespace LexiconFile {
 
-// 64-bit FNV-1a over 8-byte words (the image is padded to them).
-std::uint64_t checksum(const char *data, std::size_t size, std::uint64_t seed = 0xcbf29ce484222325ULL);
+// 64-bit FNV-1a over 8-byte words (the image is padded to them), going on
+// from the hash of what came before when given.
+std::uint64_t checksum(const char *data, std::size_t size, std::uint64_t from = 0xcbf29ce484222325ULL);
 // Whether an open file's checksum holds, read a piece at a time rather than
 // mapped, so that checking it makes none of it resident.
 bool checksumHolds(QFile &file);

@@ -7,7 +7,6 @@ source "$(dirname "$0")/lib.sh"
 : "${ZARNAB_TEXTSINK:?}"
 
 SINK_FILE="$E2E_DIR/sink.txt"
-WM_PID=""
 SINK_PID=""
 DUMPER_PID=""
 mkdir -p "$E2E_DIR/dumps"
@@ -38,19 +37,7 @@ keymap_cleanup() {
 }
 trap keymap_cleanup EXIT
 
-wm_running() {
-    local id
-    id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
-    [ -n "$id" ] && xprop -id "$id" _NET_WM_NAME >/dev/null 2>&1
-}
-if ! wm_running; then
-    openbox --sm-disable >/dev/null 2>&1 &
-    WM_PID=$!
-    for _ in $(seq 1 100); do
-        wm_running && break
-        sleep 0.1
-    done
-fi
+start_window_manager
 
 sink_window() {
     SINK=$(xdotool search --onlyvisible --name '^Zarnab test sink$' 2>/dev/null | head -n 1 || true)

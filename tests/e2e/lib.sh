@@ -250,3 +250,19 @@ next_typing_mode() {
         wait_until 60 mode_moved "$row" "$before" || fail "Ctrl+Shift+Space did not switch the typing mode"
     done
 }
+
+# A window manager of our own unless one is running (its check window still
+# there: one that ended leaves the root property behind); WM_PID is ours to
+# end, or empty.
+WM_PID=""
+wm_running() {
+    local id
+    id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
+    [ -n "$id" ] && xprop -id "$id" _NET_WM_NAME >/dev/null 2>&1
+}
+start_window_manager() {
+    wm_running && return 0
+    openbox --sm-disable >/dev/null 2>&1 &
+    WM_PID=$!
+    wait_until 30 wm_running || fail "the window manager did not start"
+}

@@ -4,7 +4,6 @@
 source "$(dirname "$0")/lib.sh"
 
 TERM_FILE="$E2E_DIR/terminal.txt"
-WM_PID=""
 TERM_PID=""
 XCLIP_PID=""
 
@@ -16,18 +15,7 @@ terminal_cleanup() {
 }
 trap terminal_cleanup EXIT
 
-# A window manager of our own unless one is running (its check window still
-# there: one that ended leaves the root property behind).
-wm_running() {
-    local id
-    id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
-    [ -n "$id" ] && xprop -id "$id" _NET_WM_NAME >/dev/null 2>&1
-}
-if ! wm_running; then
-    openbox --sm-disable >/dev/null 2>&1 &
-    WM_PID=$!
-    wait_until 30 wm_running || fail "the window manager did not start"
-fi
+start_window_manager
 
 # The terminal writes every byte it is given to a file, as it comes.
 LC_ALL=C.UTF-8 xterm -u8 -T 'Zarnab test terminal' \

@@ -10,7 +10,6 @@ CLIENT_W=846
 VKEY=40
 VMARGIN=4
 SINK_FILE="$E2E_DIR/sink.txt"
-WM_PID=""
 SINK_PID=""
 
 others_cleanup() {
@@ -22,21 +21,7 @@ trap others_cleanup EXIT
 
 keymap() { xkbcomp -xkb "$DISPLAY" - 2>/dev/null; }
 
-# A window manager of our own unless one is running (its check window still
-# there: one that ended leaves the root property behind).
-wm_running() {
-    local id
-    id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
-    [ -n "$id" ] && xprop -id "$id" _NET_WM_NAME >/dev/null 2>&1
-}
-if ! wm_running; then
-    openbox --sm-disable >/dev/null 2>&1 &
-    WM_PID=$!
-    for _ in $(seq 1 100); do
-        wm_running && break
-        sleep 0.1
-    done
-fi
+start_window_manager
 
 keymap > "$E2E_DIR/keymap.before"
 [ -s "$E2E_DIR/keymap.before" ] || fail "could not read the keymap"
