@@ -24,23 +24,25 @@ bool isLatinLetter(char16_t c)
 
 QString stripMarks(QStringView word)
 {
-    QString out;
-    out.reserve(word.size());
+    QString out(word.size(), Qt::Uninitialized);
+    QChar *to = out.data();
     for (QChar ch : word) {
         if (!isMark(ch.unicode()) && ch.unicode() != tatweel)
-            out.append(ch);
+            *to++ = ch;
     }
+    out.truncate(to - out.constData());
     return out;
 }
 
 QString withoutJoiners(QStringView word)
 {
-    QString out;
-    out.reserve(word.size());
+    QString out(word.size(), Qt::Uninitialized);
+    QChar *to = out.data();
     for (QChar ch : word) {
         if (ch.unicode() != zwnj && ch.unicode() != zwj)
-            out.append(ch);
+            *to++ = ch;
     }
+    out.truncate(to - out.constData());
     return out;
 }
 

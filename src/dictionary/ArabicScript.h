@@ -27,10 +27,13 @@ inline bool isLetter(char16_t c)
 // A combining mark written over or under a letter.
 inline bool isMark(char16_t c)
 {
-    if (c < 0x0610)
-        return false;
-    return c <= 0x061A || (c >= 0x064B && c <= 0x065F) || c == 0x0670
-        || (c >= 0x06D6 && c <= 0x06DC) || (c >= 0x06DF && c <= 0x06E4) || (c >= 0x06E7 && c <= 0x06E8)
+    if (c < 0x064B) // letters, most of all
+        return c >= 0x0610 && c <= 0x061A;
+    if (c <= 0x065F)
+        return true;
+    if (c < 0x06D6) // more letters
+        return c == 0x0670;
+    return (c <= 0x06DC) || (c >= 0x06DF && c <= 0x06E4) || (c >= 0x06E7 && c <= 0x06E8)
         || (c >= 0x06EA && c <= 0x06ED) || (c >= 0x08CA && c <= 0x08FF && c != 0x08E2);
 }
 

@@ -64,10 +64,14 @@ constexpr float listedWeight = 0.5f;
 // The value of an .aff line "NAME value", or empty.
 QByteArray affValue(const QByteArray &aff, const QByteArray &name)
 {
-    for (const QByteArray &line : aff.split('\n')) {
-        const QByteArray t = line.trimmed();
+    for (qsizetype from = 0; from < aff.size();) {
+        qsizetype end = aff.indexOf('\n', from);
+        if (end < 0)
+            end = aff.size();
+        const QByteArrayView t = QByteArrayView(aff).sliced(from, end - from).trimmed();
+        from = end + 1;
         if (t.startsWith(name) && t.size() > name.size() && (t[name.size()] == ' ' || t[name.size()] == '\t'))
-            return t.mid(name.size()).trimmed();
+            return t.sliced(name.size()).trimmed().toByteArray();
     }
     return {};
 }
@@ -100,31 +104,69 @@ bool isOneWord(QStringView w)
     return letter;
 }
 
+// UTF-8 of up to three bytes, which is all an Arabic-script word list holds,
+// decoded by hand into out (room for in.size() units); -1 for anything else,
+// which is left to the decoder.
+qsizetype simpleUtf8(QByteArrayView in, QChar *out)
+{
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        const uchar b = uchar(in[i]);
+        if (b < 0x80) {
+            out[n++] = QChar(b);
+        } else if (b >= 0xC2 && b <= 0xDF && i + 1 < in.size() && (uchar(in[i + 1]) & 0xC0) == 0x80) {
+            out[n++] = QChar(char16_t((b & 0x1F) << 6 | (uchar(in[i + 1]) & 0x3F)));
+            ++i;
+        } else if ((b & 0xF0) == 0xE0 && i + 2 < in.size() && (uchar(in[i + 1]) & 0xC0) == 0x80
+                   && (uchar(in[i + 2]) & 0xC0) == 0x80) { // ZWNJ and the like
+            const char16_t c = char16_t((b & 0x0F) << 12 | (uchar(in[i + 1]) & 0x3F) << 6 | (uchar(in[i + 2]) & 0x3F));
+            if (c < 0x0800 || (c >= 0xD800 && c <= 0xDFFF)) // overlong, or half a pair
+                return -1;
+            out[n++] = QChar(c);
+            i += 2;
+        } else {
+            return -1;
+        }
+    }
+    return n;
+}
+
+QString useTablePath(Language language)
+{
+    return language == Language::Persian ? QStringLiteral(":/dictionary/use-fa.tsv") : QStringLiteral(":/dictionary/use-ar.tsv");
+}
+
 QHash<QString, WordUse> readWordUse(Language language, const std::atomic_bool *cancelled)
 {
     QHash<QString, WordUse> out;
-    QFile file(language == Language::Persian ? QStringLiteral(":/dictionary/use-fa.tsv") : QStringLiteral(":/dictionary/use-ar.tsv"));
+    QFile file(useTablePath(language));
     if (!file.open(QIODevice::ReadOnly))
         return out;
-    const QString text = QString::fromUtf8(file.readAll());
-    out.reserve(text.count(u'\n'));
+    const QByteArray bytes = file.readAll();
+    const QByteArrayView text(bytes);
+    out.reserve(text.count('\n'));
+    std::vector<QChar> buffer(64);
     qsizetype lineNumber = 0;
     for (qsizetype from = 0; from < text.size();) {
-        qsizetype end = text.indexOf(u'\n', from);
+        qsizetype end = text.indexOf('\n', from);
         if (end < 0)
             end = text.size();
-        const QStringView line = QStringView(text).sliced(from, end - from);
+        const QByteArrayView line = text.sliced(from, end - from);
         from = end + 1;
         if ((++lineNumber & 0xfff) == 0 && cancelled && cancelled->load(std::memory_order_relaxed))
             return {};
         // word, count, whether OCR-listed
-        const qsizetype tab1 = line.indexOf(u'\t');
-        const qsizetype tab2 = tab1 < 0 ? -1 : line.indexOf(u'\t', tab1 + 1);
-        if (line.startsWith(u'#') || tab1 <= 0 || tab2 < 0 || line.indexOf(u'\t', tab2 + 1) >= 0)
+        const qsizetype tab1 = line.indexOf('\t');
+        const qsizetype tab2 = tab1 < 0 ? -1 : line.indexOf('\t', tab1 + 1);
+        if (line.startsWith('#') || tab1 <= 0 || tab2 < 0 || line.indexOf('\t', tab2 + 1) >= 0)
             continue;
-        const QStringView written = line.first(tab1);
         const int count = line.sliced(tab1 + 1, tab2 - tab1 - 1).toInt();
-        const bool ocr = line.sliced(tab2 + 1) == u"1";
+        const bool ocr = line.sliced(tab2 + 1) == "1";
+        if (std::size_t(tab1) > buffer.size())
+            buffer.resize(std::size_t(tab1));
+        const qsizetype length = simpleUtf8(line.first(tab1), buffer.data());
+        const QString decoded = length < 0 ? QString::fromUtf8(line.first(tab1)) : QString();
+        const QStringView written = length < 0 ? QStringView(decoded) : QStringView(buffer.data(), length);
         QString word = std::any_of(written.cbegin(), written.cend(), [](QChar c) { return ArabicScript::isMark(c.unicode()) || c.unicode() == ArabicScript::tatweel; })
                            ? ArabicScript::stripMarks(written)
                            : written.toString();
@@ -292,19 +334,6 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
         return fail(QCoreApplication::translate("Dictionary", "%1 declares an encoding this build cannot read: %2").arg(files.affPath, d->m_encoding));
     d->m_utf8 = set.toUpper() == "UTF-8";
 
-    // Words of real text, read beside the list: neither needs the other
-    // until both are read.
-    QHash<QString, WordUse> use;
-    std::thread useReader([&use, language = files.language, cancelled] { use = readWordUse(language, cancelled); });
-    struct Joined {
-        std::thread &thread;
-        ~Joined()
-        {
-            if (thread.joinable())
-                thread.join();
-        }
-    } joined{useReader};
-
     // The list read where it lies, and only each line's word decoded,
     // straight into the block the index is built from.
     QByteArray dicBytes;
@@ -313,45 +342,97 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
         dicBytes = dicFile.readAll();
     const QByteArrayView dic = mapped ? QByteArrayView(mapped, dicFile.size()) : QByteArrayView(dicBytes);
     // The list's stems: for Arabic they are whole words without the affixes
-    // Hunspell adds, for Persian the list is every form already.
-    QStringDecoder decode(set.constData());
+    // Hunspell adds, for Persian the list is every form already. False once
+    // cancelled, or when a word is not in the declared encoding.
+    const auto readLines = [&](QByteArrayView part, bool counted, PrefixIndex::Words &out, std::vector<quint32> &listed) {
+        QStringDecoder decode(set.constData());
+        std::vector<QChar> word(256);
+        qsizetype lineNumber = 0;
+        for (qsizetype from = 0; from < part.size();) {
+            qsizetype lineEnd = part.indexOf('\n', from);
+            if (lineEnd < 0)
+                lineEnd = part.size();
+            const QByteArrayView line = part.sliced(from, lineEnd - from);
+            from = lineEnd + 1;
+            if (++lineNumber == 1 && counted) { // the word count, a hint
+                const qsizetype count = line.trimmed().toLongLong();
+                if (count > 0 && count < dic.size() / 2) {
+                    out.items.reserve(out.items.size() + std::size_t(count));
+                    listed.reserve(std::size_t(count));
+                }
+                continue;
+            }
+            if ((lineNumber & 0xfff) == 0 && stop())
+                return false;
+            qsizetype end = 0;
+            while (end < line.size() && line[end] != '/' && line[end] != '\t' && line[end] != ' ' && line[end] != '\r')
+                ++end;
+            if (std::size_t(end) + 4 > word.size())
+                word.resize(std::size_t(end) + 4);
+            qsizetype length = d->m_utf8 ? simpleUtf8(line.first(end), word.data()) : -1;
+            if (length < 0) {
+                if (std::size_t(decode.requiredSpace(end)) > word.size())
+                    word.resize(std::size_t(decode.requiredSpace(end)));
+                length = decode.appendToBuffer(word.data(), line.first(end)) - word.data();
+            }
+            const QStringView w(word.data(), length);
+            if (!isOneWord(w))
+                continue;
+            listed.push_back(quint32(out.items.size()));
+            out.add(w, listedWeight);
+        }
+        return !decode.hasError();
+    };
+
+    // Beside the list, on a second core: the words of real text (neither
+    // needs the other until both are read), then the list's last part, its
+    // size set so that both cores finish together.
+    const qsizetype useBytes = QFileInfo(useTablePath(files.language)).size();
+    qsizetype cut = dic.size() - std::max<qsizetype>(0, (dic.size() - 2 * useBytes) / 2);
+    while (cut < dic.size() && dic[cut - 1] != '\n')
+        ++cut;
+    QHash<QString, WordUse> use;
+    PrefixIndex::Words rest;
+    std::vector<quint32> restListed;
+    bool restRead = true;
+    std::thread beside([&, language = files.language] {
+        use = readWordUse(language, cancelled);
+        if (cut < dic.size())
+            restRead = readLines(dic.sliced(cut), false, rest, restListed);
+    });
+    struct Joined {
+        std::thread &thread;
+        ~Joined()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+    } joined{beside};
+
     const std::size_t ours = entries.size();
     entries.text.reserve(entries.text.size() + std::size_t(dic.size()) / 2);
     std::vector<quint32> listed; // entries whose word the use table may hold
-    std::vector<QChar> word(256);
-    qsizetype lineNumber = 0;
-    for (qsizetype from = 0; from < dic.size();) {
-        qsizetype lineEnd = dic.indexOf('\n', from);
-        if (lineEnd < 0)
-            lineEnd = dic.size();
-        const QByteArrayView line = dic.sliced(from, lineEnd - from);
-        from = lineEnd + 1;
-        if (++lineNumber == 1) { // the word count, a hint
-            const qsizetype count = line.trimmed().toLongLong();
-            if (count > 0 && count < dic.size() / 2) {
-                entries.items.reserve(ours + std::size_t(count));
-                listed.reserve(std::size_t(count));
-            }
-            continue;
-        }
-        if ((lineNumber & 0xfff) == 0 && stop())
-            return fail(cancelledText);
-        qsizetype end = 0;
-        while (end < line.size() && line[end] != '/' && line[end] != '\t' && line[end] != ' ' && line[end] != '\r')
-            ++end;
-        if (std::size_t(decode.requiredSpace(end)) > word.size())
-            word.resize(std::size_t(decode.requiredSpace(end)));
-        const QStringView w(word.data(), decode.appendToBuffer(word.data(), line.first(end)) - word.data());
-        if (!isOneWord(w))
-            continue;
-        listed.push_back(quint32(entries.items.size()));
-        entries.add(w, listedWeight);
-    }
-    if (decode.hasError())
+    const bool firstRead = readLines(dic.first(cut), true, entries, listed);
+    beside.join();
+    if (stop())
+        return fail(cancelledText);
+    if (!firstRead || !restRead)
         return fail(QCoreApplication::translate("Dictionary", "%1 is not in its declared encoding %2").arg(files.dicPath, d->m_encoding));
+    const quint32 base = quint32(entries.items.size());
+    for (PrefixIndex::Words::Item item : rest.items) {
+        item.from += quint32(entries.text.size());
+        entries.items.push_back(item);
+    }
+    entries.text.insert(entries.text.end(), rest.text.begin(), rest.text.end());
+    for (const quint32 i : restListed)
+        listed.push_back(base + i);
+    rest = {};
+    restListed = {};
     if (entries.size() == ours)
         return fail(QCoreApplication::translate("Dictionary", "%1 holds no words").arg(files.dicPath));
-    useReader.join();
+    dicBytes = {};
+    if (mapped)
+        dicFile.unmap(const_cast<uchar *>(mapped));
     for (const quint32 i : listed) {
         const QStringView w = entries.word(i);
         if (const auto it = use.find(QString::fromRawData(reinterpret_cast<const QChar *>(w.utf16()), w.size())); it != use.end())

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace KeyOrder {
@@ -12,35 +15,12 @@ struct Same {
     char16_t operator()(char16_t c) const { return c; }
 };
 
-// The first sixteen letters of a UTF-16 key, each as fold gives it, as two
-// numbers that sort as the key does: a byte a letter while the Arabic block
-// (U+0620 to U+071C) lasts, one byte for any other unit and nothing after
-// it. A shorter key sorts first, as its end is a zero byte.
-struct Head {
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
-    friend bool operator==(const Head &, const Head &) = default;
-    bool operator<(const Head &o) const { return high != o.high ? high < o.high : low < o.low; }
-};
-
-template<typename Fold = Same>
-Head head(std::u16string_view key, Fold fold = {})
+// A unit as one byte that sorts as the unit does: each letter of the Arabic
+// block (U+0620 to U+071C) its own byte, 1 for any unit before it and 255
+// for any after. Those two stand for many units, so a key's head ends there.
+constexpr std::uint8_t byteOf(char16_t c)
 {
-    Head out;
-    int bytes = 0;
-    for (const char16_t unit : key) {
-        if (bytes == 16)
-            break;
-        const char16_t c = fold(unit);
-        const bool arabic = c >= 0x0620 && c < 0x0620 + 253;
-        const std::uint64_t byte = arabic ? std::uint64_t(c - 0x0620 + 2) : c < 0x0620 ? 1u : 255u;
-        std::uint64_t &half = bytes < 8 ? out.high : out.low;
-        half |= byte << (8 * (7 - bytes % 8));
-        ++bytes;
-        if (!arabic)
-            break; // several units share that byte: what follows is compared whole
-    }
-    return out;
+    return c >= 0x0620 && c < 0x0620 + 253 ? std::uint8_t(c - 0x0620 + 2) : c < 0x0620 ? 1 : 255;
 }
 
 template<typename Fold>
@@ -60,25 +40,80 @@ int compare(std::u16string_view a, std::u16string_view b, Fold fold)
 }
 
 // Sorts ids by their keys, unit by unit as fold gives them, and equal keys
-// by `tie`. Most comparisons end at the numbers of the keys' first letters,
-// without reading a key from memory.
+// by `tie`. The first twelve units of each key are packed into numbers that
+// sort as the keys do, so most comparisons read no key from memory; the ids
+// are first dealt into buckets by their first two letters, and the buckets
+// sorted each on its own, half of them on a second core.
 template<typename KeyOf, typename Tie, typename Fold = Same>
 void sort(std::vector<std::uint32_t> &ids, KeyOf keyOf, Tie tie, Fold fold = {})
 {
     struct Item {
-        Head head;
+        std::uint64_t high; // units 0 to 7, a byte each, the first highest
+        std::uint32_t low;  // units 8 to 11
         std::uint32_t id;
     };
-    std::vector<Item> items;
-    items.reserve(ids.size());
-    for (const std::uint32_t id : ids)
-        items.push_back({head(keyOf(id), fold), id});
-    std::sort(items.begin(), items.end(), [&](const Item &a, const Item &b) {
-        if (a.head != b.head)
-            return a.head < b.head;
+    std::array<std::uint8_t, 256> arabic; // the byte of each unit from U+0600 to U+06FF, folded
+    for (int i = 0; i < 256; ++i)
+        arabic[std::size_t(i)] = byteOf(fold(char16_t(0x0600 + i)));
+    const auto head = [&](std::uint32_t id) {
+        Item item{0, 0, id};
+        int n = 0;
+        for (const char16_t unit : keyOf(id)) {
+            const std::uint8_t b = unit >= 0x0600 && unit <= 0x06FF ? arabic[unit - 0x0600] : byteOf(fold(unit));
+            if (n < 8)
+                item.high |= std::uint64_t(b) << (8 * (7 - n));
+            else
+                item.low |= std::uint32_t(b) << (8 * (11 - n));
+            if (++n == 12 || b == 1 || b == 255)
+                break;
+        }
+        return item;
+    };
+    const auto less = [&](const Item &a, const Item &b) {
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.low != b.low)
+            return a.low < b.low;
         const int c = compare(keyOf(a.id), keyOf(b.id), fold);
         return c < 0 || (c == 0 && tie(a.id, b.id));
-    });
+    };
+
+    constexpr std::size_t buckets = 1 << 16;
+    std::vector<std::uint32_t> start(buckets + 1, 0);
+    std::vector<Item> heads;
+    heads.reserve(ids.size());
+    for (const std::uint32_t id : ids) {
+        heads.push_back(head(id));
+        ++start[(heads.back().high >> 48) + 1];
+    }
+    for (std::size_t b = 0; b < buckets; ++b)
+        start[b + 1] += start[b];
+    std::vector<Item> items(heads.size());
+    {
+        std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+        for (const Item &item : heads)
+            items[next[item.high >> 48]++] = item;
+    }
+    heads = {};
+    const auto sortBuckets = [&](std::size_t from, std::size_t to) {
+        for (std::size_t b = from; b < to; ++b) {
+            if (start[b + 1] - start[b] > 1)
+                std::sort(items.begin() + start[b], items.begin() + start[b + 1], less);
+        }
+    };
+    const std::size_t half = std::size_t(std::upper_bound(start.begin(), start.end(), std::uint32_t(items.size() / 2)) - start.begin()) - 1;
+    bool done = false;
+    if (items.size() >= 65536 && std::thread::hardware_concurrency() > 1) {
+        try {
+            std::thread other(sortBuckets, 0, half);
+            sortBuckets(half, buckets);
+            other.join();
+            done = true;
+        } catch (const std::system_error &) { // no thread to be had
+        }
+    }
+    if (!done)
+        sortBuckets(0, buckets);
     for (std::size_t i = 0; i < items.size(); ++i)
         ids[i] = items[i].id;
 }

@@ -111,10 +111,16 @@ void PrefixIndex::build(Words words, const std::atomic_bool *cancelled)
     std::vector<char16_t> keys, text;
     std::vector<quint32> keyStart, wordStart;
     std::vector<float> use;
-    std::size_t keyUnits = 0;
-    for (const quint32 item : items)
-        keyUnits += keyOf(item).size();
+    std::size_t keyUnits = 0, wordUnits = 0;
+    for (const quint32 item : items) {
+        const std::u16string_view key = keyOf(item);
+        const QStringView w = words.word(item);
+        keyUnits += key.size();
+        if (w != QStringView(key.data(), qsizetype(key.size())))
+            wordUnits += std::size_t(w.size());
+    }
     keys.reserve(keyUnits);
+    text.reserve(wordUnits);
     keyStart.reserve(items.size() + 1);
     wordStart.reserve(items.size() + 1);
     use.reserve(items.size());

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <numeric>
 #include <string_view>
 
 namespace {
@@ -61,14 +60,27 @@ void SpellingIndex::build(const PrefixIndex &words)
     m_words = &words;
     // The index's own keys, which hold no marks nor joiners, each letter
     // folded as it is compared.
+    // Most keys hold no letter the fold changes: they are their own coarse
+    // key, and already in order. Only the others are sorted, and the two
+    // runs merged.
     const std::size_t n = std::size_t(words.size());
-    std::vector<std::uint32_t> order(n);
-    std::iota(order.begin(), order.end(), 0u);
     const auto key = [&](std::uint32_t i) {
         const QStringView k = words.keyAt(i);
         return std::u16string_view(k.utf16(), std::size_t(k.size()));
     };
-    KeyOrder::sort(order, key, std::less<std::uint32_t>(), [](char16_t c) { return coarse(c); });
+    const auto fold = [](char16_t c) { return coarse(c); };
+    std::vector<std::uint32_t> same, folded;
+    same.reserve(n);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const std::u16string_view k = key(i);
+        (std::all_of(k.begin(), k.end(), [&](char16_t c) { return fold(c) == c; }) ? same : folded).push_back(i);
+    }
+    KeyOrder::sort(folded, key, std::less<std::uint32_t>(), fold);
+    std::vector<std::uint32_t> order(n);
+    std::merge(same.begin(), same.end(), folded.begin(), folded.end(), order.begin(), [&](std::uint32_t a, std::uint32_t b) {
+        const int c = KeyOrder::compare(key(a), key(b), fold);
+        return c < 0 || (c == 0 && a < b);
+    });
     m_order.adopt(std::move(order));
 }
 
