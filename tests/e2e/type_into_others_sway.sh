@@ -1,0 +1,192 @@
+# Typing into another program on a wlroots compositor (headless sway): key
+# clicks made with sway's own pointer type into a terminal (foot running
+# cat), which has the focus after every click; then the field is pasted into
+# it, once while typing into it and once from composing in Zarnab's own
+# field. sway will not run as root, so as root this runs everything as an
+# unprivileged user of its own. Exits 77 (skipped) without sway, foot or
+# Qt's Wayland plugin.
+set -euo pipefail
+: "${ZARNAB_BIN:?}"
+
+fail() {
+    echo "FAIL: $*" >&2
+    for f in "${work:-}"/*.log; do
+        [ -f "$f" ] && { echo "--- $f" >&2; tail -n 30 "$f" >&2; }
+    done
+    exit 1
+}
+
+for tool in sway swaymsg foot; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
+    { echo "skipped: Qt's Wayland plugin (qt6-wayland) is not installed"; exit 77; }
+
+work=$(mktemp -d)
+chmod 755 "$work"
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+    user=zarnab-e2e
+    id -u "$user" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$user"
+    chown "$user" "$work"
+    as_user=(runuser -u "$user" --)
+fi
+pids=()
+cleanup() {
+    local p
+    for p in "${pids[@]}"; do
+        kill "$p" 2>/dev/null || true
+        wait "$p" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The program and the sanitizers' suppressions where the user can read them.
+cp "$ZARNAB_BIN" "$work/zarnab"
+chmod 755 "$work/zarnab"
+if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]+) ]] && [ -f "${BASH_REMATCH[1]}" ]; then
+    cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
+    chmod 644 "$work/lsan.supp"
+    LSAN_OPTIONS=${LSAN_OPTIONS/${BASH_REMATCH[1]}/$work/lsan.supp}
+fi
+
+runtime=$work/runtime
+"${as_user[@]}" mkdir -m 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
+export HOME=$work LC_ALL=C.UTF-8 LANGUAGE=en
+unset DISPLAY WAYLAND_DISPLAY SWAYSOCK QT_QPA_PLATFORM
+
+app_id=io.github.zarnab.Zarnab
+cat >"$work/sway.config" <<EOF
+output HEADLESS-1 resolution 1280x1024 position 0 0
+default_border none
+default_floating_border none
+# Zarnab at its own size, where its keys are where the X11 tests find them.
+for_window [app_id="$app_id"] floating enable, move position 0 0
+EOF
+# Paste on Ctrl+V too, as most programs do (foot's own is Ctrl+Shift+V).
+cat >"$work/foot.ini" <<EOF
+[key-bindings]
+clipboard-paste=Control+v Control+Shift+v XF86Paste
+EOF
+chmod 644 "$work/sway.config" "$work/foot.ini"
+
+WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    "${as_user[@]}" env XDG_RUNTIME_DIR="$runtime" HOME="$work" \
+    sway --config "$work/sway.config" >"$work/sway.log" 2>&1 &
+pids+=($!)
+
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+sway_socket() {
+    SWAYSOCK=$(ls "$runtime"/sway-ipc.*.sock 2>/dev/null | head -n 1)
+    [ -n "$SWAYSOCK" ] && ls "$runtime"/wayland-* >/dev/null 2>&1
+}
+wait_until 60 sway_socket || fail "sway did not start"
+export SWAYSOCK
+WAYLAND_DISPLAY=$(basename "$(ls "$runtime"/wayland-? | head -n 1)")
+export WAYLAND_DISPLAY
+
+msg() { "${as_user[@]}" env SWAYSOCK="$SWAYSOCK" swaymsg "$@"; }
+
+# What sway's tree says of the window with app id $1: "x y width height focused".
+window_of() {
+    msg -t get_tree | python3 -c '
+import json, sys
+def walk(n):
+    yield n
+    for c in n.get("nodes", []) + n.get("floating_nodes", []):
+        yield from walk(c)
+for n in walk(json.load(sys.stdin)):
+    if n.get("app_id") == sys.argv[1]:
+        r, w = n["rect"], n["window_rect"]
+        print(r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"], int(n["focused"]))
+        break
+' "$1"
+}
+has_focus() { [ "$(window_of "$1" | cut -d' ' -f5)" = 1 ]; }
+
+# The terminal hands every byte it is given to cat as it comes.
+sink=$work/sink.txt
+"${as_user[@]}" env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$WAYLAND_DISPLAY" HOME="$work" LC_ALL=C.UTF-8 \
+    foot --config "$work/foot.ini" --app-id zarnab-e2e-foot \
+    sh -c "stty -icanon -echo; exec cat > '$sink'" >"$work/foot.log" 2>&1 &
+pids+=($!)
+foot_ready() { has_focus zarnab-e2e-foot && [ -f "$sink" ]; }
+wait_until 60 foot_ready || fail "foot did not start with the focus"
+
+"${as_user[@]}" env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$WAYLAND_DISPLAY" HOME="$work" LC_ALL=C.UTF-8 \
+    LANGUAGE=en XDG_CONFIG_HOME="$XDG_CONFIG_HOME" XDG_DATA_HOME="$XDG_DATA_HOME" XDG_CACHE_HOME="$XDG_CACHE_HOME" \
+    QT_QPA_PLATFORM=wayland ASAN_OPTIONS="${ASAN_OPTIONS:-}" LSAN_OPTIONS="${LSAN_OPTIONS:-}" \
+    UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" "$work/zarnab" --type-into-others >"$work/app.log" 2>&1 &
+pids+=($!)
+app_pid=$!
+app_shown() { [ -n "$(window_of "$app_id")" ]; }
+wait_until 120 app_shown || fail "Zarnab's window did not appear"
+grep -q 'Cannot type' "$work/app.log" && fail "the mode is off: $(cat "$work/app.log")"
+# Zarnab gives the focus back to the terminal as soon as it maps.
+wait_until 60 has_focus zarnab-e2e-foot || fail "the terminal did not get the focus back"
+
+# The keyboard region's top-left corner in the window, as in the X11 tests.
+PANEL_X=107
+PANEL_Y=203
+click_at() {
+    local x y
+    read -r x y _ < <(window_of "$app_id")
+    msg "seat seat0 cursor set $((x + $1)) $((y + $2))" >/dev/null
+    msg "seat seat0 cursor press button1" >/dev/null
+    msg "seat seat0 cursor release button1" >/dev/null
+}
+click_key() { click_at $((PANEL_X + $1 + $3 / 2)) $((PANEL_Y + $2 + $4 / 2)); }
+
+sink_holds() { [ "$(cat "$sink" 2>/dev/null)" = "$1" ]; }
+# expect_sink TEXT WHAT: the terminal receives TEXT and has the focus.
+expect_sink() {
+    wait_until 60 sink_holds "$1" ||
+        fail "$2: the terminal got '$(cat "$sink")' ($(od -An -tx1 "$sink" | tr -d '\n')), expected '$1'"
+    wait_until 30 has_focus zarnab-e2e-foot || fail "$2: the terminal lost the focus"
+}
+
+# Each click once the one before has arrived: its own check, and no click
+# comes while the one before is still being handled.
+click_key 599 79 47 45    # beh
+expect_sink $'\u0628' "beh"
+click_key 648 79 47 45    # alef
+expect_sink $'\u0628\u0627' "alef"
+click_key 367 4 47 21     # fatha
+expect_sink $'\u0628\u0627\u064e' "fatha"
+click_key 599 79 47 45    # beh
+typed=$'\u0628\u0627\u064e\u0628'
+expect_sink "$typed" "beh again"
+
+# The strip's buttons under the field, left of the typing modes.
+TOGGLE_X=72
+PASTE_X=150
+STRIP_Y=192
+# The field shows what was sent; the paste button pastes it into the terminal.
+click_at $PASTE_X $STRIP_Y
+expect_sink "$typed$typed" "pasting while typing into the terminal"
+
+# Composing in Zarnab's own field: it takes the focus, and "Paste there"
+# gives it back to the terminal and pastes.
+click_at $TOGGLE_X $STRIP_Y
+mode_off() { ! grep -q . /dev/null && [ -n "$(window_of "$app_id")" ]; }
+wait_until 60 mode_off || fail "Zarnab's window did not come back with the mode off"
+focus_app() {
+    has_focus "$app_id" && return 0
+    click_at 400 100
+    sleep 0.2
+    has_focus "$app_id"
+}
+wait_until 60 focus_app || fail "Zarnab's field did not take the focus once the mode was off"
+click_at $PASTE_X $STRIP_Y
+expect_sink "$typed$typed$typed" "pasting into the previous window"
+kill -0 "$app_pid" 2>/dev/null || fail "Zarnab ended"
+echo "PASS"
