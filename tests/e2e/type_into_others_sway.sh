@@ -6,7 +6,7 @@
 # unprivileged user of its own. Exits 77 (skipped) without sway, foot or
 # Qt's Wayland plugin.
 set -euo pipefail
-: "${ZARNAB_BIN:?}"
+: "${ZARNAB_BIN:?}" "${ZARNAB_WAYLANDPOINTER:?}"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -44,7 +44,8 @@ trap cleanup EXIT
 
 # The program and the sanitizers' suppressions where the user can read them.
 cp "$ZARNAB_BIN" "$work/zarnab"
-chmod 755 "$work/zarnab"
+cp "$ZARNAB_WAYLANDPOINTER" "$work/pointer"
+chmod 755 "$work/zarnab" "$work/pointer"
 if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]+) ]] && [ -f "${BASH_REMATCH[1]}" ]; then
     cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
     chmod 644 "$work/lsan.supp"
@@ -94,6 +95,13 @@ export SWAYSOCK
 WAYLAND_DISPLAY=$(basename "$(ls "$runtime"/wayland-? | head -n 1)")
 export WAYLAND_DISPLAY
 
+# Without input devices the seat has no pointer: programs would get no clicks.
+"${as_user[@]}" env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$WAYLAND_DISPLAY" "$work/pointer" \
+    >"$work/pointer.out" 2>"$work/pointer.log" &
+pids+=($!)
+pointer_ready() { grep -q ready "$work/pointer.out"; }
+wait_until 30 pointer_ready || fail "could not give the seat a pointer"
+
 msg() { "${as_user[@]}" env SWAYSOCK="$SWAYSOCK" swaymsg "$@"; }
 
 # What sway's tree says of the window with app id $1: "x y width height focused".
@@ -139,7 +147,8 @@ PANEL_X=107
 PANEL_Y=203
 click_at() {
     local x y
-    read -r x y _ < <(window_of "$app_id")
+    read -r x y _ < <(window_of "$app_id") || return 1
+    [ -n "$x" ] || return 1
     msg "seat seat0 cursor set $((x + $1)) $((y + $2))" >/dev/null
     msg "seat seat0 cursor press button1" >/dev/null
     msg "seat seat0 cursor release button1" >/dev/null
@@ -154,6 +163,14 @@ expect_sink() {
     wait_until 30 has_focus zarnab-e2e-foot || fail "$2: the terminal lost the focus"
 }
 
+# sway's window events while the keys are clicked: where the focus went.
+focus_log=$work/focus.json
+msg -t subscribe -m '["window", "tick"]' >"$focus_log" 2>/dev/null &
+pids+=($!)
+# sway answers a subscription to ticks with a first tick.
+subscribed() { grep -q '"first": true' "$focus_log"; }
+wait_until 30 subscribed || fail "could not follow sway's window events"
+
 # Each click once the one before has arrived: its own check, and no click
 # comes while the one before is still being handled.
 click_key 599 79 47 45    # beh
@@ -163,8 +180,46 @@ expect_sink $'\u0628\u0627' "alef"
 click_key 367 4 47 21     # fatha
 expect_sink $'\u0628\u0627\u064e' "fatha"
 click_key 599 79 47 45    # beh
-typed=$'\u0628\u0627\u064e\u0628'
-expect_sink "$typed" "beh again"
+expect_sink $'\u0628\u0627\u064e\u0628' "beh again"
+# The space ends the word: the completions offered for it leave the strip
+# to the paste and toggle buttons.
+click_key 279 229 246 45  # space
+typed=$'\u0628\u0627\u064e\u0628 '
+expect_sink "$typed" "space"
+
+# A click on Zarnab gives it the focus for a moment (sway focuses the window
+# clicked), and it hands the focus back at once: each time Zarnab got it, the
+# next focus change is back to the terminal, and nothing else took it.
+focus_moves() {
+    python3 -c '
+import json, sys
+text, moves, at = open(sys.argv[1]).read(), [], 0
+decoder = json.JSONDecoder()
+while True:
+    while at < len(text) and text[at].isspace():
+        at += 1
+    if at >= len(text):
+        break
+    try:
+        event, at = decoder.raw_decode(text, at)
+    except ValueError:
+        break  # an event still being written
+    if isinstance(event, dict) and event.get("change") == "focus":
+        moves.append(event["container"].get("app_id"))
+print(" ".join(moves))
+' "$focus_log"
+}
+focus_handed_back() {
+    python3 -c '
+import sys
+moves, app = sys.argv[1].split(), sys.argv[2]
+ok = all(m in (app, "zarnab-e2e-foot") for m in moves) and app in moves
+ok = ok and all(moves[i + 1] == "zarnab-e2e-foot" for i, m in enumerate(moves) if m == app and i + 1 < len(moves))
+sys.exit(0 if ok and moves[-1] == "zarnab-e2e-foot" else 1)
+' "$(focus_moves)" "$app_id"
+}
+wait_until 30 focus_handed_back || fail "the focus went elsewhere while typing: $(focus_moves)"
+echo "focus moves while typing: $(focus_moves)"
 
 # The strip's buttons under the field, left of the typing modes.
 TOGGLE_X=72
@@ -177,11 +232,10 @@ expect_sink "$typed$typed" "pasting while typing into the terminal"
 # Composing in Zarnab's own field: it takes the focus, and "Paste there"
 # gives it back to the terminal and pastes.
 click_at $TOGGLE_X $STRIP_Y
-mode_off() { ! grep -q . /dev/null && [ -n "$(window_of "$app_id")" ]; }
-wait_until 60 mode_off || fail "Zarnab's window did not come back with the mode off"
+# The window comes back without the flag, and keeps the focus it is given.
 focus_app() {
     has_focus "$app_id" && return 0
-    click_at 400 100
+    click_at 400 100 || return 1
     sleep 0.2
     has_focus "$app_id"
 }
