@@ -115,7 +115,7 @@ def walk(n):
 for n in walk(json.load(sys.stdin)):
     if n.get("app_id") == sys.argv[1]:
         r, w = n["rect"], n["window_rect"]
-        print(r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"], int(n["focused"]))
+        print(r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"], int(n["focused"]), n["id"])
         break
 ' "$1"
 }
@@ -231,8 +231,16 @@ expect_sink "$typed$typed" "pasting while typing into the terminal"
 
 # Composing in Zarnab's own field: it takes the focus, and "Paste there"
 # gives it back to the terminal and pastes.
+# The mode off: the window is made anew, without the flag, and keeps the
+# focus it is given.
+old_window=$(window_of "$app_id" | cut -d' ' -f6)
 click_at $TOGGLE_X $STRIP_Y
-# The window comes back without the flag, and keeps the focus it is given.
+window_renewed() {
+    local id
+    id=$(window_of "$app_id" | cut -d' ' -f6)
+    [ -n "$id" ] && [ "$id" != "$old_window" ]
+}
+wait_until 60 window_renewed || fail "the window was not made anew with the mode off"
 focus_app() {
     has_focus "$app_id" && return 0
     click_at 400 100 || return 1
