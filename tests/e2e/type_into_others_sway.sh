@@ -250,5 +250,16 @@ focus_app() {
 wait_until 60 focus_app || fail "Zarnab's field did not take the focus once the mode was off"
 click_at $PASTE_X $STRIP_Y
 expect_sink "$typed$typed$typed" "pasting into the previous window"
-kill -0 "$app_pid" 2>/dev/null || fail "Zarnab ended"
+
+# Ended as a logout ends it; a sanitizer report would end it with another status.
+zarnab_pid=$app_pid
+[ ${#as_user[@]} -eq 0 ] || zarnab_pid=$(pgrep -P "$app_pid" || true)
+[ -n "$zarnab_pid" ] || fail "Zarnab ended before its time"
+kill -TERM "$zarnab_pid"
+app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+wait_until 120 app_ended || fail "Zarnab did not end on SIGTERM"
+status=0
+wait "$app_pid" || status=$?
+# It ends on the signal once its work is saved, as a killed program does.
+[ "$status" -eq 143 ] || fail "Zarnab ended with status $status, not by SIGTERM"
 echo "PASS"
