@@ -4,6 +4,7 @@
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-foreign-toplevel-management-unstable-v1-client-protocol.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -140,6 +141,20 @@ public:
         m_pasteTarget = target->handle;
         m_pasteKeys = keys;
         m_pasteTimeout.start();
+        // The clipboard was just set on Qt's own connection, which Qt sends
+        // when its event loop is about to wait: only then may the target be
+        // asked to paste, or it would paste what the clipboard held before.
+        QObject::connect(
+            QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            [this] { activateForPaste(); }, Qt::SingleShotConnection);
+    }
+
+    void activateForPaste()
+    {
+        Toplevel *target = find(m_pasteTarget);
+        if (!target)
+            return;
+        m_pasteAsked = true;
         zwlr_foreign_toplevel_handle_v1_activate(target->handle, m_seat);
         // A window that had the focus already gets no new state: the answer
         // to this sync comes after any state the activation caused.
@@ -296,7 +311,7 @@ private:
 
     void continuePaste()
     {
-        if (!m_pasteTarget)
+        if (!m_pasteTarget || !m_pasteAsked)
             return;
         const bool ctrlV = m_pasteKeys == PasteKeys::CtrlV;
         const std::uint32_t modifier = ctrlV ? XKB_KEY_Control_L : XKB_KEY_Shift_L;
@@ -320,6 +335,7 @@ private:
         if (!m_pasteTarget)
             return;
         m_pasteTarget = nullptr;
+        m_pasteAsked = false;
         m_pasteTimeout.stop();
         Q_EMIT pasted(sent);
     }
@@ -367,6 +383,7 @@ private:
     std::uint32_t m_shiftMask = 0;
     QElapsedTimer m_clock;
     zwlr_foreign_toplevel_handle_v1 *m_pasteTarget = nullptr;
+    bool m_pasteAsked = false; // the target activated after Qt sent the clipboard
     PasteKeys m_pasteKeys = PasteKeys::CtrlV;
     QTimer m_pasteTimeout;
 };

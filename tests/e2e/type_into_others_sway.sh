@@ -102,11 +102,15 @@ pids+=($!)
 pointer_ready() { grep -q ready "$work/pointer.out"; }
 wait_until 30 pointer_ready || fail "could not give the seat a pointer"
 
-msg() { "${as_user[@]}" env SWAYSOCK="$SWAYSOCK" swaymsg "$@"; }
+# Root may use the user's IPC socket. The system's Python: a version
+# manager's shim would start several times slower, on every poll.
+msg() { swaymsg "$@"; }
+python=python3
+[ -x /usr/bin/python3 ] && python=/usr/bin/python3
 
 # What sway's tree says of the window with app id $1: "x y width height focused".
 window_of() {
-    msg -t get_tree | python3 -c '
+    msg -t get_tree | "$python" -c '
 import json, sys
 def walk(n):
     yield n
@@ -145,13 +149,12 @@ wait_until 60 has_focus zarnab-e2e-foot || fail "the terminal did not get the fo
 # The keyboard region's top-left corner in the window, as in the X11 tests.
 PANEL_X=107
 PANEL_Y=203
+# Where the window is, read again whenever it is made anew.
+window_place() { read -r WX WY _ < <(window_of "$app_id") && [ -n "$WX" ]; }
+window_place || fail "Zarnab's window is not in sway's tree"
 click_at() {
-    local x y
-    read -r x y _ < <(window_of "$app_id") || return 1
-    [ -n "$x" ] || return 1
-    msg "seat seat0 cursor set $((x + $1)) $((y + $2))" >/dev/null
-    msg "seat seat0 cursor press button1" >/dev/null
-    msg "seat seat0 cursor release button1" >/dev/null
+    msg "seat seat0 cursor set $((WX + $1)) $((WY + $2)); seat seat0 cursor press button1; \
+         seat seat0 cursor release button1" >/dev/null
 }
 click_key() { click_at $((PANEL_X + $1 + $3 / 2)) $((PANEL_Y + $2 + $4 / 2)); }
 
@@ -191,7 +194,7 @@ expect_sink "$typed" "space"
 # clicked), and it hands the focus back at once: each time Zarnab got it, the
 # next focus change is back to the terminal, and nothing else took it.
 focus_moves() {
-    python3 -c '
+    "$python" -c '
 import json, sys
 text, moves, at = open(sys.argv[1]).read(), [], 0
 decoder = json.JSONDecoder()
@@ -210,7 +213,7 @@ print(" ".join(moves))
 ' "$focus_log"
 }
 focus_handed_back() {
-    python3 -c '
+    "$python" -c '
 import sys
 moves, app = sys.argv[1].split(), sys.argv[2]
 ok = all(m in (app, "zarnab-e2e-foot") for m in moves) and app in moves
@@ -241,9 +244,10 @@ window_renewed() {
     [ -n "$id" ] && [ "$id" != "$old_window" ]
 }
 wait_until 60 window_renewed || fail "the window was not made anew with the mode off"
+window_place || fail "Zarnab's window is not in sway's tree"
 focus_app() {
     has_focus "$app_id" && return 0
-    click_at 400 100 || return 1
+    click_at 400 100
     sleep 0.2
     has_focus "$app_id"
 }
