@@ -22,6 +22,7 @@
 #endif
 #include <cstring>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -99,32 +100,46 @@ bool isOneWord(QStringView w)
     return letter;
 }
 
-QHash<QString, WordUse> readWordUse(Language language)
+QHash<QString, WordUse> readWordUse(Language language, const std::atomic_bool *cancelled)
 {
     QHash<QString, WordUse> out;
     QFile file(language == Language::Persian ? QStringLiteral(":/dictionary/use-fa.tsv") : QStringLiteral(":/dictionary/use-ar.tsv"));
     if (!file.open(QIODevice::ReadOnly))
         return out;
     const QString text = QString::fromUtf8(file.readAll());
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        if (line.startsWith(u'#'))
+    out.reserve(text.count(u'\n'));
+    qsizetype lineNumber = 0;
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype end = text.indexOf(u'\n', from);
+        if (end < 0)
+            end = text.size();
+        const QStringView line = QStringView(text).sliced(from, end - from);
+        from = end + 1;
+        if ((++lineNumber & 0xfff) == 0 && cancelled && cancelled->load(std::memory_order_relaxed))
+            return {};
+        // word, count, whether OCR-listed
+        const qsizetype tab1 = line.indexOf(u'\t');
+        const qsizetype tab2 = tab1 < 0 ? -1 : line.indexOf(u'\t', tab1 + 1);
+        if (line.startsWith(u'#') || tab1 <= 0 || tab2 < 0 || line.indexOf(u'\t', tab2 + 1) >= 0)
             continue;
-        const auto f = line.split(u'\t');
-        if (f.size() != 3 || f[0].isEmpty())
-            continue;
-        QString word = ArabicScript::stripMarks(f[0]);
+        const QStringView written = line.first(tab1);
+        const int count = line.sliced(tab1 + 1, tab2 - tab1 - 1).toInt();
+        const bool ocr = line.sliced(tab2 + 1) == u"1";
+        QString word = std::any_of(written.cbegin(), written.cend(), [](QChar c) { return ArabicScript::isMark(c.unicode()) || c.unicode() == ArabicScript::tatweel; })
+                           ? ArabicScript::stripMarks(written)
+                           : written.toString();
         if (language == Language::Persian) // Arabic letters typed for Persian ones
             word.replace(QChar(0x064A), QChar(0x06CC)).replace(QChar(0x0649), QChar(0x06CC)).replace(QChar(0x0643), QChar(0x06A9));
         WordUse &u = out[word];
-        u.count += f[1].toInt();
-        u.ocr = u.ocr || f[2] == u"1";
+        u.count += count;
+        u.ocr = u.ocr || ocr;
         // A Persian verb prefix written with a ZWNJ is used as often as the
         // words it starts, and is completed on its own.
         for (const QString &prefix : persianPrefixes) {
             if (language == Language::Persian && word.startsWith(prefix) && word.size() > prefix.size()) {
                 WordUse &p = out[prefix.chopped(1)];
-                p.count += f[1].toInt();
-                p.ocr = p.ocr || f[2] == u"1";
+                p.count += count;
+                p.ocr = p.ocr || ocr;
             }
         }
     }
@@ -178,10 +193,10 @@ bool Dictionary::readLexicon(const char *data, std::size_t size, const QByteArra
     return true;
 }
 
-bool Dictionary::mapLexicon(const QString &path, const QByteArray &identity)
+bool Dictionary::mapLexicon(const QString &path, const QByteArray &identity, bool check)
 {
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly) || !LexiconFile::checksumHolds(*file))
+    if (!file->open(QIODevice::ReadOnly) || (check && !LexiconFile::checksumHolds(*file)))
         return false;
     const uchar *map = file->map(0, file->size());
 #ifdef Q_OS_LINUX
@@ -205,14 +220,15 @@ void Dictionary::keepLexicon(const QString &path, const QByteArray &identity)
     out.addCopy(m_encoding.toLatin1());
     m_index.write(out);
     m_spellings.write(out);
-    const QByteArray image = out.image(identity);
     // Written whole or not at all, then used from the file like any later
-    // load; when it cannot be written, from memory.
+    // load (its checksum was worked out as it was written); when it cannot
+    // be written, from memory.
     if (!path.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath())) {
         QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(image) == image.size() && file.commit() && mapLexicon(path, identity))
+        if (file.open(QIODevice::WriteOnly) && out.write(file, identity) && file.commit() && mapLexicon(path, identity, false))
             return;
     }
+    const QByteArray image = out.image(identity);
     std::vector<std::uint64_t> aligned((std::size_t(image.size()) + 7) / 8);
     std::memcpy(aligned.data(), image.constData(), std::size_t(image.size()));
     if (readLexicon(reinterpret_cast<const char *>(aligned.data()), std::size_t(image.size()), identity, true))
@@ -247,11 +263,11 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
                 add(w);
         }
     };
-    std::vector<PrefixIndex::Entry> entries;
+    PrefixIndex::Words entries;
     if (options.ownLists && files.language == Language::Persian) {
         readList(QStringLiteral(":/dictionary/fa-extra.txt"), [&](const QString &w) {
             d->m_extra.insert(ArabicScript::withoutJoiners(ArabicScript::stripMarks(w)));
-            entries.push_back({w, listedWeight});
+            entries.add(w, listedWeight);
         });
     }
 
@@ -276,38 +292,72 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
         return fail(QCoreApplication::translate("Dictionary", "%1 declares an encoding this build cannot read: %2").arg(files.affPath, d->m_encoding));
     d->m_utf8 = set.toUpper() == "UTF-8";
 
-    QStringDecoder decode(set.constData());
-    const QString dic = decode(dicFile.readAll());
-    if (decode.hasError())
-        return fail(QCoreApplication::translate("Dictionary", "%1 is not in its declared encoding %2").arg(files.dicPath, d->m_encoding));
+    // Words of real text, read beside the list: neither needs the other
+    // until both are read.
+    QHash<QString, WordUse> use;
+    std::thread useReader([&use, language = files.language, cancelled] { use = readWordUse(language, cancelled); });
+    struct Joined {
+        std::thread &thread;
+        ~Joined()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+    } joined{useReader};
 
+    // The list read where it lies, and only each line's word decoded,
+    // straight into the block the index is built from.
+    QByteArray dicBytes;
+    const uchar *mapped = dicFile.size() > 0 ? dicFile.map(0, dicFile.size()) : nullptr;
+    if (!mapped)
+        dicBytes = dicFile.readAll();
+    const QByteArrayView dic = mapped ? QByteArrayView(mapped, dicFile.size()) : QByteArrayView(dicBytes);
     // The list's stems: for Arabic they are whole words without the affixes
     // Hunspell adds, for Persian the list is every form already.
-    QHash<QString, WordUse> use = readWordUse(files.language);
+    QStringDecoder decode(set.constData());
     const std::size_t ours = entries.size();
-    entries.reserve(ours + std::size_t(dic.count(u'\n')) + std::size_t(use.size()));
-    bool first = true;
+    entries.text.reserve(entries.text.size() + std::size_t(dic.size()) / 2);
+    std::vector<quint32> listed; // entries whose word the use table may hold
+    std::vector<QChar> word(256);
     qsizetype lineNumber = 0;
-    for (QStringView line : QStringView(dic).split(u'\n')) {
-        if ((++lineNumber & 0xfff) == 0 && stop())
-            return fail(cancelledText);
-        if (first) { // the word count
-            first = false;
+    for (qsizetype from = 0; from < dic.size();) {
+        qsizetype lineEnd = dic.indexOf('\n', from);
+        if (lineEnd < 0)
+            lineEnd = dic.size();
+        const QByteArrayView line = dic.sliced(from, lineEnd - from);
+        from = lineEnd + 1;
+        if (++lineNumber == 1) { // the word count, a hint
+            const qsizetype count = line.trimmed().toLongLong();
+            if (count > 0 && count < dic.size() / 2) {
+                entries.items.reserve(ours + std::size_t(count));
+                listed.reserve(std::size_t(count));
+            }
             continue;
         }
+        if ((lineNumber & 0xfff) == 0 && stop())
+            return fail(cancelledText);
         qsizetype end = 0;
-        while (end < line.size() && line[end] != u'/' && line[end] != u'\t' && line[end] != u' ' && line[end] != u'\r')
+        while (end < line.size() && line[end] != '/' && line[end] != '\t' && line[end] != ' ' && line[end] != '\r')
             ++end;
-        const QStringView w = line.first(end);
+        if (std::size_t(decode.requiredSpace(end)) > word.size())
+            word.resize(std::size_t(decode.requiredSpace(end)));
+        const QStringView w(word.data(), decode.appendToBuffer(word.data(), line.first(end)) - word.data());
         if (!isOneWord(w))
             continue;
-        QString word = w.toString();
-        if (const auto it = use.find(word); it != use.end())
-            it->listed = true;
-        entries.push_back({std::move(word), listedWeight});
+        listed.push_back(quint32(entries.items.size()));
+        entries.add(w, listedWeight);
     }
+    if (decode.hasError())
+        return fail(QCoreApplication::translate("Dictionary", "%1 is not in its declared encoding %2").arg(files.dicPath, d->m_encoding));
     if (entries.size() == ours)
         return fail(QCoreApplication::translate("Dictionary", "%1 holds no words").arg(files.dicPath));
+    useReader.join();
+    for (const quint32 i : listed) {
+        const QStringView w = entries.word(i);
+        if (const auto it = use.find(QString::fromRawData(reinterpret_cast<const QChar *>(w.utf16()), w.size())); it != use.end())
+            it->listed = true;
+    }
+    listed = {};
     {
         // Words of real text join the list when they are common, or when the
         // list has them spelt with or without a joiner.
@@ -316,13 +366,17 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
             if (!it->listed && !it->common())
                 variants.insert(ArabicScript::withoutJoiners(it.key()), false);
         }
-        for (const PrefixIndex::Entry &e : entries) {
-            if (const auto v = variants.find(ArabicScript::withoutJoiners(e.word)); v != variants.end())
+        const std::size_t words = variants.isEmpty() ? 0 : entries.size();
+        for (std::size_t i = 0; i < words; ++i) {
+            const QStringView w = entries.word(i);
+            const bool joined = std::any_of(w.cbegin(), w.cend(), [](QChar c) { return c == QChar(ArabicScript::zwnj) || c == QChar(ArabicScript::zwj); });
+            const QString plain = joined ? ArabicScript::withoutJoiners(w) : QString::fromRawData(w.data(), w.size());
+            if (const auto v = variants.find(plain); v != variants.end())
                 *v = true;
         }
         for (auto it = use.cbegin(); it != use.cend(); ++it) {
             if (it->listed || it->common() || variants.value(ArabicScript::withoutJoiners(it.key())))
-                entries.push_back({it.key(), it->weight()});
+                entries.add(it.key(), it->weight());
         }
     }
     use.clear();
@@ -332,7 +386,7 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
     if (options.ownLists)
         readList(files.language == Language::Persian ? QStringLiteral(":/dictionary/common-fa.txt")
                                                      : QStringLiteral(":/dictionary/common-ar.txt"),
-                 [&](const QString &w) { entries.push_back({w, listedWeight}); });
+                 [&](const QString &w) { entries.add(w, listedWeight); });
     d->m_index.build(std::move(entries), cancelled);
     if (stop())
         return fail(cancelledText);
