@@ -299,7 +299,9 @@ private:
 
     Result type(const QList<std::uint32_t> &keysyms)
     {
-        if ((m_virtualKeymap.cover(keysyms) || !m_keymap) && !uploadKeymap())
+        if (m_virtualKeymap.cover(keysyms))
+            m_keymapSent = false;
+        if (!m_keymapSent && !(m_keymapSent = uploadKeymap()))
             return Result::Failed;
         for (std::uint32_t sym : keysyms) {
             key(sym, true);
@@ -316,7 +318,7 @@ private:
         const bool ctrlV = m_pasteKeys == PasteKeys::CtrlV;
         const std::uint32_t modifier = ctrlV ? XKB_KEY_Control_L : XKB_KEY_Shift_L;
         const std::uint32_t keysym = ctrlV ? XKB_KEY_v : XKB_KEY_Insert;
-        if (!m_keymap && !uploadKeymap()) {
+        if (!m_keymapSent && !(m_keymapSent = uploadKeymap())) {
             finishPaste(false);
             return;
         }
@@ -379,6 +381,7 @@ private:
     QSocketNotifier *m_notifier = nullptr;
     VirtualKeymap m_virtualKeymap;
     xkb_keymap *m_keymap = nullptr;
+    bool m_keymapSent = false; // the compositor has m_virtualKeymap as it is
     std::uint32_t m_ctrlMask = 0;
     std::uint32_t m_shiftMask = 0;
     QElapsedTimer m_clock;
