@@ -62,6 +62,7 @@ app_id=io.github.zarnab.Zarnab
 cat >"$work/sway.config" <<EOF
 output HEADLESS-1 resolution 1280x1024 position 0 0
 default_border none
+xwayland disable
 default_floating_border none
 # Zarnab at its own size, where its keys are where the X11 tests find them.
 for_window [app_id="$app_id"] floating enable, move position 0 0
