@@ -109,7 +109,7 @@ msg() { swaymsg "$@"; }
 python=python3
 [ -x /usr/bin/python3 ] && python=/usr/bin/python3
 
-# What sway's tree says of the window with app id $1: "x y width height focused".
+# What sway's tree says of the window with app id $1: "x y width height focused id".
 window_of() {
     msg -t get_tree | "$python" -c '
 import json, sys
