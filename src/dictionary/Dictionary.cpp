@@ -22,6 +22,7 @@
 #endif
 #include <cstring>
 #include <functional>
+#include <span>
 #include <thread>
 
 namespace {
@@ -86,6 +87,84 @@ struct WordUse {
     float weight() const { return std::log1p(float(count)) + (ocr ? 2.5f : 0.0f) + (listed ? listedWeight : 0.0f); }
 };
 
+// Words with a value each, kept in one block of text and found by an open
+// hash over it: tens of thousands of words without a string apiece. Walked
+// in the order the words were first added.
+template<typename Value>
+class ViewTable
+{
+public:
+    struct Item {
+        quint32 from = 0;
+        quint32 size = 0;
+        Value value{};
+    };
+
+    ViewTable() : ViewTable(0, 0) { }
+    ViewTable(std::size_t expected, std::size_t units = 0)
+    {
+        m_items.reserve(expected);
+        m_text.reserve(units);
+        std::size_t places = 64;
+        while (places < 2 * expected)
+            places *= 2;
+        m_slots.assign(places, 0);
+    }
+
+    Value *find(QStringView word)
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = hash(word) & mask;; at = (at + 1) & mask) {
+            const quint32 slot = m_slots[at];
+            if (slot == 0)
+                return nullptr;
+            if (key(m_items[slot - 1]) == word)
+                return &m_items[slot - 1].value;
+        }
+    }
+    Value &operator[](QStringView word)
+    {
+        if (Value *v = find(word))
+            return *v;
+        if (2 * (m_items.size() + 1) > m_slots.size())
+            grow();
+        m_items.push_back({quint32(m_text.size()), quint32(word.size()), Value{}});
+        m_text.insert(m_text.end(), word.utf16(), word.utf16() + word.size());
+        place(quint32(m_items.size()));
+        return m_items.back().value;
+    }
+    QStringView key(const Item &item) const { return QStringView(m_text.data() + item.from, qsizetype(item.size)); }
+    const std::vector<Item> &items() const { return m_items; }
+    bool isEmpty() const { return m_items.empty(); }
+
+private:
+    static std::size_t hash(QStringView word)
+    {
+        std::uint64_t h = 0xcbf29ce484222325ULL;
+        for (const QChar c : word)
+            h = (h ^ c.unicode()) * 0x100000001b3ULL;
+        return std::size_t(h ^ (h >> 29));
+    }
+    void place(quint32 slot)
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t at = hash(key(m_items[slot - 1])) & mask;
+        while (m_slots[at] != 0)
+            at = (at + 1) & mask;
+        m_slots[at] = slot;
+    }
+    void grow()
+    {
+        m_slots.assign(m_slots.size() * 2, 0);
+        for (quint32 i = 1; i <= m_items.size(); ++i)
+            place(i);
+    }
+
+    std::vector<char16_t> m_text;
+    std::vector<Item> m_items;
+    std::vector<quint32> m_slots; // an item's index + 1, 0 where empty
+};
+
 // Whether the text is one word of the Arabic script as the editor parts
 // words: what ArabicScript::words() would find whole, without a list made
 // for each of a dictionary's lines.
@@ -136,16 +215,19 @@ QString useTablePath(Language language)
     return language == Language::Persian ? QStringLiteral(":/dictionary/use-fa.tsv") : QStringLiteral(":/dictionary/use-ar.tsv");
 }
 
-QHash<QString, WordUse> readWordUse(Language language, const std::atomic_bool *cancelled)
+ViewTable<WordUse> readWordUse(Language language, const std::atomic_bool *cancelled)
 {
-    QHash<QString, WordUse> out;
     QFile file(useTablePath(language));
     if (!file.open(QIODevice::ReadOnly))
-        return out;
+        return {};
     const QByteArray bytes = file.readAll();
     const QByteArrayView text(bytes);
-    out.reserve(text.count('\n'));
+    ViewTable<WordUse> out(std::size_t(text.count('\n')), std::size_t(text.size()) / 2);
     std::vector<QChar> buffer(64);
+    // The Persian verb prefixes, without their ZWNJ.
+    std::vector<QString> prefixWords;
+    for (const QString &prefix : persianPrefixes)
+        prefixWords.push_back(prefix.chopped(1));
     qsizetype lineNumber = 0;
     for (qsizetype from = 0; from < text.size();) {
         qsizetype end = text.indexOf('\n', from);
@@ -164,22 +246,34 @@ QHash<QString, WordUse> readWordUse(Language language, const std::atomic_bool *c
         const bool ocr = line.sliced(tab2 + 1) == "1";
         if (std::size_t(tab1) > buffer.size())
             buffer.resize(std::size_t(tab1));
-        const qsizetype length = simpleUtf8(line.first(tab1), buffer.data());
-        const QString decoded = length < 0 ? QString::fromUtf8(line.first(tab1)) : QString();
-        const QStringView written = length < 0 ? QStringView(decoded) : QStringView(buffer.data(), length);
-        QString word = std::any_of(written.cbegin(), written.cend(), [](QChar c) { return ArabicScript::isMark(c.unicode()) || c.unicode() == ArabicScript::tatweel; })
-                           ? ArabicScript::stripMarks(written)
-                           : written.toString();
-        if (language == Language::Persian) // Arabic letters typed for Persian ones
-            word.replace(QChar(0x064A), QChar(0x06CC)).replace(QChar(0x0649), QChar(0x06CC)).replace(QChar(0x0643), QChar(0x06A9));
-        WordUse &u = out[word];
+        qsizetype length = simpleUtf8(line.first(tab1), buffer.data());
+        if (length < 0) {
+            const QString decoded = QString::fromUtf8(line.first(tab1));
+            if (std::size_t(decoded.size()) > buffer.size())
+                buffer.resize(std::size_t(decoded.size()));
+            std::copy(decoded.cbegin(), decoded.cend(), buffer.begin());
+            length = decoded.size();
+        }
+        // Marks and tatweel out, where the word lies: it only gets shorter.
+        QChar *const word = buffer.data();
+        length = std::remove_if(word, word + length, [](QChar c) { return ArabicScript::isMark(c.unicode()) || c.unicode() == ArabicScript::tatweel; }) - word;
+        if (language == Language::Persian) { // Arabic letters typed for Persian ones
+            for (QChar &c : std::span(word, std::size_t(length))) {
+                if (c.unicode() == 0x064A || c.unicode() == 0x0649)
+                    c = QChar(0x06CC);
+                else if (c.unicode() == 0x0643)
+                    c = QChar(0x06A9);
+            }
+        }
+        const QStringView w(word, length);
+        WordUse &u = out[w];
         u.count += count;
         u.ocr = u.ocr || ocr;
         // A Persian verb prefix written with a ZWNJ is used as often as the
         // words it starts, and is completed on its own.
-        for (const QString &prefix : persianPrefixes) {
-            if (language == Language::Persian && word.startsWith(prefix) && word.size() > prefix.size()) {
-                WordUse &p = out[prefix.chopped(1)];
+        for (std::size_t k = 0; language == Language::Persian && k < prefixWords.size(); ++k) {
+            if (w.startsWith(persianPrefixes[k]) && w.size() > persianPrefixes[k].size()) {
+                WordUse &p = out[prefixWords[k]];
                 p.count += count;
                 p.ocr = p.ocr || ocr;
             }
@@ -391,7 +485,7 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
     qsizetype cut = dic.size() - std::max<qsizetype>(0, (dic.size() - 2 * useBytes) / 2);
     while (cut < dic.size() && dic[cut - 1] != '\n')
         ++cut;
-    QHash<QString, WordUse> use;
+    ViewTable<WordUse> use;
     PrefixIndex::Words rest;
     std::vector<quint32> restListed;
     bool restRead = true;
@@ -434,33 +528,42 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
     if (mapped)
         dicFile.unmap(const_cast<uchar *>(mapped));
     for (const quint32 i : listed) {
-        const QStringView w = entries.word(i);
-        if (const auto it = use.find(QString::fromRawData(reinterpret_cast<const QChar *>(w.utf16()), w.size())); it != use.end())
-            it->listed = true;
+        if (WordUse *u = use.find(entries.word(i)))
+            u->listed = true;
     }
     listed = {};
     {
         // Words of real text join the list when they are common, or when the
         // list has them spelt with or without a joiner.
-        QHash<QString, bool> variants;
-        for (auto it = use.cbegin(); it != use.cend(); ++it) {
-            if (!it->listed && !it->common())
-                variants.insert(ArabicScript::withoutJoiners(it.key()), false);
+        std::vector<char16_t> plain;
+        const auto withoutJoiners = [&plain](QStringView w) {
+            plain.clear();
+            for (const QChar c : w) {
+                if (c.unicode() != ArabicScript::zwnj && c.unicode() != ArabicScript::zwj)
+                    plain.push_back(c.unicode());
+            }
+            return QStringView(plain.data(), qsizetype(plain.size()));
+        };
+        ViewTable<bool> variants(use.items().size());
+        for (const auto &item : use.items()) {
+            if (!item.value.listed && !item.value.common())
+                variants[withoutJoiners(use.key(item))];
         }
         const std::size_t words = variants.isEmpty() ? 0 : entries.size();
         for (std::size_t i = 0; i < words; ++i) {
-            const QStringView w = entries.word(i);
-            const bool joined = std::any_of(w.cbegin(), w.cend(), [](QChar c) { return c == QChar(ArabicScript::zwnj) || c == QChar(ArabicScript::zwj); });
-            const QString plain = joined ? ArabicScript::withoutJoiners(w) : QString::fromRawData(w.data(), w.size());
-            if (const auto v = variants.find(plain); v != variants.end())
+            if (bool *v = variants.find(withoutJoiners(entries.word(i))))
                 *v = true;
         }
-        for (auto it = use.cbegin(); it != use.cend(); ++it) {
-            if (it->listed || it->common() || variants.value(ArabicScript::withoutJoiners(it.key())))
-                entries.add(it.key(), it->weight());
+        for (const auto &item : use.items()) {
+            const WordUse &u = item.value;
+            if (u.listed || u.common()) {
+                entries.add(use.key(item), u.weight());
+            } else if (const bool *v = variants.find(withoutJoiners(use.key(item))); v && *v) {
+                entries.add(use.key(item), u.weight());
+            }
         }
     }
-    use.clear();
+    use = {};
     if (stop())
         return fail(cancelledText);
     // Everyday words the lists lack ("مرسی", "مرحبا"), typed in Latin most of all.
