@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QSyntaxHighlighter>
 #include <QTextCursor>
 #include <QSignalSpy>
 #include <QTest>
@@ -268,6 +269,31 @@ void TestRemember::bigDraftTakenInSlices()
     QCoreApplication::processEvents(); // a slice or so taken
     QTextCursor(field->document()).insertText(QStringLiteral("اول "));
     QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+    QCOMPARE(got, QStringLiteral("اول ") + big);
+    QVERIFY(snapshot.restarts() > 0);
+
+    // Underlines laid over the text between slices, as the spell check does
+    // all along a big text, leave the text as it is: nothing is taken again.
+    struct Underliner : QSyntaxHighlighter {
+        using QSyntaxHighlighter::QSyntaxHighlighter;
+        void highlightBlock(const QString &text) override
+        {
+            QTextCharFormat wavy;
+            wavy.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+            setFormat(0, int(text.size()), wavy);
+        }
+    } underliner(static_cast<QObject *>(nullptr));
+    underliner.setDocument(field->document());
+    done = false;
+    const int revision = field->document()->revision();
+    snapshot.take([&](const QString &text) { got = text, done = true; });
+    for (QTextBlock b = field->document()->begin(); !done && b.isValid(); b = b.next().next().next()) {
+        underliner.rehighlightBlock(b);
+        QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+    QVERIFY(field->document()->revision() != revision); // the underlines were laid while it was taken
+    QCOMPARE(snapshot.restarts(), 0);
     QCOMPARE(got, QStringLiteral("اول ") + big);
 
     // The draft the field keeps is that text.

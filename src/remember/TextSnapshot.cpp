@@ -5,6 +5,11 @@ TextSnapshot::TextSnapshot(QTextDocument *document, QObject *parent) : QObject(p
     m_timer.setSingleShot(true);
     m_timer.setInterval(0);
     connect(&m_timer, &QTimer::timeout, this, &TextSnapshot::runSlice);
+    // Edits to the text, not the underlines the spell check lays over it:
+    // those change the document's revision too, and come all the time
+    // while a big text is checked.
+    if (document)
+        connect(document, &QTextDocument::contentsChange, this, [this] { m_edited = true; });
 }
 
 QString TextSnapshot::wholeText(const QTextDocument &document)
@@ -38,14 +43,14 @@ void TextSnapshot::restart()
     m_text.clear();
     m_text.reserve(m_document->characterCount());
     m_block = m_document->begin();
-    m_revision = m_document->revision();
+    m_edited = false;
 }
 
 void TextSnapshot::runSlice()
 {
     if (!m_document || !m_done)
         return;
-    if (m_document->revision() != m_revision) {
+    if (m_edited) {
         if (++m_restarts > kMaxRestarts) {
             m_text = wholeText(*m_document);
             finish();

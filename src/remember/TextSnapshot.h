@@ -29,6 +29,8 @@ public:
     // text is being taken replaces the waiting `done`.
     void take(std::function<void(const QString &)> done);
     bool isTaking() const { return bool(m_done); }
+    // How often the text being (or last) taken was taken again from its start.
+    int restarts() const { return m_restarts; }
     // What the field would give, in one go.
     static QString wholeText(const QTextDocument &document);
 
@@ -40,7 +42,7 @@ private:
     QPointer<QTextDocument> m_document;
     std::function<void(const QString &)> m_done;
     QTextBlock m_block;
-    int m_revision = -1;
+    bool m_edited = false; // since the text began to be taken
     int m_restarts = 0;
     QString m_text;
     QTimer m_timer;
