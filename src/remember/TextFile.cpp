@@ -8,6 +8,7 @@
 #include <unicode/ucnv.h>
 
 #include <optional>
+#include <vector>
 
 namespace TextFile {
 
@@ -37,6 +38,28 @@ std::optional<QString> fromWindows1256(const QByteArray &bytes)
         return std::nullopt;
     out.truncate(n);
     return out;
+}
+
+// Whether the bytes are UTF-8, checked a piece at a time: decoding a
+// 20 MB file whole only to see whether it can be would hold its text once
+// more in memory. Pieces are cut where a character starts, so each is
+// checked on its own exactly as the whole would be.
+bool isUtf8(QByteArrayView bytes)
+{
+    constexpr qsizetype piece = 1 << 16;
+    std::vector<QChar> buffer;
+    for (qsizetype from = 0; from < bytes.size();) {
+        qsizetype to = qMin(bytes.size(), from + piece);
+        for (int back = 0; back < 3 && to < bytes.size() && (uchar(bytes[to]) & 0xC0) == 0x80; ++back)
+            --to;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        buffer.resize(std::size_t(decoder.requiredSpace(to - from)));
+        decoder.appendToBuffer(buffer.data(), bytes.sliced(from, to - from));
+        if (decoder.hasError())
+            return false;
+        from = to;
+    }
+    return true;
 }
 
 } // namespace
@@ -100,7 +123,7 @@ Read read(const QString &path)
         r.bytes.clear();
         return r;
     }
-    if (!decode(r.bytes, Encoding::Utf8).ok) {
+    if (!isUtf8(r.bytes)) {
         r.status = Read::NotUtf8;
         r.error = QCoreApplication::translate("TextFile", "The file is not UTF-8 text.");
         return r;
