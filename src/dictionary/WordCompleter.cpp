@@ -38,12 +38,24 @@ QString WordCompleter::partialWordBefore(QStringView text, qsizetype caret)
     return text.mid(from, to - from).toString();
 }
 
+WordLanguage WordCompleter::languageBefore(QStringView text)
+{
+    // A few words back at most: a quotation in the other language ends soon.
+    const auto spans = ArabicScript::words(text);
+    for (qsizetype i = spans.size() - 1, seen = 0; i >= 0 && seen < 12; --i, ++seen) {
+        const WordLanguage guess = guessLanguage(text.mid(spans[i].start, spans[i].length));
+        if (guess != WordLanguage::Either)
+            return guess;
+    }
+    return WordLanguage::Either;
+}
+
 void WordCompleter::noteWritten(QStringView word)
 {
     m_service.wordCounts().add(word);
 }
 
-QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, int max)
+QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, int max, QStringView before)
 {
     QList<Completion> out;
     const QString prefix = ArabicScript::stripMarks(partial);
@@ -55,7 +67,7 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
             words.append(w);
     };
     // A Persian prefix is offered whole, since it takes a ZWNJ and not a space.
-    for (const QString &w : m_service.wordCounts().complete(prefix, max, true))
+    for (const QString &w : m_service.wordCounts().complete(prefix, max + 1, true))
         if (ArabicScript::foldKey(w).size() > ArabicScript::foldKey(prefix).size() || isPersianPrefix(w))
             add(w);
     for (const QString &w : m_service.userWords().complete(prefix, max))
@@ -67,18 +79,22 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
         struct Found {
             QString word;
             float use;
+            bool likely; // in the language the word or the text before it shows
         };
         std::vector<Found> found, derived;
         const WordLanguage guess = guessLanguage(prefix);
+        const WordLanguage context = guess == WordLanguage::Either ? languageBefore(before) : guess;
         for (Language language : allLanguages) {
             if (!mayBe(guess, language))
                 continue;
             const auto dictionary = m_service.use(language);
             if (!dictionary)
                 continue;
-            for (const QString &w : dictionary->complete(prefix, max, language == Language::Persian))
+            const bool likely = mayBe(context, language);
+            // One more than shown: the word just as written is not offered.
+            for (const QString &w : dictionary->complete(prefix, max + 1, language == Language::Persian))
                 if (ArabicScript::foldKey(w).size() > ArabicScript::foldKey(prefix).size() || isPersianPrefix(w))
-                    found.push_back({w, dictionary->use(w)});
+                    found.push_back({w, dictionary->use(w), likely});
             if (language != Language::Arabic)
                 continue;
             for (const QString &clitic : arabicClitics) {
@@ -87,11 +103,13 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
                 for (const QString &stem : dictionary->complete(prefix.mid(clitic.size()), max)) {
                     const QString w = clitic + stem;
                     if (dictionary->known(w))
-                        derived.push_back({w, dictionary->use(stem)});
+                        derived.push_back({w, dictionary->use(stem), likely});
                 }
             }
         }
-        const auto byUse = [](const Found &a, const Found &b) { return a.use > b.use; };
+        const auto byUse = [](const Found &a, const Found &b) {
+            return a.likely != b.likely ? a.likely : a.use > b.use;
+        };
         std::stable_sort(found.begin(), found.end(), byUse);
         std::stable_sort(derived.begin(), derived.end(), byUse);
         for (const auto *list : {&found, &derived})
