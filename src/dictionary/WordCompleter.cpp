@@ -3,6 +3,8 @@
 #include "ArabicScript.h"
 #include "DictionaryService.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <vector>
 
@@ -62,12 +64,19 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
     if (ArabicScript::foldKey(prefix).isEmpty() || max <= 0)
         return out;
     QStringList words;
+    QSet<QString> spelt; // one spelling of a word: the first, with or without a ZWNJ
     auto add = [&](const QString &w) {
-        if (!words.contains(w))
+        const QString plain = ArabicScript::withoutJoiners(w);
+        if (!spelt.contains(plain)) {
+            spelt.insert(plain);
             words.append(w);
+        }
     };
+    // More than shown is asked of each list: the word as written and other
+    // spellings of one word are left out. The index keeps this many ready.
+    const int asked = max + 4;
     // A Persian prefix is offered whole, since it takes a ZWNJ and not a space.
-    for (const QString &w : m_service.wordCounts().complete(prefix, max + 1, true))
+    for (const QString &w : m_service.wordCounts().complete(prefix, asked, true))
         if (ArabicScript::foldKey(w).size() > ArabicScript::foldKey(prefix).size() || isPersianPrefix(w))
             add(w);
     for (const QString &w : m_service.userWords().complete(prefix, max))
@@ -91,8 +100,7 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
             if (!dictionary)
                 continue;
             const bool likely = mayBe(context, language);
-            // One more than shown: the word just as written is not offered.
-            for (const QString &w : dictionary->complete(prefix, max + 1, language == Language::Persian))
+            for (const QString &w : dictionary->complete(prefix, asked, language == Language::Persian))
                 if (ArabicScript::foldKey(w).size() > ArabicScript::foldKey(prefix).size() || isPersianPrefix(w))
                     found.push_back({w, dictionary->use(w), likely});
             if (language != Language::Arabic)
