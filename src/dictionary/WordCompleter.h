@@ -23,7 +23,7 @@ public:
     };
 
     // How many the completion strip offers at most (fewer when they do not fit).
-    static constexpr int kShown = 8;
+    static constexpr int kShown = 7;
 
     explicit WordCompleter(DictionaryService &service);
 
