@@ -8,7 +8,7 @@ ZARNAB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ZARNAB_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev libx11-dev libxtst-dev libxcb1-dev
-    libxkbcommon-dev xkb-data libicu-dev
+    libxkbcommon-dev libwayland-dev xkb-data libicu-dev
     libhunspell-dev hunspell-ar myspell-fa
     qt6-l10n-tools qt6-translations-l10n
     libespeak-ng-dev espeak-ng-data libasound2-dev
@@ -18,7 +18,7 @@ ZARNAB_PACKAGES=(
 # scripts/bench and scripts/fuzz add these).
 ZARNAB_TEST_PACKAGES=(
     xvfb xauth xdotool xclip x11-utils
-    desktop-file-utils appstream dpkg-dev lintian weston qt6-wayland
+    desktop-file-utils appstream dpkg-dev lintian weston qt6-wayland sway foot
     at-spi2-core python3-pyatspi dbus-daemon
     libbenchmark-dev libxdamage-dev
     clang libclang-rt-dev

@@ -660,16 +660,32 @@
 <context>
     <name>TextSender</name>
     <message>
-        <source>Not available on Wayland: this desktop offers Zarnab no way to type into or activate other programs&apos; windows. Copy the text and paste it there instead.</source>
-        <translation>غير متاح على Wayland: لا يتيح سطح المكتب هذا لزرنب أي وسيلة للكتابة في نوافذ البرامج الأخرى أو تنشيطها. انسخ النص والصقه هناك بدلًا من ذلك.</translation>
-    </message>
-    <message>
         <source>Not available: the X server does not offer the XTest extension.</source>
         <translation>غير متاح: لا يوفّر خادم X الامتداد XTest.</translation>
     </message>
     <message>
         <source>Not available on this display (%1).</source>
         <translation>غير متاح على هذه الشاشة (%1).</translation>
+    </message>
+    <message>
+        <source>Not available on Wayland here: Zarnab was built without Wayland&apos;s client library. Copy the text and paste it there instead.</source>
+        <translation>غير متاح على Wayland هنا: بُني زرنب دون مكتبة عميل Wayland. انسخ النص والصقه هناك بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>Not available on Wayland here: this desktop offers programs no virtual keyboard (GNOME and KDE Plasma do not; sway, labwc, Hyprland and wayfire do). Copy the text and paste it there instead.</source>
+        <translation>غير متاح على Wayland هنا: لا يتيح سطح المكتب هذا للبرامج لوحة مفاتيح افتراضية (لا يتيحها GNOME ولا KDE Plasma؛ ويتيحها sway وlabwc وHyprland وwayfire). انسخ النص والصقه هناك بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>Not available on Wayland here: this desktop does not let programs give the focus back to another program&apos;s window (sway, labwc, Hyprland and wayfire do). Copy the text and paste it there instead.</source>
+        <translation>غير متاح على Wayland هنا: لا يسمح سطح المكتب هذا للبرامج بإعادة التركيز إلى نافذة برنامج آخر (يسمح بذلك sway وlabwc وHyprland وwayfire). انسخ النص والصقه هناك بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>Not available on Wayland here: the compositor refused Zarnab a virtual keyboard.</source>
+        <translation>غير متاح على Wayland هنا: رفض المُركِّب منح زرنب لوحة مفاتيح افتراضية.</translation>
+    </message>
+    <message>
+        <source>Not available on Wayland here: Zarnab could not open a connection of its own to the compositor.</source>
+        <translation>غير متاح على Wayland هنا: تعذّر على زرنب فتح اتصال خاص به بالمُركِّب.</translation>
     </message>
 </context>
 <context>

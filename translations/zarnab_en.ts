@@ -652,16 +652,32 @@
 <context>
     <name>TextSender</name>
     <message>
-        <source>Not available on Wayland: this desktop offers Zarnab no way to type into or activate other programs&apos; windows. Copy the text and paste it there instead.</source>
-        <translation>Not available on Wayland: this desktop offers Zarnab no way to type into or activate other programs&apos; windows. Copy the text and paste it there instead.</translation>
-    </message>
-    <message>
         <source>Not available: the X server does not offer the XTest extension.</source>
         <translation>Not available: the X server does not offer the XTest extension.</translation>
     </message>
     <message>
         <source>Not available on this display (%1).</source>
         <translation>Not available on this display (%1).</translation>
+    </message>
+    <message>
+        <source>Not available on Wayland here: Zarnab was built without Wayland&apos;s client library. Copy the text and paste it there instead.</source>
+        <translation>Not available on Wayland here: Zarnab was built without Wayland&apos;s client library. Copy the text and paste it there instead.</translation>
+    </message>
+    <message>
+        <source>Not available on Wayland here: this desktop offers programs no virtual keyboard (GNOME and KDE Plasma do not; sway, labwc, Hyprland and wayfire do). Copy the text and paste it there instead.</source>
+        <translation>Not available on Wayland here: this desktop offers programs no virtual keyboard (GNOME and KDE Plasma do not; sway, labwc, Hyprland and wayfire do). Copy the text and paste it there instead.</translation>
+    </message>
+    <message>
+        <source>Not available on Wayland here: this desktop does not let programs give the focus back to another program&apos;s window (sway, labwc, Hyprland and wayfire do). Copy the text and paste it there instead.</source>
+        <translation>Not available on Wayland here: this desktop does not let programs give the focus back to another program&apos;s window (sway, labwc, Hyprland and wayfire do). Copy the text and paste it there instead.</translation>
+    </message>
+    <message>
+        <source>Not available on Wayland here: the compositor refused Zarnab a virtual keyboard.</source>
+        <translation>Not available on Wayland here: the compositor refused Zarnab a virtual keyboard.</translation>
+    </message>
+    <message>
+        <source>Not available on Wayland here: Zarnab could not open a connection of its own to the compositor.</source>
+        <translation>Not available on Wayland here: Zarnab could not open a connection of its own to the compositor.</translation>
     </message>
 </context>
 <context>

@@ -650,16 +650,32 @@
 <context>
     <name>TextSender</name>
     <message>
-        <source>Not available on Wayland: this desktop offers Zarnab no way to type into or activate other programs&apos; windows. Copy the text and paste it there instead.</source>
-        <translation>در ویلند در دسترس نیست: این میزکار هیچ راهی برای تایپ در پنجره‌های برنامه‌های دیگر یا فعال کردن آن‌ها در اختیار زرنب نمی‌گذارد. به جای آن، متن را کپی کنید و آنجا بچسبانید.</translation>
-    </message>
-    <message>
         <source>Not available: the X server does not offer the XTest extension.</source>
         <translation>در دسترس نیست: سرور X افزونهٔ XTest را ارائه نمی‌دهد.</translation>
     </message>
     <message>
         <source>Not available on this display (%1).</source>
         <translation>روی این نمایشگر در دسترس نیست (%1).</translation>
+    </message>
+    <message>
+        <source>Not available on Wayland here: Zarnab was built without Wayland&apos;s client library. Copy the text and paste it there instead.</source>
+        <translation>اینجا در ویلند در دسترس نیست: زرنب بدون کتابخانهٔ کلاینت ویلند ساخته شده است. به جای آن، متن را کپی کنید و آنجا بچسبانید.</translation>
+    </message>
+    <message>
+        <source>Not available on Wayland here: this desktop offers programs no virtual keyboard (GNOME and KDE Plasma do not; sway, labwc, Hyprland and wayfire do). Copy the text and paste it there instead.</source>
+        <translation>اینجا در ویلند در دسترس نیست: این میزکار هیچ صفحه‌کلید مجازی‌ای در اختیار برنامه‌ها نمی‌گذارد (گنوم و کی‌دی‌ای پلاسما نمی‌گذارند؛ sway، labwc، Hyprland و wayfire می‌گذارند). به جای آن، متن را کپی کنید و آنجا بچسبانید.</translation>
+    </message>
+    <message>
+        <source>Not available on Wayland here: this desktop does not let programs give the focus back to another program&apos;s window (sway, labwc, Hyprland and wayfire do). Copy the text and paste it there instead.</source>
+        <translation>اینجا در ویلند در دسترس نیست: این میزکار به برنامه‌ها اجازه نمی‌دهد تمرکز را به پنجرهٔ برنامهٔ دیگری برگردانند (sway، labwc، Hyprland و wayfire اجازه می‌دهند). به جای آن، متن را کپی کنید و آنجا بچسبانید.</translation>
+    </message>
+    <message>
+        <source>Not available on Wayland here: the compositor refused Zarnab a virtual keyboard.</source>
+        <translation>اینجا در ویلند در دسترس نیست: کامپوزیتور به زرنب صفحه‌کلید مجازی نداد.</translation>
+    </message>
+    <message>
+        <source>Not available on Wayland here: Zarnab could not open a connection of its own to the compositor.</source>
+        <translation>اینجا در ویلند در دسترس نیست: زرنب نتوانست اتصالی از آنِ خود به کامپوزیتور باز کند.</translation>
     </message>
 </context>
 <context>

@@ -652,16 +652,32 @@
 <context>
     <name>TextSender</name>
     <message>
-        <source>Not available on Wayland: this desktop offers Zarnab no way to type into or activate other programs&apos; windows. Copy the text and paste it there instead.</source>
-        <translation>Indisponible sous Wayland&#xa0;: ce bureau ne donne à Zarnab aucun moyen de taper dans les fenêtres des autres programmes ni de les activer. Copiez plutôt le texte et collez-le là-bas.</translation>
-    </message>
-    <message>
         <source>Not available: the X server does not offer the XTest extension.</source>
         <translation>Indisponible&#xa0;: le serveur X ne propose pas l’extension XTest.</translation>
     </message>
     <message>
         <source>Not available on this display (%1).</source>
         <translation>Indisponible sur cet affichage (%1).</translation>
+    </message>
+    <message>
+        <source>Not available on Wayland here: Zarnab was built without Wayland&apos;s client library. Copy the text and paste it there instead.</source>
+        <translation>Indisponible ici sous Wayland&#xa0;: Zarnab a été compilé sans la bibliothèque cliente de Wayland. Copiez plutôt le texte et collez-le là-bas.</translation>
+    </message>
+    <message>
+        <source>Not available on Wayland here: this desktop offers programs no virtual keyboard (GNOME and KDE Plasma do not; sway, labwc, Hyprland and wayfire do). Copy the text and paste it there instead.</source>
+        <translation>Indisponible ici sous Wayland&#xa0;: ce bureau n’offre aux programmes aucun clavier virtuel (GNOME et KDE Plasma non&#xa0;; sway, labwc, Hyprland et wayfire oui). Copiez plutôt le texte et collez-le là-bas.</translation>
+    </message>
+    <message>
+        <source>Not available on Wayland here: this desktop does not let programs give the focus back to another program&apos;s window (sway, labwc, Hyprland and wayfire do). Copy the text and paste it there instead.</source>
+        <translation>Indisponible ici sous Wayland&#xa0;: ce bureau ne permet pas aux programmes de rendre le focus à la fenêtre d’un autre programme (sway, labwc, Hyprland et wayfire le permettent). Copiez plutôt le texte et collez-le là-bas.</translation>
+    </message>
+    <message>
+        <source>Not available on Wayland here: the compositor refused Zarnab a virtual keyboard.</source>
+        <translation>Indisponible ici sous Wayland&#xa0;: le compositeur a refusé un clavier virtuel à Zarnab.</translation>
+    </message>
+    <message>
+        <source>Not available on Wayland here: Zarnab could not open a connection of its own to the compositor.</source>
+        <translation>Indisponible ici sous Wayland&#xa0;: Zarnab n’a pas pu ouvrir sa propre connexion au compositeur.</translation>
     </message>
 </context>
 <context>

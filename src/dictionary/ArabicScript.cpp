@@ -2,28 +2,6 @@
 
 namespace ArabicScript {
 
-bool isLetter(char16_t c)
-{
-    if (c == tatweel)
-        return false;
-    return (c >= 0x0620 && c <= 0x064A) || (c >= 0x066E && c <= 0x066F) || (c >= 0x0671 && c <= 0x06D3)
-        || c == 0x06D5 || (c >= 0x06EE && c <= 0x06EF) || (c >= 0x06FA && c <= 0x06FC) || c == 0x06FF
-        || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08C9) || (c >= 0xFB50 && c <= 0xFDFB)
-        || (c >= 0xFE70 && c <= 0xFEFC);
-}
-
-bool isMark(char16_t c)
-{
-    return (c >= 0x0610 && c <= 0x061A) || (c >= 0x064B && c <= 0x065F) || c == 0x0670
-        || (c >= 0x06D6 && c <= 0x06DC) || (c >= 0x06DF && c <= 0x06E4) || (c >= 0x06E7 && c <= 0x06E8)
-        || (c >= 0x06EA && c <= 0x06ED) || (c >= 0x08CA && c <= 0x08FF && c != 0x08E2);
-}
-
-bool isWordChar(char16_t c)
-{
-    return isLetter(c) || isMark(c) || c == tatweel;
-}
-
 bool isNonJoining(char16_t c)
 {
     switch (c) {
@@ -46,30 +24,31 @@ bool isLatinLetter(char16_t c)
 
 QString stripMarks(QStringView word)
 {
-    QString out;
-    out.reserve(word.size());
+    QString out(word.size(), Qt::Uninitialized);
+    QChar *to = out.data();
     for (QChar ch : word) {
         if (!isMark(ch.unicode()) && ch.unicode() != tatweel)
-            out.append(ch);
+            *to++ = ch;
     }
+    out.truncate(to - out.constData());
     return out;
 }
 
 QString withoutJoiners(QStringView word)
 {
-    QString out;
-    out.reserve(word.size());
+    QString out(word.size(), Qt::Uninitialized);
+    QChar *to = out.data();
     for (QChar ch : word) {
         if (ch.unicode() != zwnj && ch.unicode() != zwj)
-            out.append(ch);
+            *to++ = ch;
     }
+    out.truncate(to - out.constData());
     return out;
 }
 
-QString foldKey(QStringView word)
+qsizetype foldKeyInto(QStringView word, char16_t *out)
 {
-    QString out;
-    out.reserve(word.size());
+    qsizetype n = 0;
     for (QChar ch : word) {
         char16_t c = ch.unicode();
         if (isMark(c) || c == tatweel || c == zwnj || c == zwj)
@@ -78,8 +57,15 @@ QString foldKey(QStringView word)
             c = 0x06CC;
         else if (c == 0x0643)
             c = 0x06A9;
-        out.append(QChar(c));
+        out[n++] = c;
     }
+    return n;
+}
+
+QString foldKey(QStringView word)
+{
+    QString out(word.size(), Qt::Uninitialized);
+    out.truncate(foldKeyInto(word, reinterpret_cast<char16_t *>(out.data())));
     return out;
 }
 

@@ -22,6 +22,8 @@
 #endif
 #include <cstring>
 #include <functional>
+#include <span>
+#include <thread>
 
 namespace {
 
@@ -63,10 +65,14 @@ constexpr float listedWeight = 0.5f;
 // The value of an .aff line "NAME value", or empty.
 QByteArray affValue(const QByteArray &aff, const QByteArray &name)
 {
-    for (const QByteArray &line : aff.split('\n')) {
-        const QByteArray t = line.trimmed();
+    for (qsizetype from = 0; from < aff.size();) {
+        qsizetype end = aff.indexOf('\n', from);
+        if (end < 0)
+            end = aff.size();
+        const QByteArrayView t = QByteArrayView(aff).sliced(from, end - from).trimmed();
+        from = end + 1;
         if (t.startsWith(name) && t.size() > name.size() && (t[name.size()] == ' ' || t[name.size()] == '\t'))
-            return t.mid(name.size()).trimmed();
+            return t.sliced(name.size()).trimmed().toByteArray();
     }
     return {};
 }
@@ -79,6 +85,84 @@ struct WordUse {
     bool listed = false;  // in the dictionary's own list
     bool common() const { return ocr || count >= 3; }
     float weight() const { return std::log1p(float(count)) + (ocr ? 2.5f : 0.0f) + (listed ? listedWeight : 0.0f); }
+};
+
+// Words with a value each, kept in one block of text and found by an open
+// hash over it: tens of thousands of words without a string apiece. Walked
+// in the order the words were first added.
+template<typename Value>
+class ViewTable
+{
+public:
+    struct Item {
+        quint32 from = 0;
+        quint32 size = 0;
+        Value value{};
+    };
+
+    ViewTable() : ViewTable(0, 0) { }
+    ViewTable(std::size_t expected, std::size_t units = 0)
+    {
+        m_items.reserve(expected);
+        m_text.reserve(units);
+        std::size_t places = 64;
+        while (places < 2 * expected)
+            places *= 2;
+        m_slots.assign(places, 0);
+    }
+
+    Value *find(QStringView word)
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = hash(word) & mask;; at = (at + 1) & mask) {
+            const quint32 slot = m_slots[at];
+            if (slot == 0)
+                return nullptr;
+            if (key(m_items[slot - 1]) == word)
+                return &m_items[slot - 1].value;
+        }
+    }
+    Value &operator[](QStringView word)
+    {
+        if (Value *v = find(word))
+            return *v;
+        if (2 * (m_items.size() + 1) > m_slots.size())
+            grow();
+        m_items.push_back({quint32(m_text.size()), quint32(word.size()), Value{}});
+        m_text.insert(m_text.end(), word.utf16(), word.utf16() + word.size());
+        place(quint32(m_items.size()));
+        return m_items.back().value;
+    }
+    QStringView key(const Item &item) const { return QStringView(m_text.data() + item.from, qsizetype(item.size)); }
+    const std::vector<Item> &items() const { return m_items; }
+    bool isEmpty() const { return m_items.empty(); }
+
+private:
+    static std::size_t hash(QStringView word)
+    {
+        std::uint64_t h = 0xcbf29ce484222325ULL;
+        for (const QChar c : word)
+            h = (h ^ c.unicode()) * 0x100000001b3ULL;
+        return std::size_t(h ^ (h >> 29));
+    }
+    void place(quint32 slot)
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t at = hash(key(m_items[slot - 1])) & mask;
+        while (m_slots[at] != 0)
+            at = (at + 1) & mask;
+        m_slots[at] = slot;
+    }
+    void grow()
+    {
+        m_slots.assign(m_slots.size() * 2, 0);
+        for (quint32 i = 1; i <= m_items.size(); ++i)
+            place(i);
+    }
+
+    std::vector<char16_t> m_text;
+    std::vector<Item> m_items;
+    std::vector<quint32> m_slots; // an item's index + 1, 0 where empty
 };
 
 // Whether the text is one word of the Arabic script as the editor parts
@@ -99,32 +183,99 @@ bool isOneWord(QStringView w)
     return letter;
 }
 
-QHash<QString, WordUse> readWordUse(Language language)
+// UTF-8 of up to three bytes, which is all an Arabic-script word list holds,
+// decoded by hand into out (room for in.size() units); -1 for anything else,
+// which is left to the decoder.
+qsizetype simpleUtf8(QByteArrayView in, QChar *out)
 {
-    QHash<QString, WordUse> out;
-    QFile file(language == Language::Persian ? QStringLiteral(":/dictionary/use-fa.tsv") : QStringLiteral(":/dictionary/use-ar.tsv"));
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        const uchar b = uchar(in[i]);
+        if (b < 0x80) {
+            out[n++] = QChar(b);
+        } else if (b >= 0xC2 && b <= 0xDF && i + 1 < in.size() && (uchar(in[i + 1]) & 0xC0) == 0x80) {
+            out[n++] = QChar(char16_t((b & 0x1F) << 6 | (uchar(in[i + 1]) & 0x3F)));
+            ++i;
+        } else if ((b & 0xF0) == 0xE0 && i + 2 < in.size() && (uchar(in[i + 1]) & 0xC0) == 0x80
+                   && (uchar(in[i + 2]) & 0xC0) == 0x80) { // ZWNJ and the like
+            const char16_t c = char16_t((b & 0x0F) << 12 | (uchar(in[i + 1]) & 0x3F) << 6 | (uchar(in[i + 2]) & 0x3F));
+            if (c < 0x0800 || (c >= 0xD800 && c <= 0xDFFF)) // overlong, or half a pair
+                return -1;
+            out[n++] = QChar(c);
+            i += 2;
+        } else {
+            return -1;
+        }
+    }
+    return n;
+}
+
+QString useTablePath(Language language)
+{
+    return language == Language::Persian ? QStringLiteral(":/dictionary/use-fa.tsv") : QStringLiteral(":/dictionary/use-ar.tsv");
+}
+
+ViewTable<WordUse> readWordUse(Language language, const std::atomic_bool *cancelled)
+{
+    QFile file(useTablePath(language));
     if (!file.open(QIODevice::ReadOnly))
-        return out;
-    const QString text = QString::fromUtf8(file.readAll());
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        if (line.startsWith(u'#'))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const QByteArrayView text(bytes);
+    ViewTable<WordUse> out(std::size_t(text.count('\n')), std::size_t(text.size()) / 2);
+    std::vector<QChar> buffer(64);
+    // The Persian verb prefixes, without their ZWNJ.
+    std::vector<QString> prefixWords;
+    for (const QString &prefix : persianPrefixes)
+        prefixWords.push_back(prefix.chopped(1));
+    qsizetype lineNumber = 0;
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype end = text.indexOf('\n', from);
+        if (end < 0)
+            end = text.size();
+        const QByteArrayView line = text.sliced(from, end - from);
+        from = end + 1;
+        if ((++lineNumber & 0xfff) == 0 && cancelled && cancelled->load(std::memory_order_relaxed))
+            return {};
+        // word, count, whether OCR-listed
+        const qsizetype tab1 = line.indexOf('\t');
+        const qsizetype tab2 = tab1 < 0 ? -1 : line.indexOf('\t', tab1 + 1);
+        if (line.startsWith('#') || tab1 <= 0 || tab2 < 0 || line.indexOf('\t', tab2 + 1) >= 0)
             continue;
-        const auto f = line.split(u'\t');
-        if (f.size() != 3 || f[0].isEmpty())
-            continue;
-        QString word = ArabicScript::stripMarks(f[0]);
-        if (language == Language::Persian) // Arabic letters typed for Persian ones
-            word.replace(QChar(0x064A), QChar(0x06CC)).replace(QChar(0x0649), QChar(0x06CC)).replace(QChar(0x0643), QChar(0x06A9));
-        WordUse &u = out[word];
-        u.count += f[1].toInt();
-        u.ocr = u.ocr || f[2] == u"1";
+        const int count = line.sliced(tab1 + 1, tab2 - tab1 - 1).toInt();
+        const bool ocr = line.sliced(tab2 + 1) == "1";
+        if (std::size_t(tab1) > buffer.size())
+            buffer.resize(std::size_t(tab1));
+        qsizetype length = simpleUtf8(line.first(tab1), buffer.data());
+        if (length < 0) {
+            const QString decoded = QString::fromUtf8(line.first(tab1));
+            if (std::size_t(decoded.size()) > buffer.size())
+                buffer.resize(std::size_t(decoded.size()));
+            std::copy(decoded.cbegin(), decoded.cend(), buffer.begin());
+            length = decoded.size();
+        }
+        // Marks and tatweel out, where the word lies: it only gets shorter.
+        QChar *const word = buffer.data();
+        length = std::remove_if(word, word + length, [](QChar c) { return ArabicScript::isMark(c.unicode()) || c.unicode() == ArabicScript::tatweel; }) - word;
+        if (language == Language::Persian) { // Arabic letters typed for Persian ones
+            for (QChar &c : std::span(word, std::size_t(length))) {
+                if (c.unicode() == 0x064A || c.unicode() == 0x0649)
+                    c = QChar(0x06CC);
+                else if (c.unicode() == 0x0643)
+                    c = QChar(0x06A9);
+            }
+        }
+        const QStringView w(word, length);
+        WordUse &u = out[w];
+        u.count += count;
+        u.ocr = u.ocr || ocr;
         // A Persian verb prefix written with a ZWNJ is used as often as the
         // words it starts, and is completed on its own.
-        for (const QString &prefix : persianPrefixes) {
-            if (language == Language::Persian && word.startsWith(prefix) && word.size() > prefix.size()) {
-                WordUse &p = out[prefix.chopped(1)];
-                p.count += f[1].toInt();
-                p.ocr = p.ocr || f[2] == u"1";
+        for (std::size_t k = 0; language == Language::Persian && k < prefixWords.size(); ++k) {
+            if (w.startsWith(persianPrefixes[k]) && w.size() > persianPrefixes[k].size()) {
+                WordUse &p = out[prefixWords[k]];
+                p.count += count;
+                p.ocr = p.ocr || ocr;
             }
         }
     }
@@ -178,10 +329,10 @@ bool Dictionary::readLexicon(const char *data, std::size_t size, const QByteArra
     return true;
 }
 
-bool Dictionary::mapLexicon(const QString &path, const QByteArray &identity)
+bool Dictionary::mapLexicon(const QString &path, const QByteArray &identity, bool check)
 {
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly) || !LexiconFile::checksumHolds(*file))
+    if (!file->open(QIODevice::ReadOnly) || (check && !LexiconFile::checksumHolds(*file)))
         return false;
     const uchar *map = file->map(0, file->size());
 #ifdef Q_OS_LINUX
@@ -205,14 +356,15 @@ void Dictionary::keepLexicon(const QString &path, const QByteArray &identity)
     out.addCopy(m_encoding.toLatin1());
     m_index.write(out);
     m_spellings.write(out);
-    const QByteArray image = out.image(identity);
     // Written whole or not at all, then used from the file like any later
-    // load; when it cannot be written, from memory.
+    // load (its checksum was worked out as it was written); when it cannot
+    // be written, from memory.
     if (!path.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath())) {
         QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(image) == image.size() && file.commit() && mapLexicon(path, identity))
+        if (file.open(QIODevice::WriteOnly) && out.write(file, identity) && file.commit() && mapLexicon(path, identity, false))
             return;
     }
+    const QByteArray image = out.image(identity);
     std::vector<std::uint64_t> aligned((std::size_t(image.size()) + 7) / 8);
     std::memcpy(aligned.data(), image.constData(), std::size_t(image.size()));
     if (readLexicon(reinterpret_cast<const char *>(aligned.data()), std::size_t(image.size()), identity, true))
@@ -247,11 +399,11 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
                 add(w);
         }
     };
-    std::vector<PrefixIndex::Entry> entries;
+    PrefixIndex::Words entries;
     if (options.ownLists && files.language == Language::Persian) {
         readList(QStringLiteral(":/dictionary/fa-extra.txt"), [&](const QString &w) {
             d->m_extra.insert(ArabicScript::withoutJoiners(ArabicScript::stripMarks(w)));
-            entries.push_back({w, listedWeight});
+            entries.add(w, listedWeight);
         });
     }
 
@@ -276,63 +428,149 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
         return fail(QCoreApplication::translate("Dictionary", "%1 declares an encoding this build cannot read: %2").arg(files.affPath, d->m_encoding));
     d->m_utf8 = set.toUpper() == "UTF-8";
 
-    QStringDecoder decode(set.constData());
-    const QString dic = decode(dicFile.readAll());
-    if (decode.hasError())
-        return fail(QCoreApplication::translate("Dictionary", "%1 is not in its declared encoding %2").arg(files.dicPath, d->m_encoding));
-
+    // The list read where it lies, and only each line's word decoded,
+    // straight into the block the index is built from.
+    QByteArray dicBytes;
+    const uchar *mapped = dicFile.size() > 0 ? dicFile.map(0, dicFile.size()) : nullptr;
+    if (!mapped)
+        dicBytes = dicFile.readAll();
+    const QByteArrayView dic = mapped ? QByteArrayView(mapped, dicFile.size()) : QByteArrayView(dicBytes);
     // The list's stems: for Arabic they are whole words without the affixes
-    // Hunspell adds, for Persian the list is every form already.
-    QHash<QString, WordUse> use = readWordUse(files.language);
-    const std::size_t ours = entries.size();
-    entries.reserve(ours + std::size_t(dic.count(u'\n')) + std::size_t(use.size()));
-    bool first = true;
-    qsizetype lineNumber = 0;
-    for (QStringView line : QStringView(dic).split(u'\n')) {
-        if ((++lineNumber & 0xfff) == 0 && stop())
-            return fail(cancelledText);
-        if (first) { // the word count
-            first = false;
-            continue;
+    // Hunspell adds, for Persian the list is every form already. False once
+    // cancelled, or when a word is not in the declared encoding.
+    const auto readLines = [&](QByteArrayView part, bool counted, PrefixIndex::Words &out, std::vector<quint32> &listed) {
+        QStringDecoder decode(set.constData());
+        std::vector<QChar> word(256);
+        qsizetype lineNumber = 0;
+        for (qsizetype from = 0; from < part.size();) {
+            qsizetype lineEnd = part.indexOf('\n', from);
+            if (lineEnd < 0)
+                lineEnd = part.size();
+            const QByteArrayView line = part.sliced(from, lineEnd - from);
+            from = lineEnd + 1;
+            if (++lineNumber == 1 && counted) { // the word count, a hint
+                const qsizetype count = line.trimmed().toLongLong();
+                if (count > 0 && count < dic.size() / 2) {
+                    out.items.reserve(out.items.size() + std::size_t(count));
+                    listed.reserve(std::size_t(count));
+                }
+                continue;
+            }
+            if ((lineNumber & 0xfff) == 0 && stop())
+                return false;
+            qsizetype end = 0;
+            while (end < line.size() && line[end] != '/' && line[end] != '\t' && line[end] != ' ' && line[end] != '\r')
+                ++end;
+            if (std::size_t(end) + 4 > word.size())
+                word.resize(std::size_t(end) + 4);
+            qsizetype length = d->m_utf8 ? simpleUtf8(line.first(end), word.data()) : -1;
+            if (length < 0) {
+                if (std::size_t(decode.requiredSpace(end)) > word.size())
+                    word.resize(std::size_t(decode.requiredSpace(end)));
+                length = decode.appendToBuffer(word.data(), line.first(end)) - word.data();
+            }
+            const QStringView w(word.data(), length);
+            if (!isOneWord(w))
+                continue;
+            listed.push_back(quint32(out.items.size()));
+            out.add(w, listedWeight);
         }
-        qsizetype end = 0;
-        while (end < line.size() && line[end] != u'/' && line[end] != u'\t' && line[end] != u' ' && line[end] != u'\r')
-            ++end;
-        const QStringView w = line.first(end);
-        if (!isOneWord(w))
-            continue;
-        QString word = w.toString();
-        if (const auto it = use.find(word); it != use.end())
-            it->listed = true;
-        entries.push_back({std::move(word), listedWeight});
+        return !decode.hasError();
+    };
+
+    // Beside the list, on a second core: the words of real text (neither
+    // needs the other until both are read), then the list's last part, its
+    // size set so that both cores finish together.
+    const qsizetype useBytes = QFileInfo(useTablePath(files.language)).size();
+    qsizetype cut = dic.size() - std::max<qsizetype>(0, (dic.size() - 2 * useBytes) / 2);
+    while (cut < dic.size() && dic[cut - 1] != '\n')
+        ++cut;
+    ViewTable<WordUse> use;
+    PrefixIndex::Words rest;
+    std::vector<quint32> restListed;
+    bool restRead = true;
+    std::thread beside([&, language = files.language] {
+        use = readWordUse(language, cancelled);
+        if (cut < dic.size())
+            restRead = readLines(dic.sliced(cut), false, rest, restListed);
+    });
+    struct Joined {
+        std::thread &thread;
+        ~Joined()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+    } joined{beside};
+
+    const std::size_t ours = entries.size();
+    entries.text.reserve(entries.text.size() + std::size_t(dic.size()) / 2);
+    std::vector<quint32> listed; // entries whose word the use table may hold
+    const bool firstRead = readLines(dic.first(cut), true, entries, listed);
+    beside.join();
+    if (stop())
+        return fail(cancelledText);
+    if (!firstRead || !restRead)
+        return fail(QCoreApplication::translate("Dictionary", "%1 is not in its declared encoding %2").arg(files.dicPath, d->m_encoding));
+    const quint32 base = quint32(entries.items.size());
+    for (PrefixIndex::Words::Item item : rest.items) {
+        item.from += quint32(entries.text.size());
+        entries.items.push_back(item);
     }
+    entries.text.insert(entries.text.end(), rest.text.begin(), rest.text.end());
+    for (const quint32 i : restListed)
+        listed.push_back(base + i);
+    rest = {};
+    restListed = {};
     if (entries.size() == ours)
         return fail(QCoreApplication::translate("Dictionary", "%1 holds no words").arg(files.dicPath));
+    dicBytes = {};
+    if (mapped)
+        dicFile.unmap(const_cast<uchar *>(mapped));
+    for (const quint32 i : listed) {
+        if (WordUse *u = use.find(entries.word(i)))
+            u->listed = true;
+    }
+    listed = {};
     {
         // Words of real text join the list when they are common, or when the
         // list has them spelt with or without a joiner.
-        QHash<QString, bool> variants;
-        for (auto it = use.cbegin(); it != use.cend(); ++it) {
-            if (!it->listed && !it->common())
-                variants.insert(ArabicScript::withoutJoiners(it.key()), false);
+        std::vector<char16_t> plain;
+        const auto withoutJoiners = [&plain](QStringView w) {
+            plain.clear();
+            for (const QChar c : w) {
+                if (c.unicode() != ArabicScript::zwnj && c.unicode() != ArabicScript::zwj)
+                    plain.push_back(c.unicode());
+            }
+            return QStringView(plain.data(), qsizetype(plain.size()));
+        };
+        ViewTable<bool> variants(use.items().size());
+        for (const auto &item : use.items()) {
+            if (!item.value.listed && !item.value.common())
+                variants[withoutJoiners(use.key(item))];
         }
-        for (const PrefixIndex::Entry &e : entries) {
-            if (const auto v = variants.find(ArabicScript::withoutJoiners(e.word)); v != variants.end())
+        const std::size_t words = variants.isEmpty() ? 0 : entries.size();
+        for (std::size_t i = 0; i < words; ++i) {
+            if (bool *v = variants.find(withoutJoiners(entries.word(i))))
                 *v = true;
         }
-        for (auto it = use.cbegin(); it != use.cend(); ++it) {
-            if (it->listed || it->common() || variants.value(ArabicScript::withoutJoiners(it.key())))
-                entries.push_back({it.key(), it->weight()});
+        for (const auto &item : use.items()) {
+            const WordUse &u = item.value;
+            if (u.listed || u.common()) {
+                entries.add(use.key(item), u.weight());
+            } else if (const bool *v = variants.find(withoutJoiners(use.key(item))); v && *v) {
+                entries.add(use.key(item), u.weight());
+            }
         }
     }
-    use.clear();
+    use = {};
     if (stop())
         return fail(cancelledText);
     // Everyday words the lists lack ("مرسی", "مرحبا"), typed in Latin most of all.
     if (options.ownLists)
         readList(files.language == Language::Persian ? QStringLiteral(":/dictionary/common-fa.txt")
                                                      : QStringLiteral(":/dictionary/common-ar.txt"),
-                 [&](const QString &w) { entries.push_back({w, listedWeight}); });
+                 [&](const QString &w) { entries.add(w, listedWeight); });
     d->m_index.build(std::move(entries), cancelled);
     if (stop())
         return fail(cancelledText);

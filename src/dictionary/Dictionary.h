@@ -86,7 +86,8 @@ private:
     // Word without joiners; lexiconOnly leaves Hunspell out, and the lock is not needed then.
     bool persianLocked(const QString &word, bool prefixes, bool lexiconOnly = false) const;
     bool persianStemLocked(const QString &word, bool lexiconOnly) const;
-    bool mapLexicon(const QString &path, const QByteArray &identity);
+    // The checksum is checked unless this program has just written the file.
+    bool mapLexicon(const QString &path, const QByteArray &identity, bool check = true);
     bool readLexicon(const char *data, std::size_t size, const QByteArray &identity, bool checked);
     void keepLexicon(const QString &path, const QByteArray &identity);
 

@@ -1,5 +1,6 @@
 #include "LexiconFile.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 
 #include <cstring>
@@ -68,6 +69,15 @@ bool checksumHolds(QFile &file)
 
 QByteArray LexiconWriter::image(const QByteArray &identity) const
 {
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    write(buffer, identity);
+    return out;
+}
+
+bool LexiconWriter::write(QIODevice &out, const QByteArray &identity) const
+{
     const auto padded = [](std::size_t n) { return (n + 7) / 8 * 8; };
     std::vector<std::uint64_t> table;
     std::size_t payload = 0; // from the end of the table
@@ -77,13 +87,10 @@ QByteArray LexiconWriter::image(const QByteArray &identity) const
         payload = padded(payload + p.size);
     }
     const std::size_t tableBytes = table.size() * sizeof(std::uint64_t);
-    QByteArray out(qsizetype(sizeof(Header) + tableBytes + payload), '\0');
-    char *body = out.data() + sizeof(Header);
-    std::memcpy(body, table.data(), tableBytes);
-    for (std::size_t i = 0; i < m_pieces.size(); ++i) {
-        if (m_pieces[i].size > 0)
-            std::memcpy(body + tableBytes + table[2 * i], m_pieces[i].data, m_pieces[i].size);
-    }
+    // A piece's padding is zeros, as the checksum reads a short last word.
+    std::uint64_t h = LexiconFile::checksum(reinterpret_cast<const char *>(table.data()), tableBytes);
+    for (const Piece &p : m_pieces)
+        h = LexiconFile::checksum(p.data, p.size, h);
 
     Header header;
     std::memcpy(header.magic, magic, sizeof magic);
@@ -91,9 +98,16 @@ QByteArray LexiconWriter::image(const QByteArray &identity) const
     std::memcpy(header.identity, id.constData(), sizeof header.identity);
     header.count = m_pieces.size();
     header.payloadSize = tableBytes + payload;
-    header.checksum = LexiconFile::checksum(body, std::size_t(header.payloadSize));
-    std::memcpy(out.data(), &header, sizeof header);
-    return out;
+    header.checksum = h;
+    const auto put = [&out](const char *data, std::size_t size) { return size == 0 || out.write(data, qint64(size)) == qint64(size); };
+    if (!put(reinterpret_cast<const char *>(&header), sizeof header) || !put(reinterpret_cast<const char *>(table.data()), tableBytes))
+        return false;
+    const char zeros[8] = {};
+    for (const Piece &p : m_pieces) {
+        if (!put(p.data, p.size) || !put(zeros, padded(p.size) - p.size))
+            return false;
+    }
+    return true;
 }
 
 bool LexiconReader::open(const char *data, std::size_t size, const QByteArray &identity, bool checksumChecked)

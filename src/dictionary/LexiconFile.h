@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QIODevice>
 #include <QString>
 
 #include <cstdint>
@@ -42,6 +43,8 @@ public:
 
     // The whole file, for what `identity` names (files, their sizes and times, program).
     QByteArray image(const QByteArray &identity) const;
+    // The same written out a piece at a time, never whole in memory.
+    bool write(QIODevice &out, const QByteArray &identity) const;
 
 private:
     struct Piece {

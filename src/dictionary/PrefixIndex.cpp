@@ -1,6 +1,7 @@
 #include "PrefixIndex.h"
 
 #include "ArabicScript.h"
+#include "KeyOrder.h"
 #include "LexiconFile.h"
 
 #include <algorithm>
@@ -18,35 +19,43 @@ int joiners(QStringView word)
 
 } // namespace
 
-void PrefixIndex::build(std::vector<Entry> words, const std::atomic_bool *cancelled)
+void PrefixIndex::build(Words words, const std::atomic_bool *cancelled)
 {
     const auto stop = [cancelled] { return cancelled && cancelled->load(std::memory_order_relaxed); };
     // Every word's key side by side, and the words in key order: one sort
     // of small numbers over one block of memory, no table of strings.
+    const std::size_t n = words.size();
     std::vector<char16_t> keyText;
-    std::vector<quint32> keyFrom(words.size() + 1, 0);
+    keyText.reserve(words.text.size());
+    std::vector<quint32> keyFrom(n + 1, 0);
     std::vector<quint32> order;
-    order.reserve(words.size());
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        Entry &e = words[i];
-        if (std::any_of(e.word.cbegin(), e.word.cend(), [](QChar c) { return ArabicScript::isMark(c.unicode()) || c.unicode() == ArabicScript::tatweel; }))
-            e.word = ArabicScript::stripMarks(e.word);
-        keyFrom[i] = quint32(keyText.size());
-        const QString key = ArabicScript::foldKey(e.word);
-        if (key.isEmpty() || key.size() > maxKeyLength)
+    order.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        QStringView w = words.word(i);
+        if (std::any_of(w.cbegin(), w.cend(), [](QChar c) { return ArabicScript::isMark(c.unicode()) || c.unicode() == ArabicScript::tatweel; })) {
+            // Marks stripped where the word lies: it only gets shorter.
+            char16_t *at = words.text.data() + words.items[i].from;
+            const char16_t *end = std::remove_if(at, at + w.size(), [](char16_t c) { return ArabicScript::isMark(c) || c == ArabicScript::tatweel; });
+            words.items[i].size = quint32(end - at);
+            w = words.word(i);
+        }
+        const std::size_t at = keyText.size();
+        keyFrom[i] = quint32(at);
+        keyText.resize(at + std::size_t(w.size()));
+        const qsizetype length = ArabicScript::foldKeyInto(w, keyText.data() + at);
+        if (length == 0 || length > maxKeyLength) {
+            keyText.resize(at);
             continue;
-        keyText.insert(keyText.end(), key.utf16(), key.utf16() + key.size());
+        }
+        keyText.resize(at + std::size_t(length));
         order.push_back(quint32(i));
     }
-    keyFrom[words.size()] = quint32(keyText.size());
+    keyFrom[n] = quint32(keyText.size());
     const auto keyOf = [&](quint32 i) { return std::u16string_view(keyText.data() + keyFrom[i], keyFrom[i + 1] - keyFrom[i]); };
     if (stop())
         return;
-    std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
-        const int c = keyOf(a).compare(keyOf(b));
-        if (c != 0)
-            return c < 0;
-        const int w = QStringView(words[a].word).compare(QStringView(words[b].word));
+    KeyOrder::sort(order, keyOf, [&](quint32 a, quint32 b) {
+        const int w = words.word(a).compare(words.word(b));
         return w < 0 || (w == 0 && a < b);
     });
     if (stop())
@@ -56,30 +65,26 @@ void PrefixIndex::build(std::vector<Entry> words, const std::atomic_bool *cancel
     // share a key, so they sit side by side. The form used more is kept,
     // else the one with more joiners, else the first given; a word given
     // twice counts with its greater use.
-    struct Item {
-        quint32 word;
-        std::u16string_view key;
-    };
-    std::vector<Item> items;
+    std::vector<quint32> items; // the words kept, in (key, word) order
     items.reserve(order.size());
     for (std::size_t run = 0; run < order.size();) {
         std::size_t end = run + 1;
         while (end < order.size() && keyOf(order[end]) == keyOf(order[run]))
             ++end;
         if (end - run == 1) {
-            items.push_back({order[run], keyOf(order[run])});
+            items.push_back(order[run]);
             run = end;
             continue;
         }
         std::vector<std::pair<QString, quint32>> plain; // of each distinct word in the run, and the word
         for (std::size_t k = run; k < end; ++k) {
-            Entry &e = words[order[k]];
-            if (!plain.empty() && words[plain.back().second].word == e.word) { // sorted: repeats are neighbours
-                Entry &first = words[plain.back().second];
-                first.use = std::max(first.use, e.use);
+            const QStringView w = words.word(order[k]);
+            if (!plain.empty() && words.word(plain.back().second) == w) { // sorted: repeats are neighbours
+                Words::Item &first = words.items[plain.back().second];
+                first.use = std::max(first.use, words.items[order[k]].use);
                 continue;
             }
-            plain.push_back({joiners(e.word) ? ArabicScript::withoutJoiners(e.word) : e.word, order[k]});
+            plain.push_back({joiners(w) ? ArabicScript::withoutJoiners(w) : w.toString(), order[k]});
         }
         std::vector<bool> taken(plain.size(), false);
         for (std::size_t a = 0; a < plain.size(); ++a) {
@@ -90,44 +95,54 @@ void PrefixIndex::build(std::vector<Entry> words, const std::atomic_bool *cancel
                 if (taken[b] || plain[b].first != plain[a].first)
                     continue;
                 taken[b] = true;
-                const Entry &e = words[plain[b].second], &old = words[best];
-                if (e.use > old.use || (e.use == old.use && joiners(e.word) > joiners(old.word))
-                    || (e.use == old.use && joiners(e.word) == joiners(old.word) && plain[b].second < best))
+                const float use = words.items[plain[b].second].use, oldUse = words.items[best].use;
+                const int j = joiners(words.word(plain[b].second)), oldJ = joiners(words.word(best));
+                if (use > oldUse || (use == oldUse && j > oldJ) || (use == oldUse && j == oldJ && plain[b].second < best))
                     best = plain[b].second;
             }
-            items.push_back({best, keyOf(best)});
+            items.push_back(best);
         }
         // Back in (key, word) order.
         std::sort(items.end() - std::ptrdiff_t(std::count(taken.begin(), taken.end(), false)), items.end(),
-                  [&](const Item &x, const Item &y) { return words[x.word].word < words[y.word].word; });
+                  [&](quint32 x, quint32 y) { return words.word(x) < words.word(y); });
         run = end;
     }
-    order = {};
 
     std::vector<char16_t> keys, text;
     std::vector<quint32> keyStart, wordStart;
     std::vector<float> use;
-    std::size_t keyUnits = 0;
-    for (const Item &item : items)
-        keyUnits += item.key.size();
+    std::size_t keyUnits = 0, wordUnits = 0;
+    for (const quint32 item : items) {
+        const std::u16string_view key = keyOf(item);
+        const QStringView w = words.word(item);
+        keyUnits += key.size();
+        if (w != QStringView(key.data(), qsizetype(key.size())))
+            wordUnits += std::size_t(w.size());
+    }
     keys.reserve(keyUnits);
+    text.reserve(wordUnits);
     keyStart.reserve(items.size() + 1);
     wordStart.reserve(items.size() + 1);
     use.reserve(items.size());
     m_kept.clear();
-    for (const Item &item : items) {
-        const Entry &e = words[item.word];
+    for (const quint32 item : items) {
+        const QStringView w = words.word(item);
+        const std::u16string_view key = keyOf(item);
         keyStart.push_back(quint32(keys.size()));
-        keys.insert(keys.end(), item.key.begin(), item.key.end());
+        keys.insert(keys.end(), key.begin(), key.end());
         wordStart.push_back(quint32(text.size()));
         // Most words are their own key, and are not written twice.
-        if (QStringView(e.word) != QStringView(item.key.data(), qsizetype(item.key.size())))
-            text.insert(text.end(), e.word.utf16(), e.word.utf16() + e.word.size());
-        use.push_back(e.use);
+        if (w != QStringView(key.data(), qsizetype(key.size())))
+            text.insert(text.end(), w.utf16(), w.utf16() + w.size());
+        use.push_back(words.items[item].use);
     }
     keyStart.push_back(quint32(keys.size()));
     wordStart.push_back(quint32(text.size()));
     items = {};
+    order = {};
+    keyText = {};
+    keyFrom = {};
+    words = Words();
     m_keys.adopt(std::move(keys));
     m_words.adopt(std::move(text));
     m_keyStart.adopt(std::move(keyStart));

@@ -22,15 +22,29 @@ class PrefixIndex
 public:
     static constexpr int maxKeyLength = 40;
 
-    struct Entry {
-        QString word;
-        float use = 0; // higher is used more
+    // The words to index, side by side in one block rather than a string each.
+    struct Words {
+        struct Item {
+            quint32 from = 0;
+            quint32 size = 0;
+            float use = 0; // higher is used more
+        };
+        std::vector<char16_t> text;
+        std::vector<Item> items;
+
+        void add(QStringView word, float use)
+        {
+            items.push_back({quint32(text.size()), quint32(word.size()), use});
+            text.insert(text.end(), word.utf16(), word.utf16() + word.size());
+        }
+        QStringView word(std::size_t i) const { return QStringView(text.data() + items[i].from, items[i].size); }
+        std::size_t size() const { return items.size(); }
     };
 
     // Words differing only in ZWNJ or ZWJ are kept once: the form used more,
     // else the one with the joiner, which is today's spelling. Stops early,
     // leaving the index incomplete, once *cancelled turns true.
-    void build(std::vector<Entry> words, const std::atomic_bool *cancelled = nullptr);
+    void build(Words words, const std::atomic_bool *cancelled = nullptr);
 
     // Up to max words whose key starts with the folded prefix, most used
     // first, then shortest, then in key order; the prefix itself is left out

@@ -1,14 +1,18 @@
 #include "SpellingIndex.h"
 
 #include "ArabicScript.h"
+#include "KeyOrder.h"
 #include "LexiconFile.h"
 #include "PrefixIndex.h"
 
 #include <algorithm>
-#include <numeric>
+#include <functional>
 #include <string_view>
 
-char16_t SpellingIndex::foldLetter(char16_t c)
+namespace {
+
+// A letter of a key as a Latin spelling tells it apart.
+char16_t coarse(char16_t c)
 {
     switch (c) {
     case 0x0622: case 0x0623: case 0x0625: case 0x0671: return 0x0627; // آ أ إ ٱ -> ا
@@ -16,11 +20,17 @@ char16_t SpellingIndex::foldLetter(char16_t c)
     case 0x0643: return 0x06A9;                                        // ك -> ک
     case 0x0629: case 0x06C0: return 0x0647;                           // ة ۀ -> ه
     case 0x0624: return 0x0648;                                        // ؤ -> و
-    default: break;
+    default: return c;
     }
+}
+
+} // namespace
+
+char16_t SpellingIndex::foldLetter(char16_t c)
+{
     if (ArabicScript::isMark(c) || c == ArabicScript::tatweel || c == ArabicScript::zwnj || c == ArabicScript::zwj)
         return 0;
-    return c;
+    return coarse(c);
 }
 
 QString SpellingIndex::key(QStringView word)
@@ -48,22 +58,27 @@ int SpellingIndex::keyLength(std::uint32_t i) const
 void SpellingIndex::build(const PrefixIndex &words)
 {
     m_words = &words;
-    // The coarse keys side by side, folded once rather than at each comparison.
+    // The index's own keys, which hold no marks nor joiners, each letter
+    // folded as it is compared.
+    // Most keys hold no letter the fold changes: they are their own coarse
+    // key, and already in order. Only the others are sorted, and the two
+    // runs merged.
     const std::size_t n = std::size_t(words.size());
-    std::vector<std::uint32_t> start(n + 1, 0);
-    std::vector<char16_t> keys;
-    for (std::size_t i = 0; i < n; ++i) {
+    const auto key = [&](std::uint32_t i) {
         const QStringView k = words.keyAt(i);
-        start[i] = std::uint32_t(keys.size());
-        for (QChar c : k)
-            keys.push_back(foldLetter(c.unicode()));
+        return std::u16string_view(k.utf16(), std::size_t(k.size()));
+    };
+    const auto fold = [](char16_t c) { return coarse(c); };
+    std::vector<std::uint32_t> same, folded;
+    same.reserve(n);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const std::u16string_view k = key(i);
+        (std::all_of(k.begin(), k.end(), [&](char16_t c) { return fold(c) == c; }) ? same : folded).push_back(i);
     }
-    start[n] = std::uint32_t(keys.size());
-    const auto coarse = [&](std::uint32_t i) { return std::u16string_view(keys.data() + start[i], start[i + 1] - start[i]); };
+    KeyOrder::sort(folded, key, std::less<std::uint32_t>(), fold);
     std::vector<std::uint32_t> order(n);
-    std::iota(order.begin(), order.end(), 0u);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const int c = coarse(a).compare(coarse(b));
+    std::merge(same.begin(), same.end(), folded.begin(), folded.end(), order.begin(), [&](std::uint32_t a, std::uint32_t b) {
+        const int c = KeyOrder::compare(key(a), key(b), fold);
         return c < 0 || (c == 0 && a < b);
     });
     m_order.adopt(std::move(order));

@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#ifdef ZARNAB_HAVE_WAYLAND
+std::unique_ptr<TextSender> createWaylandTextSender();
+#endif
 #ifdef ZARNAB_HAVE_XTEST
 std::unique_ptr<TextSender> createX11TextSender(TextSender::OwnWindow own);
 #endif
@@ -22,10 +25,13 @@ std::unique_ptr<TextSender> TextSender::create(OwnWindow own)
 {
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1StringView("wayland")) {
+#ifdef ZARNAB_HAVE_WAYLAND
+        return createWaylandTextSender();
+#else
         return std::make_unique<NullTextSender>(QCoreApplication::translate(
-            "TextSender",
-            "Not available on Wayland: this desktop offers Zarnab no way to type into or "
-            "activate other programs' windows. Copy the text and paste it there instead."));
+            "TextSender", "Not available on Wayland here: Zarnab was built without Wayland's client "
+                          "library. Copy the text and paste it there instead."));
+#endif
     }
 #ifdef ZARNAB_HAVE_XTEST
     if (platform == QLatin1StringView("xcb")) {

@@ -43,7 +43,7 @@ for _ in $(seq 1 150); do
     kill -0 "$app_pid" 2>/dev/null || { cat "$work/app.log" >&2; fail "the program ended on Wayland"; }
     sleep 0.1
 done
-grep -q 'Cannot type into other windows: Not available on Wayland' "$work/app.log" ||
+grep -q 'Cannot type into other windows: Not available on Wayland here' "$work/app.log" ||
     { cat "$work/app.log" >&2; fail "no reason given for the mode being off"; }
 sleep 1
 kill -0 "$app_pid" 2>/dev/null || { cat "$work/app.log" >&2; fail "the program did not run on"; }

@@ -25,7 +25,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
 # Libraries found by dpkg-shlibdeps, then what the program loads at run time.
-for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libhunspell-1.7-0 libxtst6 fonts-noto-core fonts-noto-ui-core; do
+for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libhunspell-1.7-0 libxtst6 libwayland-client0 fonts-noto-core fonts-noto-ui-core; do
     grep -Fqx "$p" <<<"$names" || fail "Depends lacks $p: $depends"
 done
 grep -Eq '(^|, )libqt6core6 \(>= ' <<<"$depends" || fail "Depends has no versioned Qt: were they computed from the binary? $depends"
