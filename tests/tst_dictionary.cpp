@@ -1,5 +1,6 @@
 #include "ArabicScript.h"
 #include "Dictionary.h"
+#include "KeyOrder.h"
 #include "DictionaryService.h"
 #include "SpellChecker.h"
 #include "WordCompleter.h"
@@ -9,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <numeric>
 
 // Against the installed Debian dictionaries (hunspell-ar, myspell-fa),
 // whose conventions the normalisation is written for.
@@ -34,6 +37,9 @@ private slots:
     void undeclaredEncoding();
     void keptLexicon_data();
     void keptLexicon();
+    void wordListRead_data();
+    void wordListRead();
+    void keyOrder();
 
 private:
     QTemporaryDir m_data;
@@ -374,6 +380,107 @@ void TestDictionary::keptLexicon()
     // Hunspell is read on the first question that needs it.
     QVERIFY(again->spell(u"زرنابکار"_qs));
     QVERIFY(again->hasChecker());
+}
+
+void TestDictionary::wordListRead_data()
+{
+    QTest::addColumn<QByteArray>("dic");
+    QTest::addColumn<QStringList>("known");
+    QTest::addColumn<QStringList>("unknown");
+    QTest::addColumn<bool>("fails");
+    const QString zwnj(QChar(0x200C));
+    QTest::newRow("flags, tabs, CRLF, joiners, marks")
+        << (u"5\r\nکتاب/AB\r\nکتاب"_qs + zwnj + u"ها\tpo:noun\r\nمَدرسه\r\nزرنابک زرنابی\r\n123\r\n"_qs).toUtf8()
+        << QStringList{u"کتاب"_qs, u"کتاب"_qs + zwnj + u"ها"_qs, u"مدرسه"_qs, u"زرنابک"_qs} << QStringList{u"زرنابی"_qs, u"123"_qs} << false;
+    // Four bytes: read by the decoder, and no word of the script.
+    QTest::newRow("a character beyond the first plane") << (u"2\nدرس\nدرس😀\n"_qs).toUtf8() << QStringList{u"درس"_qs}
+                                                       << QStringList{u"درس😀"_qs} << false;
+    QTest::newRow("not UTF-8") << QByteArray("2\n\xd8\xa8\xd8\n\xc3\x28\n") << QStringList() << QStringList() << true;
+    // A list many times the size of the word-use table is read in two parts
+    // at once: every word, the one across the cut too, comes out whole. The
+    // padded count line moves the cut within the lines.
+    QByteArray big;
+    QStringList all;
+    const QString letters = u"بپتثجچحخسشصضطظعغفق"_qs;
+    for (int i = 0; i < 60000; ++i) {
+        QString w = u"ک"_qs;
+        for (int n = i; n > 0 || w.size() < 4; n /= letters.size())
+            w += letters[n % letters.size()];
+        big += w.toUtf8() + "/X\n";
+        all << w;
+    }
+    for (const int pad : {0, 3, 6, 9})
+        QTest::addRow("a long list, %d spaces after its count", pad)
+            << "60000" + QByteArray(pad, ' ') + '\n' + big << all << QStringList{u"کببببب"_qs, u"کبب"_qs} << false;
+}
+
+// Whatever its bytes, each line's word is read whole and exactly.
+void TestDictionary::wordListRead()
+{
+    QFETCH(QByteArray, dic);
+    QFETCH(QStringList, known);
+    QFETCH(QStringList, unknown);
+    QFETCH(bool, fails);
+    QTemporaryDir dir;
+    QFile aff(dir.filePath(u"fa_IR.aff"_qs)), list(dir.filePath(u"fa_IR.dic"_qs));
+    QVERIFY(aff.open(QIODevice::WriteOnly) && aff.write("SET UTF-8\n") > 0 && list.open(QIODevice::WriteOnly)
+            && list.write(dic) == dic.size());
+    aff.close();
+    list.close();
+    const DictionaryFiles files{Language::Persian, aff.fileName(), list.fileName()};
+    Dictionary::LoadOptions options;
+    options.ownLists = false;
+    QString error;
+    const auto d = Dictionary::load(files, &error, nullptr, options);
+    if (fails) {
+        QVERIFY(!d);
+        QVERIFY2(error.contains(u"UTF-8"), qPrintable(error));
+        return;
+    }
+    QVERIFY2(d, qPrintable(error));
+    for (const QString &w : known)
+        QVERIFY2(d->use(w) >= 0, qPrintable(w));
+    for (const QString &w : unknown)
+        QVERIFY2(d->use(w) < 0, qPrintable(w));
+}
+
+// The packed first letters and the buckets sort exactly as the keys do: keys
+// sharing long beginnings, units below, in and above the Arabic block, a
+// fold that makes letters one, and enough keys for the second core.
+void TestDictionary::keyOrder()
+{
+    const std::u16string units = u"\u0627\u0622\u0628\u062A\u06CC\u064A\u06A9\u0643az09\u200C\uFEFB\u0600\u071C\u071D";
+    std::vector<std::u16string> keys;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+    for (int i = 0; i < 80000; ++i) {
+        std::u16string k = i > 0 && next() % 3 == 0 ? keys[next() % keys.size()].substr(0, 14) : std::u16string();
+        for (std::uint32_t n = 1 + next() % 18; n > 0; --n)
+            k += units[next() % units.size()];
+        keys.push_back(k);
+    }
+    const auto keyOf = [&keys](std::uint32_t i) { return std::u16string_view(keys[i]); };
+    const auto fold = [](char16_t c) -> char16_t { return c == 0x0622 ? 0x0627 : c == 0x064A ? 0x06CC : c; };
+    const auto folded = [&](std::uint32_t i) {
+        std::u16string k = keys[i];
+        std::transform(k.begin(), k.end(), k.begin(), fold);
+        return k;
+    };
+    for (const bool folding : {false, true}) {
+        std::vector<std::uint32_t> ids(keys.size()), expected(keys.size());
+        std::iota(ids.begin(), ids.end(), 0u);
+        std::iota(expected.begin(), expected.end(), 0u);
+        std::sort(expected.begin(), expected.end(), [&](std::uint32_t a, std::uint32_t b) {
+            const auto x = folding ? folded(a) : keys[a], y = folding ? folded(b) : keys[b];
+            return x < y || (x == y && a > b);
+        });
+        const auto tie = std::greater<std::uint32_t>();
+        if (folding)
+            KeyOrder::sort(ids, keyOf, tie, fold);
+        else
+            KeyOrder::sort(ids, keyOf, tie);
+        QVERIFY(ids == expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDictionary)
