@@ -175,7 +175,10 @@ void BM_ClicksSaved(benchmark::State &state)
         WordCompleter completer(*service);
         plain = with = 0;
         for (const QString &line : text.split(u'\n')) {
+            QString before; // the line so far, as the strip sees it
             for (const QString &token : line.split(u' ', Qt::SkipEmptyParts)) {
+                const qsizetype from = before.size();
+                before += token + u' ';
                 plain += token.size() + 1;
                 const auto spans = ArabicScript::words(token);
                 if (spans.isEmpty() || spans.first().start != 0) {
@@ -190,7 +193,7 @@ void BM_ClicksSaved(benchmark::State &state)
                 while (typed < word.size() && !done) {
                     bool jumped = false;
                     if (typed > 0) {
-                        for (const auto &c : completer.complete(QStringView(word).first(typed))) {
+                        for (const auto &c : completer.complete(QStringView(word).first(typed), WordCompleter::kShown, QStringView(before).first(from))) {
                             const QString written = c.word + c.after;
                             if (c.word == word) {
                                 clicks += 1;

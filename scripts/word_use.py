@@ -2,16 +2,19 @@
 """Text and word counts from what Debian packages ship.
 
   word_use.py text FOLDER[:FILTER[:!EXCLUDE]]... [--lang fa|ar]
-      Prints the prose in the folders: translations of gettext catalogues
-      (.mo), Qt catalogues (.qm), Firefox language packs (.xpi) and TeX
-      documentation (.tex, .tex.gz), one string or line a line. FILTER keeps
-      paths containing it, EXCLUDE drops those containing it. --lang keeps
-      only TeX files written in that language.
+      Prints the prose in the folders, one string or line a line:
+      translations of gettext catalogues (.mo, also inside .zip), Qt
+      catalogues (.qm), Firefox language packs (.xpi), Chromium's (.pak),
+      help pages (.html, .page), manual pages and TeX documentation (.tex,
+      .tex.gz). FILTER keeps paths containing it, EXCLUDE drops those
+      containing it. --lang keeps only the files of that language: TeX
+      files by what they are written in, the others by a language code
+      in their path (fa/, _fa.qm, fa.pak, langpack-fa@...).
   word_use.py table COUNTED OCR_LIST SOURCES
       Counts the words of the text COUNTED and prints the table the program
       reads: word, count, 1 if the word is in OCR_LIST else 0.
 """
-import collections, gzip, os, re, struct, sys, zipfile
+import collections, gzip, html, io, os, re, struct, sys, zipfile
 
 MARKS = re.compile('[\u064B-\u065F\u0670\u0640\u06D6-\u06ED]')
 WORD = re.compile('[\u0621-\u063A\u0641-\u064A\u0671-\u06D3\u06D5\u200C]+')
@@ -33,6 +36,48 @@ def qm_strings(data):
         yield from re.findall('[\u0600-\u06FF\u200C ]{2,}', text)
 
 
+def lang_in_path(path, lang):
+    # A language code as its own path part or a file name's part, with a
+    # region at most (fa_IR), but not Chromium's gendered copies (fa_FEMININE).
+    return re.search(r'(?:^|[/_@-])' + lang + r'(?:_[A-Z]{2})?(?=[/.@]|$)', path) is not None
+
+
+def pak_strings(data):
+    # Chromium's resource pack, version 4 or 5: a table of offsets, then the
+    # resources one after another; the strings are UTF-8.
+    version = struct.unpack('<I', data[:4])[0]
+    if version == 5:
+        count = struct.unpack('<H', data[8:10])[0]
+        table = 12
+    elif version == 4:
+        count = struct.unpack('<I', data[4:8])[0]
+        table = 9
+    else:
+        return
+    offsets = [struct.unpack('<I', data[table + 6 * i + 2:table + 6 * i + 6])[0] for i in range(count + 1)]
+    for a, b in zip(offsets, offsets[1:]):
+        yield from data[a:b].decode('utf-8', 'replace').split('\n')
+
+
+def markup_lines(text):
+    text = re.sub(r'(?s)<(script|style)\b.*?</\1>', ' ', text)
+    text = re.sub(r'(?s)<!--.*?-->', ' ', text)
+    # Block ends part the text; inline tags are dropped.
+    text = re.sub(r'(?i)</?(p|div|br|li|td|th|tr|h[1-6]|title|section|page|item|note|code|screen)\b[^>]*>', '\n', text)
+    text = html.unescape(re.sub(r'<[^>]*>', '', text))
+    return text.split('\n')
+
+
+def roff_lines(text):
+    for line in text.split('\n'):
+        if line.startswith(('.\\"', "'\\\"")):
+            continue
+        if line.startswith(('.', "'")):
+            line = line[1:].split(None, 1)[1] if len(line[1:].split(None, 1)) > 1 else ''
+        line = re.sub(r'\\f(\[[^\]]*\]|\(..|.)|\\\(..|\\\[[^\]]*\]|\\[^a-zA-Z]', ' ', line)
+        yield line.replace('"', ' ')
+
+
 def tex_lines(text):
     for line in text.split('\n'):
         line = re.sub(r'(?<!\\)%.*', '', line)
@@ -43,22 +88,46 @@ def tex_lines(text):
             yield ' '.join(line.split())
 
 
-def strings(path, lang):
-    if path.endswith('.mo'):
-        yield from mo_strings(open(path, 'rb').read())
-    elif path.endswith('.qm'):
-        yield from qm_strings(open(path, 'rb').read())
-    elif path.endswith('.xpi'):
-        with zipfile.ZipFile(path) as z:
-            for name in z.namelist():
-                if name.endswith(('.ftl', '.properties', '.dtd')):
-                    yield from z.read(name).decode('utf-8', 'replace').split('\n')
-    elif path.endswith(('.tex', '.tex.gz')):
-        raw = gzip.open(path).read() if path.endswith('.gz') else open(path, 'rb').read()
+def strings(path, lang, data=None):
+    def read():
+        return data if data is not None else open(path, 'rb').read()
+    if path.endswith(('.tex', '.tex.gz')):
+        raw = gzip.decompress(read()) if path.endswith('.gz') else read()
         text = raw.decode('utf-8', 'replace')
         persian = bool(PERSIAN_ONLY.search(text))
         if lang is None or persian == (lang == 'fa'):
             yield from tex_lines(text)
+        return
+    if path.endswith('.zip'):
+        with zipfile.ZipFile(io.BytesIO(read())) as z:
+            for name in sorted(z.namelist()):
+                if name.endswith('.mo'):
+                    yield from strings(path + '/' + name, lang, z.read(name))
+        return
+    if lang is not None and not lang_in_path(path, lang):
+        return
+    if path.endswith('.mo'):
+        yield from mo_strings(read())
+    elif path.endswith('.qm'):
+        yield from qm_strings(read())
+    elif path.endswith('.pak'):
+        yield from pak_strings(read())
+    elif path.endswith(('.html', '.htm', '.page')):
+        yield from markup_lines(read().decode('utf-8', 'replace'))
+    elif re.search(r'/man/[^/]+/man\d/[^/]+\.\d\w*\.gz$', path):
+        yield from roff_lines(gzip.decompress(read()).decode('utf-8', 'replace'))
+    elif path.endswith('.xpi'):
+        with zipfile.ZipFile(io.BytesIO(read())) as z:
+            for name in z.namelist():
+                if name.endswith(('.ftl', '.properties', '.dtd')):
+                    yield from z.read(name).decode('utf-8', 'replace').split('\n')
+
+
+def usable(path):
+    # TeX files count only as documentation: the packages' macros hold no prose.
+    if path.endswith(('.tex', '.tex.gz')):
+        return '/doc/' in path
+    return path.endswith(('.mo', '.qm', '.pak', '.xpi', '.zip', '.html', '.htm', '.page')) or re.search(r'/man/[^/]+/man\d/', path)
 
 
 def text(sources):
@@ -75,7 +144,7 @@ def text(sources):
             for name in sorted(files):
                 path = os.path.join(base, name)
                 if all(k in path for k in keep) and not any(d in path for d in drop):
-                    for s in strings(path, lang):
+                    for s in strings(os.path.relpath(path, folder), lang, open(path, 'rb').read()) if usable(path) else ():
                         if WORD.search(s):
                             print(' '.join(s.split()))
 

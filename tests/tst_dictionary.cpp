@@ -1,9 +1,11 @@
+#include "ArabicScript.h"
 #include "Dictionary.h"
 #include "KeyOrder.h"
 #include "DictionaryService.h"
 #include "SpellChecker.h"
 #include "WordCompleter.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -27,6 +29,9 @@ private slots:
     void suggestions();
     void completions();
     void completionsRankUserWordsFirst();
+    void languageBefore_data();
+    void languageBefore();
+    void completionsFollowTheTextsLanguage();
     void addAndIgnore();
     void missingDictionary();
     void undeclaredEncoding();
@@ -167,7 +172,15 @@ void TestDictionary::completions()
         return out;
     };
     const QStringList kit = words(u"کتا"_qs);
-    QVERIFY(kit.size() == 5 && kit.contains(u"کتاب"_qs));
+    QVERIFY(kit.size() == WordCompleter::kShown && kit.contains(u"کتاب"_qs));
+    // One spelling of a word, whether the list has it with a ZWNJ or without.
+    for (const QString &partial : {u"فایل"_qs, u"کتاب"_qs, u"می"_qs, u"برنامه"_qs}) {
+        QSet<QString> plain;
+        for (const QString &w : words(partial)) {
+            QVERIFY2(!plain.contains(ArabicScript::withoutJoiners(w)), qPrintable(words(partial).join(u' ')));
+            plain.insert(ArabicScript::withoutJoiners(w));
+        }
+    }
     // The words people write before the forms the list derives (دانشت, دانشش).
     QVERIFY2(words(u"دانش"_qs).mid(0, 3).contains(u"دانشگاه"_qs), qPrintable(words(u"دانش"_qs).join(u' ')));
     // Arabic stems behind the article, each a word of the lexicon.
@@ -194,7 +207,46 @@ void TestDictionary::completionsRankUserWordsFirst()
     const auto c = completer.complete(u"کتا"_qs);
     QCOMPARE(c.value(0).word, u"کتابخانه"_qs);
     QCOMPARE(c.value(1).word, u"کتابفروشی"_qs);
-    QCOMPARE(c.size(), 5);
+    QCOMPARE(c.size(), WordCompleter::kShown);
+}
+
+void TestDictionary::languageBefore_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("language");
+    QTest::newRow("nothing") << QString() << int(WordLanguage::Either);
+    QTest::newRow("either") << u"سلام من"_qs << int(WordLanguage::Either);
+    QTest::newRow("persian") << u"این کتاب "_qs << int(WordLanguage::Persian);
+    QTest::newRow("arabic") << u"في المدرسة "_qs << int(WordLanguage::Arabic);
+    // The last word that shows its language decides, past ones that do not.
+    QTest::newRow("last shown") << u"کتاب خوب. في المدرسة قال "_qs << int(WordLanguage::Arabic);
+    QTest::newRow("past either") << u"في المدرسة. این کتاب را دارم "_qs << int(WordLanguage::Persian);
+    QTest::newRow("zwnj") << u"می\u200Cروم "_qs << int(WordLanguage::Persian);
+}
+
+void TestDictionary::languageBefore()
+{
+    QFETCH(QString, text);
+    QFETCH(int, language);
+    QCOMPARE(int(WordCompleter::languageBefore(text)), language);
+}
+
+void TestDictionary::completionsFollowTheTextsLanguage()
+{
+    // A start both languages share: the words of the text's language come first.
+    WordCompleter completer(*m_service);
+    QVERIFY(m_service->waitUntilLoaded(Language::Persian));
+    QVERIFY(m_service->waitUntilLoaded(Language::Arabic));
+    for (Language language : allLanguages) {
+        const QString before = language == Language::Persian ? u"این کتاب را "_qs : u"هذه المدرسة "_qs;
+        const auto dictionary = m_service->use(language);
+        for (const QString &partial : {u"ال"_qs, u"م"_qs, u"ب"_qs}) {
+            const auto c = completer.complete(partial, WordCompleter::kShown, before);
+            QVERIFY(!c.isEmpty());
+            const QString first = c.first().word;
+            QVERIFY2(dictionary->use(first) >= 0, qPrintable(partial + u" → "_qs + first));
+        }
+    }
 }
 
 void TestDictionary::addAndIgnore()

@@ -94,7 +94,7 @@ const Rule rules[] = {
 
     // Arabic vowels.
     {"a", u"ا", 0, Start, Ar}, {"a", u"أ", 0, Start, Ar}, {"a", u"إ", 0.5f, Start, Ar}, {"a", u"ع", 0.6f, Start, Ar},
-    {"a", u"ا", 0.4f, Middle, Ar}, {"a", u"", 0.2f, Middle, Ar}, {"a", u"ع", 1.2f, Middle, Ar},
+    {"a", u"ا", 0.2f, Middle, Ar}, {"a", u"", 0.3f, Middle, Ar}, {"a", u"ع", 1.2f, Middle, Ar},
     {"a", u"ا", 0.3f, End, Ar}, {"a", u"ة", 0.3f, End, Ar}, {"a", u"ى", 0.5f, End, Ar}, {"a", u"", 0.8f, End, Ar},
     {"a", u"اء", 1.0f, End, Ar},
     {"aa", u"ا", 0, Any, Ar}, {"a", u"عا", 0.7f, Start, Ar}, {"aa", u"آ", 0.2f, Start, Ar}, {"aa", u"ى", 0.3f, End, Ar}, {"aa", u"اء", 0.5f, End, Ar},
@@ -103,13 +103,13 @@ const Rule rules[] = {
     {"e", u"", 0.1f, Middle, Ar}, {"e", u"ي", 0.8f, Middle, Ar},
     {"e", u"ة", 0.5f, End, Ar}, {"e", u"ي", 0.6f, End, Ar}, {"e", u"ه", 0.7f, End, Ar}, {"e", u"", 0.8f, End, Ar},
     {"i", u"إ", 0, Start, Ar}, {"i", u"ا", 0.2f, Start, Ar}, {"i", u"ع", 0.7f, Start, Ar},
-    {"i", u"ي", 0.3f, Middle, Ar}, {"i", u"", 0.2f, Middle, Ar}, {"i", u"ي", 0, End, Ar}, {"i", u"ى", 0.5f, End, Ar},
+    {"i", u"ي", 0.15f, Middle, Ar}, {"i", u"", 0.3f, Middle, Ar}, {"i", u"ي", 0, End, Ar}, {"i", u"ى", 0.5f, End, Ar},
     {"ee", u"ي", 0, Middle | End, Ar}, {"ee", u"إي", 0, Start, Ar},
     {"o", u"أ", 0, Start, Ar}, {"o", u"ا", 0.1f, Start, Ar}, {"o", u"ع", 0.6f, Start, Ar},
     {"o", u"و", 0.3f, Middle, Ar}, {"o", u"", 0.2f, Middle, Ar}, {"o", u"و", 0.2f, End, Ar}, {"o", u"ه", 0.6f, End, Ar},
     {"o", u"", 0.8f, End, Ar},
     {"u", u"أ", 0, Start, Ar}, {"u", u"ا", 0.1f, Start, Ar}, {"u", u"ع", 0.6f, Start, Ar},
-    {"u", u"و", 0.3f, Middle, Ar}, {"u", u"", 0.2f, Middle, Ar}, {"u", u"و", 0.2f, End, Ar}, {"u", u"", 0.8f, End, Ar},
+    {"u", u"و", 0.15f, Middle, Ar}, {"u", u"", 0.3f, Middle, Ar}, {"u", u"و", 0.2f, End, Ar}, {"u", u"", 0.8f, End, Ar},
     {"oo", u"و", 0, Middle | End, Ar}, {"ou", u"و", 0, Middle | End, Ar}, {"uu", u"و", 0, Middle | End, Ar},
     {"oo", u"أو", 0, Start, Ar}, {"ou", u"أو", 0, Start, Ar},
     {"ai", u"ي", 0.1f, Middle | End, Ar}, {"ay", u"ي", 0.1f, Middle | End, Ar}, {"ei", u"ي", 0.1f, Middle | End, Ar},
@@ -201,6 +201,23 @@ bool fits(quint8 where, bool atStart, bool atEnd)
 bool isVowel(QChar c)
 {
     return c == u'a' || c == u'e' || c == u'i' || c == u'o' || c == u'u';
+}
+
+// Whether two consonants follow at pos, a closed syllable: an Arabic vowel
+// before them is short, and so not written (قلب, مصر, سيّارة). A letter
+// pair that spells one sound (sh, kh...) is one consonant.
+bool closedAt(QStringView text, qsizetype pos)
+{
+    int consonants = 0;
+    while (pos < text.size() && consonants < 2) {
+        const QChar c = text[pos];
+        if (isVowel(c) || c == u'y' || c == u'w' || !(c.isLetterOrNumber() || c == u'\''))
+            return false;
+        const bool pair = pos + 1 < text.size() && text[pos + 1] == u'h' && QStringView(u"sktgdcz").contains(c);
+        pos += pair ? 2 : 1;
+        ++consonants;
+    }
+    return consonants == 2;
 }
 
 QString normalised(QStringView latin)
@@ -297,8 +314,9 @@ struct Walk {
         }
         // A doubled consonant is one letter with a shadda, seldom two.
         const QChar c = text[pos];
-        if (pos + 1 < n && text[pos + 1] == c && !isVowel(c) && c.isLetter())
-            run(pos + 1, range, cost + 0.05f, add);
+        const bool doubled = pos + 1 < n && text[pos + 1] == c && !isVowel(c) && c.isLetter();
+        if (doubled)
+            run(pos + 1, range, cost, add);
         if (c.unicode() >= 128)
             return;
         const bool atStart = pos == stemStart;
@@ -306,7 +324,10 @@ struct Walk {
             if (!matchesAt(text, pos, r->latin))
                 continue;
             const qsizetype len = qsizetype(qstrlen(r->latin));
-            const float next = cost + r->cost;
+            float next = cost + r->cost + (doubled && r->latin[1] == 0 ? 0.3f : 0.0f);
+            if (language == Language::Arabic && r->latin[1] == 0 && isVowel(c) && !atStart && pos + 1 < n
+                && closedAt(text, pos + 1))
+                next += *r->letters ? 0.3f : -0.1f;
             if (next > maxCost || !fits(r->where, atStart, pos + len == n))
                 continue;
             SpellingIndex::Range narrowed = range;

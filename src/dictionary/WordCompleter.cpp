@@ -3,6 +3,8 @@
 #include "ArabicScript.h"
 #include "DictionaryService.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <vector>
 
@@ -38,24 +40,43 @@ QString WordCompleter::partialWordBefore(QStringView text, qsizetype caret)
     return text.mid(from, to - from).toString();
 }
 
+WordLanguage WordCompleter::languageBefore(QStringView text)
+{
+    // A few words back at most: a quotation in the other language ends soon.
+    const auto spans = ArabicScript::words(text);
+    for (qsizetype i = spans.size() - 1, seen = 0; i >= 0 && seen < 12; --i, ++seen) {
+        const WordLanguage guess = guessLanguage(text.mid(spans[i].start, spans[i].length));
+        if (guess != WordLanguage::Either)
+            return guess;
+    }
+    return WordLanguage::Either;
+}
+
 void WordCompleter::noteWritten(QStringView word)
 {
     m_service.wordCounts().add(word);
 }
 
-QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, int max)
+QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, int max, QStringView before)
 {
     QList<Completion> out;
     const QString prefix = ArabicScript::stripMarks(partial);
     if (ArabicScript::foldKey(prefix).isEmpty() || max <= 0)
         return out;
     QStringList words;
+    QSet<QString> spelt; // one spelling of a word: the first, with or without a ZWNJ
     auto add = [&](const QString &w) {
-        if (!words.contains(w))
+        const QString plain = ArabicScript::withoutJoiners(w);
+        if (!spelt.contains(plain)) {
+            spelt.insert(plain);
             words.append(w);
+        }
     };
+    // More than shown is asked of each list: the word as written and other
+    // spellings of one word are left out. The index keeps this many ready.
+    const int asked = max + 4;
     // A Persian prefix is offered whole, since it takes a ZWNJ and not a space.
-    for (const QString &w : m_service.wordCounts().complete(prefix, max, true))
+    for (const QString &w : m_service.wordCounts().complete(prefix, asked, true))
         if (ArabicScript::foldKey(w).size() > ArabicScript::foldKey(prefix).size() || isPersianPrefix(w))
             add(w);
     for (const QString &w : m_service.userWords().complete(prefix, max))
@@ -67,18 +88,21 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
         struct Found {
             QString word;
             float use;
+            bool likely; // in the language the word or the text before it shows
         };
         std::vector<Found> found, derived;
         const WordLanguage guess = guessLanguage(prefix);
+        const WordLanguage context = guess == WordLanguage::Either ? languageBefore(before) : guess;
         for (Language language : allLanguages) {
             if (!mayBe(guess, language))
                 continue;
             const auto dictionary = m_service.use(language);
             if (!dictionary)
                 continue;
-            for (const QString &w : dictionary->complete(prefix, max, language == Language::Persian))
+            const bool likely = mayBe(context, language);
+            for (const QString &w : dictionary->complete(prefix, asked, language == Language::Persian))
                 if (ArabicScript::foldKey(w).size() > ArabicScript::foldKey(prefix).size() || isPersianPrefix(w))
-                    found.push_back({w, dictionary->use(w)});
+                    found.push_back({w, dictionary->use(w), likely});
             if (language != Language::Arabic)
                 continue;
             for (const QString &clitic : arabicClitics) {
@@ -87,11 +111,13 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
                 for (const QString &stem : dictionary->complete(prefix.mid(clitic.size()), max)) {
                     const QString w = clitic + stem;
                     if (dictionary->known(w))
-                        derived.push_back({w, dictionary->use(stem)});
+                        derived.push_back({w, dictionary->use(stem), likely});
                 }
             }
         }
-        const auto byUse = [](const Found &a, const Found &b) { return a.use > b.use; };
+        const auto byUse = [](const Found &a, const Found &b) {
+            return a.likely != b.likely ? a.likely : a.use > b.use;
+        };
         std::stable_sort(found.begin(), found.end(), byUse);
         std::stable_sort(derived.begin(), derived.end(), byUse);
         for (const auto *list : {&found, &derived})

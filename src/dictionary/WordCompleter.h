@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Language.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -20,9 +22,15 @@ public:
         friend bool operator==(const Completion &, const Completion &) = default;
     };
 
+    // How many the completion strip offers at most (fewer when they do not fit).
+    static constexpr int kShown = 7;
+
     explicit WordCompleter(DictionaryService &service);
 
-    QList<Completion> complete(QStringView partial, int max = 5);
+    // before: the text before the word (its line will do). When the word
+    // could be either language, the language the words before it are
+    // written in is offered first.
+    QList<Completion> complete(QStringView partial, int max = kShown, QStringView before = {});
     // Counts a finished word for the ranking (not saved at once).
     void noteWritten(QStringView word);
 
@@ -30,6 +38,8 @@ public:
     // non-word character) before the caret and the caret, ZWNJ included.
     static QString partialWordBefore(QStringView text, qsizetype caret);
     static bool isPersianPrefix(QStringView word);
+    // The language of the last word before that shows one, Either if none does.
+    static WordLanguage languageBefore(QStringView text);
 
 private:
     DictionaryService &m_service;

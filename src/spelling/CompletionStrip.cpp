@@ -60,9 +60,11 @@ void CompletionStrip::refresh()
     const bool spelling = caret.block().layout() && !caret.block().layout()->preeditAreaText().isEmpty();
     if (m_enabled && !caret.hasSelection() && !spelling) {
         const QTextBlock block = caret.block();
-        m_partial = WordCompleter::partialWordBefore(block.text(), caret.positionInBlock());
+        const QString text = block.text();
+        m_partial = WordCompleter::partialWordBefore(text, caret.positionInBlock());
         if (!m_partial.isEmpty())
-            m_completions = m_completer.complete(m_partial, kMax);
+            m_completions = m_completer.complete(m_partial, kMax,
+                                                 QStringView(text).first(caret.positionInBlock() - m_partial.size()));
         // A completion that is just the word written offers nothing.
         if (m_completions.size() == 1 && m_completions.first().word == m_partial)
             m_completions.clear();

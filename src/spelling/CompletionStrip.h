@@ -19,7 +19,7 @@ class CompletionStrip : public QWidget
 public:
     static constexpr const char *kEnabledKey = "completion/enabled";
     static constexpr int kHeight = 20; // the typing modes' row
-    static constexpr int kMax = 5;
+    static constexpr int kMax = WordCompleter::kShown;
 
     // The service is not owned and must outlive this.
     CompletionStrip(CompositionArea *field, DictionaryService *service);
