@@ -255,6 +255,7 @@ int main(int argc, char **argv)
     // The first real candidate after choosing a from-Latin mode: a service
     // made anew, the lexicon built (first ever use) or mapped (later uses).
     QTemporaryDir cache;
+    const long atStart = residentKiB();
     for (const char *when : {"first ever use (lexicon built)", "later use (lexicon kept)"}) {
         for (Language language : allLanguages) {
             const auto t = Clock::now();
@@ -266,6 +267,8 @@ int main(int argc, char **argv)
                 qFatal("no candidate for salam");
             std::printf("First candidate, %s, %s: %.0f ms\n", qPrintable(languageCode(language)), when, ms(t));
         }
+        if (when[0] == 'f') // what building them left behind, their services gone
+            std::printf("Resident memory after both lexicons were built: +%ld KiB\n", residentKiB() - atStart);
     }
     s.setCacheFolder(cache.path());
     const long before = residentKiB();

@@ -21,6 +21,10 @@
 #include <sys/mman.h>
 #endif
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <mutex>
 #include <functional>
 #include <span>
 #include <thread>
@@ -282,6 +286,45 @@ ViewTable<WordUse> readWordUse(Language language, const std::atomic_bool *cancel
     return out;
 }
 
+// While a lexicon is built, arrays freed are reused by the next ones rather
+// than given back to the system at once. By default glibc maps each array
+// of some megabytes afresh and unmaps it when freed, and the build makes and
+// frees dozens: the kernel's zeroing and faulting in of those pages cost
+// more than the work done in them (a third of the build on a virtual
+// machine). What is left free at the end is given back.
+class ReusedMemory
+{
+public:
+    ReusedMemory()
+    {
+#ifdef __GLIBC__
+        const std::lock_guard lock(s_lock);
+        if (s_builds++ == 0) {
+            mallopt(M_MMAP_THRESHOLD, 256 << 20);
+            mallopt(M_TRIM_THRESHOLD, 512 << 20);
+        }
+#endif
+    }
+    ~ReusedMemory()
+    {
+#ifdef __GLIBC__
+        const std::lock_guard lock(s_lock);
+        if (--s_builds == 0) {
+            // glibc's own starting values: big arrays mapped apart again.
+            mallopt(M_MMAP_THRESHOLD, 128 << 10);
+            mallopt(M_TRIM_THRESHOLD, 128 << 10);
+            malloc_trim(0);
+        }
+#endif
+    }
+    ReusedMemory(const ReusedMemory &) = delete;
+    ReusedMemory &operator=(const ReusedMemory &) = delete;
+
+private:
+    static inline std::mutex s_lock;
+    static inline int s_builds = 0;
+};
+
 } // namespace
 
 Dictionary::~Dictionary() = default;
@@ -414,6 +457,7 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
         return d;
     }
 
+    const ReusedMemory reused;
     QFile affFile(files.affPath);
     QFile dicFile(files.dicPath);
     if (!affFile.open(QIODevice::ReadOnly) || !dicFile.open(QIODevice::ReadOnly))
