@@ -66,19 +66,38 @@ const QString persianPrefixes[] = {QStringLiteral("می\u200C"), QStringLiteral(
 // What being in the dictionary's list counts for against use in real text.
 constexpr float listedWeight = 0.5f;
 
+// Calls each(line) for every line of the bytes, without its '\n', until it
+// returns false, looking at *cancelled every few thousand lines. False when
+// it stopped early for either.
+template<typename Each>
+bool forEachLine(QByteArrayView bytes, const std::atomic_bool *cancelled, Each each)
+{
+    qsizetype number = 0;
+    for (qsizetype from = 0; from < bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', from);
+        if (end < 0)
+            end = bytes.size();
+        if ((++number & 0xfff) == 0 && cancelled && cancelled->load(std::memory_order_relaxed))
+            return false;
+        if (!each(bytes.sliced(from, end - from)))
+            return false;
+        from = end + 1;
+    }
+    return true;
+}
+
 // The value of an .aff line "NAME value", or empty.
 QByteArray affValue(const QByteArray &aff, const QByteArray &name)
 {
-    for (qsizetype from = 0; from < aff.size();) {
-        qsizetype end = aff.indexOf('\n', from);
-        if (end < 0)
-            end = aff.size();
-        const QByteArrayView t = QByteArrayView(aff).sliced(from, end - from).trimmed();
-        from = end + 1;
-        if (t.startsWith(name) && t.size() > name.size() && (t[name.size()] == ' ' || t[name.size()] == '\t'))
-            return t.sliced(name.size()).trimmed().toByteArray();
-    }
-    return {};
+    QByteArray value;
+    forEachLine(aff, nullptr, [&](QByteArrayView line) {
+        const QByteArrayView t = line.trimmed();
+        if (!t.startsWith(name) || t.size() <= name.size() || (t[name.size()] != ' ' && t[name.size()] != '\t'))
+            return true;
+        value = t.sliced(name.size()).trimmed().toByteArray();
+        return false;
+    });
+    return value;
 }
 
 // How much a word is used, from the table scripts/make-word-use makes of
@@ -232,20 +251,12 @@ ViewTable<WordUse> readWordUse(Language language, const std::atomic_bool *cancel
     std::vector<QString> prefixWords;
     for (const QString &prefix : persianPrefixes)
         prefixWords.push_back(prefix.chopped(1));
-    qsizetype lineNumber = 0;
-    for (qsizetype from = 0; from < text.size();) {
-        qsizetype end = text.indexOf('\n', from);
-        if (end < 0)
-            end = text.size();
-        const QByteArrayView line = text.sliced(from, end - from);
-        from = end + 1;
-        if ((++lineNumber & 0xfff) == 0 && cancelled && cancelled->load(std::memory_order_relaxed))
-            return {};
+    const bool whole = forEachLine(text, cancelled, [&](QByteArrayView line) {
         // word, count, whether OCR-listed
         const qsizetype tab1 = line.indexOf('\t');
         const qsizetype tab2 = tab1 < 0 ? -1 : line.indexOf('\t', tab1 + 1);
         if (line.startsWith('#') || tab1 <= 0 || tab2 < 0 || line.indexOf('\t', tab2 + 1) >= 0)
-            continue;
+            return true;
         const int count = line.sliced(tab1 + 1, tab2 - tab1 - 1).toInt();
         const bool ocr = line.sliced(tab2 + 1) == "1";
         if (std::size_t(tab1) > buffer.size())
@@ -282,7 +293,10 @@ ViewTable<WordUse> readWordUse(Language language, const std::atomic_bool *cancel
                 p.ocr = p.ocr || ocr;
             }
         }
-    }
+        return true;
+    });
+    if (!whole)
+        return {};
     return out;
 }
 
@@ -485,23 +499,17 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
     const auto readLines = [&](QByteArrayView part, bool counted, PrefixIndex::Words &out, std::vector<quint32> &listed) {
         QStringDecoder decode(set.constData());
         std::vector<QChar> word(256);
-        qsizetype lineNumber = 0;
-        for (qsizetype from = 0; from < part.size();) {
-            qsizetype lineEnd = part.indexOf('\n', from);
-            if (lineEnd < 0)
-                lineEnd = part.size();
-            const QByteArrayView line = part.sliced(from, lineEnd - from);
-            from = lineEnd + 1;
-            if (++lineNumber == 1 && counted) { // the word count, a hint
+        bool first = counted;
+        const bool whole = forEachLine(part, cancelled, [&](QByteArrayView line) {
+            if (first) { // the word count, a hint
+                first = false;
                 const qsizetype count = line.trimmed().toLongLong();
                 if (count > 0 && count < dic.size() / 2) {
                     out.items.reserve(out.items.size() + std::size_t(count));
                     listed.reserve(std::size_t(count));
                 }
-                continue;
+                return true;
             }
-            if ((lineNumber & 0xfff) == 0 && stop())
-                return false;
             qsizetype end = 0;
             while (end < line.size() && line[end] != '/' && line[end] != '\t' && line[end] != ' ' && line[end] != '\r')
                 ++end;
@@ -514,12 +522,13 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
                 length = decode.appendToBuffer(word.data(), line.first(end)) - word.data();
             }
             const QStringView w(word.data(), length);
-            if (!isOneWord(w))
-                continue;
-            listed.push_back(quint32(out.items.size()));
-            out.add(w, listedWeight);
-        }
-        return !decode.hasError();
+            if (isOneWord(w)) {
+                listed.push_back(quint32(out.items.size()));
+                out.add(w, listedWeight);
+            }
+            return true;
+        });
+        return whole && !decode.hasError();
     };
 
     // Beside the list, on a second core: the words of real text (neither

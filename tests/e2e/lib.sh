@@ -56,18 +56,7 @@ window_viewable() {
     xwininfo -id "$WIN" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
-# wait_until SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds;
-# fails (status 1) once SECONDS have passed. Every wait in these scripts is
-# for a condition, with a deadline generous enough for a sanitizer build on
-# a loaded machine.
-wait_until() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 
 # Waits for the program to end by itself.
 wait_app_exit() {
