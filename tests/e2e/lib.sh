@@ -49,7 +49,15 @@ start_app() {
     # Keys sent to the window reach the field once the window is viewable
     # and has the focus.
     wait_until 60 window_viewable || fail "the main window is not viewable"
-    xdotool windowfocus --sync "$WIN" 2>/dev/null || true
+    focus_window "$WIN"
+}
+
+# Asks for the keyboard focus on a window and waits until it has it, but
+# never for ever: xdotool's own wait has no deadline, and a request the
+# server drops would hang the test until its budget. What follows waits for
+# what it needs anyway.
+focus_window() {
+    timeout 10 xdotool windowfocus --sync "$1" 2>/dev/null || true
 }
 
 window_viewable() {
@@ -230,7 +238,7 @@ mode_moved() {
 next_typing_mode() {
     local row before
     # Keys reach the field only once the window has the focus.
-    xdotool windowfocus --sync "$WIN" 2>/dev/null || true
+    focus_window "$WIN"
     row=$(mode_strip_row) || fail "no typing mode strip under the field"
     for _ in $(seq 1 "${1:-1}"); do
         wait_until 60 mode_lit "$row" || fail "no typing mode lit on the strip under the field"

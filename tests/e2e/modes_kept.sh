@@ -17,7 +17,7 @@ for row in "${modes[@]}"; do
     wait_app_exit
 
     start_app
-    xdotool windowfocus --sync "$WIN" 2>/dev/null || true
+    focus_window "$WIN"
     got=
     # A from-Latin mode offers the letter-by-letter form until its
     # dictionary has loaded in the background: typed again until it is there.
