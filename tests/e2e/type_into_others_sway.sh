@@ -27,7 +27,9 @@ chmod 755 "$work"
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
     user=zarnab-e2e
-    id -u "$user" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$user"
+    # Made once; one made at the same moment by another run is as good.
+    id -u "$user" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$user" \
+        || id -u "$user" >/dev/null
     chown "$user" "$work"
     as_user=(runuser -u "$user" --)
 fi
