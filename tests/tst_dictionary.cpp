@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <numeric>
+#include <random>
 
 // Against the installed Debian dictionaries (hunspell-ar, myspell-fa),
 // whose conventions the normalisation is written for.
@@ -451,8 +452,8 @@ void TestDictionary::keyOrder()
 {
     const std::u16string units = u"\u0627\u0622\u0628\u062A\u06CC\u064A\u06A9\u0643az09\u200C\uFEFB\u0600\u071C\u071D";
     std::vector<std::u16string> keys;
-    std::uint32_t seed = 12345;
-    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+    std::mt19937 random(7); // the same keys at every run
+    const auto next = [&random] { return std::uint32_t(random()); };
     for (int i = 0; i < 80000; ++i) {
         std::u16string k = i > 0 && next() % 3 == 0 ? keys[next() % keys.size()].substr(0, 14) : std::u16string();
         for (std::uint32_t n = 1 + next() % 18; n > 0; --n)
