@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -549,6 +550,98 @@ private Q_SLOTS:
         area->AddLetter(salam);
         QVERIFY(!area->isInserting());
         QVERIFY(area->text() == big + salam);
+    }
+
+    // Text put in as pieces comes out whole whatever a piece's edge parts:
+    // CR from LF, a surrogate pair, a word at its ZWNJ and mark, a paragraph.
+    // Then one undo takes it all back, a cancel halfway puts back what was
+    // there, and an edit halfway needs the rest at once.
+    void piecesGoInWhole_data()
+    {
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<QString>("how");
+        // Long enough for slices on either side of the edge.
+        const QString lots = wrappingText(int(SlicedInsert::kSlicedFrom / 150));
+        const QString pair = QStringLiteral("\U0001F600");
+        struct Edge {
+            const char *name;
+            QString end;   // of a piece
+            QString start; // of the next
+        };
+        const Edge edges[] = {
+            {"CR | LF", QStringLiteral("\r"), QStringLiteral("\n")},
+            {"surrogate pair", pair.left(1), pair.mid(1)},
+            {"ZWNJ | mark", beh + QChar(0x200C), fatha + teh},
+            {"inside a paragraph", salam, salam},
+        };
+        for (const Edge &e : edges) {
+            for (const bool big : {false, true}) {
+                const QString side = big ? lots : wrappingText(3);
+                // The edge twice: between long pieces, and between an empty
+                // piece, one that is the edge alone and the last.
+                const QStringList pieces{side + e.end, e.start + side, QString(), e.end, e.start + side};
+                for (const char *how : {"undo", "cancel", "edit"}) {
+                    if (big || qstrcmp(how, "cancel") != 0) // a short text is in at once
+                        QTest::addRow("%s, %s, %s", e.name, big ? "long" : "short", how) << pieces << QString::fromLatin1(how);
+                }
+            }
+        }
+    }
+    void piecesGoInWhole()
+    {
+        QFETCH(QStringList, pieces);
+        QFETCH(QString, how);
+        const QString whole = pieces.join(QString());
+        const QString before = salam + QStringLiteral("\r\n") + beh + QChar(0x200C) + fatha;
+        setState(before, 2, 0);
+        QSignalSpy finished(area, &CompositionArea::insertFinished);
+        area->putText(pieces);
+        if (how == u"cancel") {
+            // Slice by slice until the second piece is going in.
+            const QDeadlineTimer deadline(120000);
+            while (area->isInserting() && area->textLength() <= pieces.first().size() && !deadline.hasExpired())
+                QCoreApplication::processEvents();
+            QVERIFY(area->isInserting());
+            area->cancelInsert();
+            QCOMPARE(area->text(), before);
+            QCOMPARE(finished.size(), 1);
+            QCOMPARE(finished.at(0).at(0).toBool(), false);
+            return;
+        }
+        if (how == u"edit") {
+            area->AddLetter(beh);
+            QVERIFY(!area->isInserting());
+            QVERIFY(area->text() == whole + beh);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!area->isInserting(), 120000);
+        QVERIFY(area->text() == whole);
+        QCOMPARE(area->textLength(), whole.size());
+        QCOMPARE(area->selStart(), whole.size());
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
+        area->undo();
+        QCOMPARE(area->text(), before);
+    }
+
+    // A piece is let go of as soon as it is in, not when the insert ends.
+    void piecesAreLetGoOfOnceIn()
+    {
+        const QString lots = wrappingText(int(SlicedInsert::kSlicedFrom / 150));
+        const QString first = lots + QStringLiteral("\r\n");
+        const QString last = salam + lots; // nobody else's
+        area->putText(QStringList{first, last});
+        QVERIFY(area->isInserting());
+        QVERIFY(!first.isDetached()); // shared with the insert
+        const QDeadlineTimer deadline(120000);
+        while (area->isInserting() && area->textLength() <= first.size() && !deadline.hasExpired())
+            QCoreApplication::processEvents();
+        QVERIFY(area->isInserting());
+        QVERIFY(first.isDetached());
+        QVERIFY(!last.isDetached());
+        QTRY_VERIFY_WITH_TIMEOUT(!area->isInserting(), 120000);
+        QVERIFY(last.isDetached());
+        QVERIFY(area->text() == first + last);
     }
 };
 

@@ -101,10 +101,15 @@ void CompositionArea::beforeEdit()
 
 void CompositionArea::putText(const QString &text)
 {
+    putText(QStringList{text});
+}
+
+void CompositionArea::putText(QStringList pieces)
+{
     beforeEdit();
     QTextCursor c(document());
     c.select(QTextCursor::Document);
-    m_slicedInsert->start(c, text, false);
+    m_slicedInsert->start(c, std::move(pieces), false);
 }
 
 bool CompositionArea::isInserting() const

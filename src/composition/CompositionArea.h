@@ -33,6 +33,9 @@ public:
     // text goes in slices, as a long paste does, so the window never
     // freezes; insertFinished() tells when it is all there.
     void putText(const QString &text);
+    // The same with the text in pieces, each let go of once it is in; a
+    // piece should end after a break, or it is joined to the next.
+    void putText(QStringList pieces);
     bool isInserting() const;
     // Stops a long insert and puts the text back as it was before it.
     void cancelInsert();

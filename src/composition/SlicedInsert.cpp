@@ -4,11 +4,18 @@
 #include <QProgressDialog>
 #include <QTextDocument>
 
+#include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 constexpr int kSliceBudgetMs = 12;    // well inside the 100 ms a user notices
 constexpr int kDialogAfterMs = 400;   // a short insert shows no dialog at all
 constexpr qsizetype kMinSlice = 1024;
 constexpr qsizetype kMaxSlice = 256 * 1024;
+constexpr qsizetype kGiveBackEvery = 512 * 1024; // units freed; each time costs a millisecond or so
 } // namespace
 
 SlicedInsert::SlicedInsert(QPlainTextEdit *field) : QObject(field), m_field(field)
@@ -38,10 +45,32 @@ qsizetype SlicedInsert::sliceEnd(QStringView text, qsizetype from, qsizetype lim
 
 void SlicedInsert::start(const QTextCursor &at, const QString &text, bool caretAtStart)
 {
+    start(at, QStringList{text}, caretAtStart);
+}
+
+void SlicedInsert::start(const QTextCursor &at, QStringList pieces, bool caretAtStart)
+{
     if (isRunning())
         finishNow();
-    m_text = text;
+    // Every piece but the last ends after a break, so that no slice parts
+    // CR from LF or a surrogate pair, even where a piece ends.
+    for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
+        QString &piece = pieces[i];
+        const qsizetype end = piece.lastIndexOf(u'\n') + 1;
+        if (end == piece.size())
+            continue;
+        pieces[i + 1].prepend(QStringView(piece).sliced(end));
+        piece.truncate(end);
+    }
+    pieces.removeAll(QString());
+    m_pieces = std::move(pieces);
+    m_piece = 0;
+    m_offset = 0;
     m_done = 0;
+    m_total = 0;
+    m_freed = 0;
+    for (const QString &piece : std::as_const(m_pieces))
+        m_total += piece.size();
     m_caretAtStart = caretAtStart;
     m_wasReadOnly = m_field->isReadOnly();
     m_running = true;
@@ -52,9 +81,8 @@ void SlicedInsert::start(const QTextCursor &at, const QString &text, bool caretA
     // The first slice takes the selection's place in a new edit block, and
     // every later slice joins it: one undo takes the whole insert back.
     // A small first slice: it runs inside the paste's own key press.
-    const qsizetype first = m_text.size() < kSlicedFrom ? m_text.size() : sliceEnd(m_text, 0, 8 * 1024);
     m_sliceUnits = 16 * 1024;
-    if (insertUpTo(first, true)) {
+    if (insertNext(m_total < kSlicedFrom ? m_total : 8 * 1024, true)) {
         end(true);
         return;
     }
@@ -63,27 +91,61 @@ void SlicedInsert::start(const QTextCursor &at, const QString &text, bool caretA
     m_timer.start();
 }
 
-bool SlicedInsert::insertUpTo(qsizetype endAt, bool first)
+bool SlicedInsert::insertNext(qsizetype units, bool first)
 {
-    if (first)
+    if (first) {
         m_cursor.beginEditBlock();
-    else
-        m_cursor.joinPreviousEditBlock();
-    if (first)
         m_cursor.removeSelectedText();
-    m_cursor.insertText(QStringView(m_text).mid(m_done, endAt - m_done).toString());
+    } else {
+        m_cursor.joinPreviousEditBlock();
+    }
+    while (m_piece < m_pieces.size()) {
+        const QString piece = m_pieces.at(m_piece); // shared, not copied
+        const qsizetype endAt = sliceEnd(piece, m_offset, m_offset + units);
+        if (m_offset == 0 && endAt == piece.size())
+            m_cursor.insertText(piece);
+        else
+            m_cursor.insertText(QStringView(piece).sliced(m_offset, endAt - m_offset).toString());
+        units -= endAt - m_offset;
+        m_done += endAt - m_offset;
+        if (endAt < piece.size()) {
+            m_offset = endAt;
+            break;
+        }
+        m_pieces[m_piece++] = QString(); // in the field now
+        m_offset = 0;
+        if (piece.isDetached()) // the last hold on it: freed below
+            m_freed += piece.size();
+        if (units <= 0)
+            break;
+    }
     m_cursor.endEditBlock();
-    m_done = endAt;
-    return m_done >= m_text.size();
+    giveBackFreed();
+    return m_piece >= m_pieces.size();
 }
+
+void SlicedInsert::giveBackFreed()
+{
+    // Pieces made on another thread (a file read) are freed into that
+    // thread's heap, which glibc keeps for the thread and does not give back
+    // by itself: the field could not grow into it, and a long text would
+    // take twice its size until long after it is in.
+    if (m_freed < kGiveBackEvery)
+        return;
+    m_freed = 0;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 
 void SlicedInsert::runSlice()
 {
     QElapsedTimer slice;
     slice.start();
-    const qsizetype endAt = sliceEnd(m_text, m_done, m_done + m_sliceUnits);
-    const qsizetype units = endAt - m_done;
-    const bool done = insertUpTo(endAt);
+    const qsizetype before = m_done;
+    const bool done = insertNext(m_sliceUnits);
+    const qsizetype units = m_done - before;
     // Aim the next slice at the budget from what this one cost, growing at
     // most twofold: a slice that was cheap by chance must not lead to one
     // that holds the window.
@@ -93,7 +155,7 @@ void SlicedInsert::runSlice()
         end(true);
         return;
     }
-    Q_EMIT progress(m_done, m_text.size());
+    Q_EMIT progress(m_done, m_total);
     if (!m_dialog && m_clock.elapsed() >= kDialogAfterMs) {
         // Qt's own Cancel button, in the user's language.
         m_dialog = new QProgressDialog(m_field->window());
@@ -109,7 +171,7 @@ void SlicedInsert::runSlice()
         m_dialog->show();
     }
     if (m_dialog)
-        m_dialog->setValue(int(m_done * 1000 / m_text.size()));
+        m_dialog->setValue(int(m_done * 1000 / m_total));
     m_timer.start();
 }
 
@@ -118,7 +180,7 @@ void SlicedInsert::finishNow()
     if (!isRunning())
         return;
     m_timer.stop();
-    insertUpTo(m_text.size());
+    insertNext(m_total - m_done);
     end(true);
 }
 
@@ -148,9 +210,11 @@ void SlicedInsert::end(bool completed)
         m_field->setTextCursor(c);
         m_field->ensureCursorVisible();
     }
-    m_text.clear();
-    m_text.squeeze();
+    m_pieces.clear();
+    m_piece = 0;
+    m_offset = 0;
     m_cursor = QTextCursor();
     m_done = 0;
+    m_total = 0;
     Q_EMIT finished(completed);
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -29,6 +30,10 @@ public:
     // Replaces the selection of `at` with `text`. `caretAtStart` leaves the
     // caret before the text (an opened file) rather than after it.
     void start(const QTextCursor &at, const QString &text, bool caretAtStart);
+    // The same with the text in pieces, each let go of once it is in, so
+    // that what is still to come shrinks as the field grows. A piece that
+    // does not end after a line break gives its last part to the next one.
+    void start(const QTextCursor &at, QStringList pieces, bool caretAtStart);
     bool isRunning() const { return m_timer.isActive() || m_running; }
     // Stops and puts back the text as it was before start().
     void cancel();
@@ -46,12 +51,18 @@ Q_SIGNALS:
 
 private:
     void runSlice();
-    bool insertUpTo(qsizetype end, bool first = false);
+    // Puts in about `units` more, whole paragraphs; true once all is in.
+    bool insertNext(qsizetype units, bool first = false);
+    void giveBackFreed();
     void end(bool completed);
 
     QPlainTextEdit *m_field;
-    QString m_text;
+    QStringList m_pieces;
+    qsizetype m_piece = 0;  // the one going in
+    qsizetype m_offset = 0; // how much of it is in
     qsizetype m_done = 0;
+    qsizetype m_total = 0;
+    qsizetype m_freed = 0; // units of pieces freed and not yet given back
     int m_startPos = 0;
     QTextCursor m_cursor; // after what went in so far
     bool m_caretAtStart = false;
