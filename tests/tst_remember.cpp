@@ -86,6 +86,8 @@ private Q_SLOTS:
     void saveThenOpenGivesTheSameBytes_data();
     void saveThenOpenGivesTheSameBytes();
     void refusesOrConvertsNonUtf8();
+    void readKeepsWhatLiesAcrossAChunkEdge_data();
+    void readKeepsWhatLiesAcrossAChunkEdge();
     void saveFailsCleanlyInReadOnlyFolder();
     void saveFailsCleanlyWhenDiskIsFull();
 };
@@ -487,6 +489,11 @@ void TestRemember::saveThenOpenGivesTheSameBytes_data()
     QTest::newRow("CR LF, final break") << crlf + "\r\n" << int(LineEnds::CRLF);
     QTest::newRow("one line") << QByteArray("plain") << int(LineEnds::CRLF);
     QTest::newRow("empty") << QByteArray() << int(LineEnds::LF);
+    // Read in chunks and put in the field in slices.
+    QByteArray lots;
+    while (lots.size() < 3 * TextFile::kReadChunkBytes)
+        lots += crlf + "\r\n";
+    QTest::newRow("long, CR LF") << lots << int(LineEnds::CRLF);
 }
 
 void TestRemember::saveThenOpenGivesTheSameBytes()
@@ -530,6 +537,68 @@ void TestRemember::refusesOrConvertsNonUtf8()
     const TextFile::Decoded bom = TextFile::decode(QByteArray("\xef\xbb\xbfok"), TextFile::Encoding::Utf8);
     QCOMPARE(bom.text, QStringLiteral("ok"));
     QCOMPARE(TextFile::read(dir.filePath(QStringLiteral("missing"))).status, TextFile::Read::CannotRead);
+}
+
+// A file is read a chunk at a time: whatever lies across a chunk's edge
+// comes out as Qt decodes the whole file, breaks as LF, in pieces that end
+// after a break; a file that is not UTF-8 is told wherever the fault lies.
+void TestRemember::readKeepsWhatLiesAcrossAChunkEdge_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("utf8");
+    const QByteArray paragraph = QStringLiteral("می\u200Cخواهم بِسْمِ \U0001F600 کتاب\u200Cها\r\n").toUtf8();
+    const qsizetype edge = TextFile::kReadChunkBytes;
+    // `first` bytes of `across` end the first chunk; paragraphs around.
+    const auto lay = [&](const QByteArray &across, qsizetype first) {
+        QByteArray b;
+        while (b.size() + paragraph.size() < edge - first)
+            b += paragraph;
+        b += QByteArray(edge - first - b.size(), 'x');
+        b += across;
+        while (b.size() < 3 * edge)
+            b += paragraph;
+        return b;
+    };
+    const QByteArray pair = QStringLiteral("\U0001F600").toUtf8();
+    const QByteArray zwnj = QStringLiteral("\u200C").toUtf8();
+    const QByteArray mark = QStringLiteral("\u0650").toUtf8(); // kasra
+    const QByteArray zwnbsp("\xEF\xBB\xBF");
+    for (int first = 1; first < 4; ++first)
+        QTest::addRow("surrogate pair, %d of its 4 bytes first", first) << lay(pair, first) << true;
+    for (int first = 1; first < 3; ++first)
+        QTest::addRow("ZWNJ, %d of its 3 bytes first", first) << lay(zwnj, first) << true;
+    QTest::newRow("vowel mark, 1 of its 2 bytes first") << lay(mark, 1) << true;
+    QTest::newRow("CR | LF") << lay("\r\n", 1) << true;
+    QTest::newRow("U+FEFF starting a chunk is text") << lay(zwnbsp + "a", 0) << true;
+    QTest::newRow("byte order mark dropped") << zwnbsp + lay(pair, 2) << true;
+    QTest::newRow("stray continuation byte before the edge") << lay("\x80", 1) << false;
+    QTest::newRow("stray continuation byte after the edge") << lay("\x80", 0) << false;
+    QTest::newRow("sequence broken across the edge") << lay(pair.first(2) + "ab", 1) << false;
+    QTest::newRow("sequence cut at the end") << lay(pair, 2) + pair.first(3) << false;
+}
+
+void TestRemember::readKeepsWhatLiesAcrossAChunkEdge()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, utf8);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.txt"));
+    writeAll(path, bytes);
+    const TextFile::Read read = TextFile::read(path);
+    QVERIFY(!read.head.isEmpty() && bytes.startsWith(read.head));
+    if (!utf8) {
+        QCOMPARE(read.status, TextFile::Read::NotUtf8);
+        QVERIFY(read.bytes == bytes); // whole, for another encoding
+        QVERIFY(read.text.isEmpty());
+        return;
+    }
+    QCOMPARE(read.status, TextFile::Read::Ok);
+    QString expected = QString::fromUtf8(bytes);
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QVERIFY(read.text.join(QString()) == expected);
+    QVERIFY(read.text.size() > 1);
+    for (qsizetype i = 0; i + 1 < read.text.size(); ++i)
+        QVERIFY2(read.text.at(i).endsWith(u'\n'), qPrintable(QString::number(i)));
 }
 
 void TestRemember::saveFailsCleanlyInReadOnlyFolder()

@@ -219,29 +219,22 @@ void RememberTools::readFile(const QString &path)
     // on a slow disk or a busy machine.
     struct Result {
         TextFile::Read read;
-        TextFile::Decoded utf8;
         bool binary = false;
     };
     auto result = std::make_shared<Result>();
     QThread *reader = QThread::create([path, result] {
         result->read = TextFile::read(path);
-        result->binary = looksBinary(result->read.bytes);
-        if (result->read.status == TextFile::Read::Ok) {
-            result->utf8 = TextFile::decode(result->read.bytes, TextFile::Encoding::Utf8);
-            if (result->utf8.ok)
-                result->read.bytes = QByteArray(); // not needed twice in memory
-        }
+        result->binary = looksBinary(result->read.head);
     });
     connect(reader, &QThread::finished, reader, &QObject::deleteLater);
     connect(reader, &QThread::finished, this, [this, info, result] {
-        openRead(info, result->read, result->utf8, result->binary);
+        openRead(info, std::move(result->read), result->binary);
         Q_EMIT openFinished();
     });
     reader->start();
 }
 
-void RememberTools::openRead(const QFileInfo &info, const TextFile::Read &read, const TextFile::Decoded &utf8,
-                             bool binary)
+void RememberTools::openRead(const QFileInfo &info, TextFile::Read read, bool binary)
 {
     if (read.status == TextFile::Read::CannotRead) {
         warn(tr("%1 could not be opened: %2").arg(info.fileName(), read.error));
@@ -260,7 +253,6 @@ void RememberTools::openRead(const QFileInfo &info, const TextFile::Read &read, 
         if (box.clickedButton() != anyway)
             return;
     }
-    TextFile::Decoded decoded = utf8;
     if (read.status == TextFile::Read::NotUtf8) {
         QMessageBox box(QMessageBox::Question, tr("Not UTF-8"),
                         tr("%1 is not UTF-8 text. It may be in the older Arabic Windows encoding "
@@ -273,15 +265,17 @@ void RememberTools::openRead(const QFileInfo &info, const TextFile::Read &read, 
         box.exec();
         if (box.clickedButton() != asWindows)
             return;
-        decoded = TextFile::decode(read.bytes, TextFile::Encoding::Windows1256);
-    }
-    if (!decoded.ok) {
-        warn(tr("%1 could not be read as text.").arg(info.fileName()));
-        return;
+        TextFile::Decoded decoded = TextFile::decode(read.bytes, TextFile::Encoding::Windows1256);
+        if (!decoded.ok) {
+            warn(tr("%1 could not be read as text.").arg(info.fileName()));
+            return;
+        }
+        read.text = QStringList{std::move(decoded.text)};
     }
     // The text it replaces is kept, as Clear keeps it.
     keepText();
-    putText(decoded.text);
+    // Moved, not copied: each piece goes once it is in the field.
+    m_field->putText(std::move(read.text));
 }
 
 bool RememberTools::looksBinary(QByteArrayView bytes)

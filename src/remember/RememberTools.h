@@ -72,7 +72,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void openRead(const QFileInfo &info, const TextFile::Read &read, const TextFile::Decoded &utf8, bool binary);
+    void openRead(const QFileInfo &info, TextFile::Read read, bool binary);
     void warn(const QString &text);
 
     CompositionArea *m_field;

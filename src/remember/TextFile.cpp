@@ -7,8 +7,9 @@
 
 #include <unicode/ucnv.h>
 
+#include <cstring>
 #include <optional>
-#include <vector>
+#include <utility>
 
 namespace TextFile {
 
@@ -40,26 +41,35 @@ std::optional<QString> fromWindows1256(const QByteArray &bytes)
     return out;
 }
 
-// Whether the bytes are UTF-8, checked a piece at a time: decoding a
-// 20 MB file whole only to see whether it can be would hold its text once
-// more in memory. Pieces are cut where a character starts, so each is
-// checked on its own exactly as the whole would be.
-bool isUtf8(QByteArrayView bytes)
+constexpr qsizetype kPieceUnits = 128 * 1024;
+constexpr qsizetype kHeadBytes = 8192;
+
+// Where the bytes read so far can be cut so that no character is parted:
+// before a sequence whose last bytes are still to come. A file that is not
+// UTF-8 is left to the decoder to find out.
+qsizetype characterEnd(QByteArrayView bytes)
 {
-    constexpr qsizetype piece = 1 << 16;
-    std::vector<QChar> buffer;
-    for (qsizetype from = 0; from < bytes.size();) {
-        qsizetype to = qMin(bytes.size(), from + piece);
-        for (int back = 0; back < 3 && to < bytes.size() && (uchar(bytes[to]) & 0xC0) == 0x80; ++back)
-            --to;
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        buffer.resize(std::size_t(decoder.requiredSpace(to - from)));
-        decoder.appendToBuffer(buffer.data(), bytes.sliced(from, to - from));
-        if (decoder.hasError())
-            return false;
-        from = to;
-    }
-    return true;
+    qsizetype start = bytes.size();
+    for (int back = 0; back < 3 && start > 0 && (uchar(bytes[start - 1]) & 0xC0) == 0x80; ++back)
+        --start;
+    if (start == 0)
+        return bytes.size();
+    const uchar lead = uchar(bytes[start - 1]);
+    const qsizetype length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return bytes.size() - (start - 1) < length ? start - 1 : bytes.size();
+}
+
+// Moves the text up to and with its last break into a piece of its own.
+void cutPiece(QString &pending, QStringList &pieces, bool atEnd)
+{
+    const qsizetype end = atEnd ? pending.size() : pending.lastIndexOf(u'\n') + 1;
+    if (end <= 0)
+        return;
+    QString piece = pending.left(end);
+    // A piece ends after LF, so a CR LF is never parted.
+    piece.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    pieces.append(std::move(piece));
+    pending.remove(0, end);
 }
 
 } // namespace
@@ -94,7 +104,9 @@ Decoded decode(const QByteArray &bytes, Encoding encoding)
         QByteArrayView view(bytes);
         if (view.startsWith("\xEF\xBB\xBF"))
             view = view.sliced(3);
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        // One mark dropped: a second one is text.
+        QStringDecoder decoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         result.text = decoder.decode(view);
         if (decoder.hasError())
             return {};
@@ -113,20 +125,61 @@ Read read(const QString &path)
 {
     Read r;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Unbuffered: the chunks are big, and Qt's buffer would only copy them.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         r.error = file.errorString();
         return r;
     }
-    r.bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        r.error = file.errorString();
-        r.bytes.clear();
-        return r;
-    }
-    if (!isUtf8(r.bytes)) {
-        r.status = Read::NotUtf8;
-        r.error = QCoreApplication::translate("TextFile", "The file is not UTF-8 text.");
-        return r;
+    QByteArray chunk;
+    qsizetype carried = 0; // the start of a character cut at the last chunk's end
+    QString pending;       // the text after the last break so far
+    bool first = true;
+    for (bool atEnd = false; !atEnd;) {
+        chunk.resize(carried + kReadChunkBytes);
+        const qint64 n = file.read(chunk.data() + carried, kReadChunkBytes);
+        if (n < 0) {
+            r.error = file.errorString();
+            r.text.clear();
+            return r;
+        }
+        atEnd = n == 0;
+        const qsizetype have = carried + qsizetype(n);
+        if (r.head.size() < kHeadBytes)
+            r.head.append(chunk.constData() + carried, qMin<qsizetype>(n, kHeadBytes - r.head.size()));
+        QByteArrayView bytes(chunk.constData(), have);
+        if (first && bytes.startsWith("\xEF\xBB\xBF"))
+            bytes = bytes.sliced(3);
+        first = first && have == 0;
+        const qsizetype to = atEnd ? bytes.size() : characterEnd(bytes);
+        // Stateless: a sequence cut at the file's end is an error, as any
+        // other byte that is not UTF-8. A U+FEFF that starts a chunk is
+        // text, not a byte order mark.
+        QStringDecoder decoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        const qsizetype old = pending.size();
+        pending.resize(old + decoder.requiredSpace(to));
+        const QChar *written = decoder.appendToBuffer(pending.data() + old, bytes.first(to));
+        pending.truncate(written - pending.constData());
+        if (decoder.hasError()) {
+            r.text.clear();
+            if (!file.seek(0)) {
+                r.error = file.errorString();
+                return r;
+            }
+            r.bytes = file.readAll();
+            if (file.error() != QFileDevice::NoError) {
+                r.error = file.errorString();
+                r.bytes.clear();
+                return r;
+            }
+            r.status = Read::NotUtf8;
+            r.error = QCoreApplication::translate("TextFile", "The file is not UTF-8 text.");
+            return r;
+        }
+        carried = bytes.size() - to;
+        std::memmove(chunk.data(), bytes.constData() + to, std::size_t(carried));
+        if (atEnd || pending.size() >= kPieceUnits)
+            cutPiece(pending, r.text, atEnd);
     }
     r.status = Read::Ok;
     return r;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Plain text files in and out of the field. The field's text uses "\n" or
 // "\r\n" for a break, as given; a file gets one kind of line end throughout.
@@ -29,10 +30,17 @@ Decoded decode(const QByteArray &bytes, Encoding encoding);
 
 struct Read {
     enum Status { Ok, CannotRead, NotUtf8 } status = CannotRead;
-    QByteArray bytes;
+    // Ok: the text, breaks as "\n", in pieces that each end after a break
+    // (the last one excepted), so that each can be let go of on its own.
+    QStringList text;
+    QByteArray bytes; // NotUtf8: the whole file, for another encoding
+    QByteArray head;  // the file's first bytes, to tell a binary file
     QString error;
 };
 
+// Reads and decodes a UTF-8 file this many bytes at a time: the whole file
+// is never held as bytes beside its text.
+constexpr qsizetype kReadChunkBytes = 256 * 1024;
 Read read(const QString &path);
 
 } // namespace TextFile
