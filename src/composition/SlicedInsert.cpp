@@ -138,7 +138,6 @@ void SlicedInsert::giveBackFreed()
 #endif
 }
 
-
 void SlicedInsert::runSlice()
 {
     QElapsedTimer slice;
