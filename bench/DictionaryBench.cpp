@@ -5,6 +5,7 @@
 #include "ArabicScript.h"
 #include "DictionaryService.h"
 #include "PersianFixer.h"
+#include "SoftSpace.h"
 #include "SpellChecker.h"
 #include "Transliterator.h"
 #include "WordCompleter.h"
@@ -165,6 +166,15 @@ BENCHMARK(BM_Fixer100k)->Unit(benchmark::kMillisecond);
 // it and its space), or offers a prefix of it that ends in a ZWNJ (می).
 // A word followed by punctuation costs a click more: the completion's space
 // is taken back before the sign is written.
+// Whether every character of `s` goes before a completion's soft space.
+bool givesWay(QStringView s)
+{
+    for (const char32_t c : s.toUcs4())
+        if (softSpaceBefore(c) != SoftSpace::GoesOver)
+            return false;
+    return true;
+}
+
 void BM_ClicksSaved(benchmark::State &state)
 {
     const QString text = sample(state.range(0) ? "arabic-sample.txt" : "persian-sample.txt");
@@ -206,6 +216,22 @@ void BM_ClicksSaved(benchmark::State &state)
                                 jumped = true;
                                 break;
                             }
+                            // The word goes on past the completion's soft space:
+                            // a ZWNJ takes its place, marks go before it.
+                            if (c.after == u' ' && c.word.size() > typed && word.startsWith(c.word)) {
+                                const QStringView more = QStringView(word).sliced(c.word.size());
+                                if (more.front() == QChar(ArabicScript::zwnj)) {
+                                    clicks += 2;
+                                    typed = c.word.size() + 1;
+                                    jumped = true;
+                                    break;
+                                }
+                                if (givesWay(more)) {
+                                    clicks += 1 + more.size();
+                                    done = true;
+                                    break;
+                                }
+                            }
                         }
                     }
                     if (!done && !jumped) {
@@ -213,8 +239,10 @@ void BM_ClicksSaved(benchmark::State &state)
                         ++typed;
                     }
                 }
-                // After a completion, a sign takes the space back, then its own space.
-                with += clicks + (done ? (rest ? 1 + rest + 1 : 0) : rest + 1);
+                // After a completion, signs that end a word go before its soft
+                // space; anything else needs the space taken back, then its own.
+                const bool overSpace = givesWay(QStringView(token).sliced(word.size()));
+                with += clicks + (done ? (rest && !overSpace ? 1 + rest + 1 : rest) : rest + 1);
                 if (learn)
                     completer.noteWritten(word);
             }

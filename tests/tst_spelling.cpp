@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QTreeWidget>
 #include <QClipboard>
 #include <QMenu>
@@ -38,6 +39,8 @@ private slots:
     void completionKeepsTheTextBefore_data();
     void completionKeepsTheTextBefore();
     void completionStripHidesAndSwitchesOff();
+    void completionSpaceGivesWay_data();
+    void completionSpaceGivesWay();
     void fixPreview_data();
     void fixPreview();
 
@@ -368,6 +371,66 @@ void TestSpelling::completionStripHidesAndSwitchesOff()
     next.setEnabled(true);
 }
 
+void TestSpelling::completionSpaceGivesWay_data()
+{
+    // After a chosen completion ("...دانشگاه "), what the next characters
+    // make of its space. {W} stands for the word chosen.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byKey"); // the physical keyboard, else key clicks
+    QTest::addColumn<bool>("caretMoved");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("full stop") << u"."_qs << false << false << u"{W}. "_qs;
+    QTest::newRow("arabic comma, typed") << u"،"_qs << true << false << u"{W}، "_qs;
+    QTest::newRow("hamza above: an ezafe") << u"ٔ"_qs << false << false << u"{W}ٔ "_qs;
+    QTest::newRow("closing then full stop") << u")."_qs << false << false << u"{W}). "_qs;
+    QTest::newRow("guillemet") << u"»"_qs << true << false << u"{W}» "_qs;
+    QTest::newRow("zwnj goes on with the word") << u"‌ها"_qs << true << false << u"{W}‌ها"_qs;
+    QTest::newRow("zwnj by click") << u"‌"_qs << false << false << u"{W}‌"_qs;
+    QTest::newRow("a letter starts a word") << u"ب."_qs << false << false << u"{W} ب."_qs;
+    QTest::newRow("opening sign") << u"("_qs << true << false << u"{W} ("_qs;
+    QTest::newRow("a space is a space") << u" ."_qs << false << false << u"{W}  ."_qs;
+    QTest::newRow("caret moved away and back") << u"."_qs << true << true << u"{W} ."_qs;
+}
+
+void TestSpelling::completionSpaceGivesWay()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, byKey);
+    QFETCH(bool, caretMoved);
+    QFETCH(QString, expected);
+    CompletionStrip strip(m_field, m_service);
+    const QString before = u"من ‌به «دانشگ"_qs;
+    m_field->AddLetter(before);
+    QVERIFY(!strip.completions().isEmpty());
+    const QString word = strip.completions().first().word;
+    strip.choose(0);
+    const QString chosen = m_field->text();
+    QCOMPARE(chosen, u"من ‌به «"_qs + word + u' ');
+    if (caretMoved) {
+        m_field->setSelStart(0);
+        m_field->setSelStart(int(chosen.size()));
+    }
+    for (const QChar c : typed) {
+        if (byKey) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(m_field, &press);
+        } else {
+            m_field->AddLetter(QString(c));
+        }
+    }
+    QString want = expected;
+    want.replace(u"{W}"_qs, word);
+    QCOMPARE(m_field->text(), u"من ‌به «"_qs + want);
+    QCOMPARE(m_field->selStart(), m_field->text().size()); // the caret at the end
+    // Where the space gave way, undo goes back through the completion
+    // exactly, space and all.
+    if (expected.startsWith(u"{W} "_qs))
+        return;
+    for (qsizetype i = 0; i < typed.size() && m_field->text() != chosen; ++i)
+        m_field->undo();
+    QCOMPARE(m_field->text(), chosen);
+}
+
 void TestSpelling::fixPreview_data()
 {
     QTest::addColumn<QString>("text");
@@ -396,6 +459,10 @@ void TestSpelling::fixPreview()
     preview.digitsOption()->setChecked(digits);
     // Every change is listed before anything is touched.
     QCOMPARE(preview.list()->topLevelItemCount(), preview.changes().size());
+    // The reasons read in the window's direction, whatever letters they quote
+    // ("ي and ى become ی" laid out right to left reads backwards).
+    for (int i = 0; i < preview.list()->topLevelItemCount(); ++i)
+        QCOMPARE(preview.list()->topLevelItem(i)->text(2).isRightToLeft(), QGuiApplication::isRightToLeft());
     QCOMPARE(m_field->text(), text);
     preview.apply();
     QCOMPARE(m_field->text(), fixed);

@@ -6,6 +6,7 @@
 #include "PersianFixer.h"
 #include "Transliterator.h"
 #include "UiLanguage.h"
+#include "WordCompleter.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,7 +20,7 @@ namespace {
 
 const char *const tools[] = {"--candidates", "--complete", "--fix-layout", "--fix-persian"};
 
-constexpr int completions = 5; // as many as the window's strip shows
+constexpr int completions = WordCompleter::kShown; // as many as the window's strip shows
 
 int fail(const QString &message)
 {

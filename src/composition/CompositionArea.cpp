@@ -1,7 +1,9 @@
 #include "CompositionArea.h"
 
 #include "ArabicFonts.h"
+#include "KeyOutlet.h"
 #include "SlicedInsert.h"
+#include "SoftSpace.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
@@ -63,12 +65,17 @@ CompositionArea::CompositionArea(QWidget *parent)
     connect(m_slicedInsert, &SlicedInsert::finished, this, &CompositionArea::insertFinished);
 
     connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int) {
+        m_softSpace = -1;
         markChangedFrom(from);
         // Emptied: nothing keeps shaped text any more. The list is dropped at
         // the next paint: the document may be clearing itself right now, and
         // cursors must not go away under it.
         if (document()->characterCount() <= 1)
             m_shapedStale = true;
+    });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (textCursor().position() != m_softSpace || textCursor().hasSelection())
+            m_softSpace = -1;
     });
     // A relayout (new width, font or text option) clears every block's
     // layout, the first one's included, and says so through update().
@@ -192,9 +199,45 @@ void CompositionArea::setSelection(int start, int length)
     setTextCursor(c);
 }
 
+void CompositionArea::markSoftSpace()
+{
+    const int caret = textCursor().position();
+    m_softSpace = caret > 0 && !textCursor().hasSelection() && document()->characterAt(caret - 1) == u' ' ? caret : -1;
+}
+
+bool CompositionArea::typeOverSoftSpace(int position, const QString &text)
+{
+    // Another program given the same keys has the space where it was.
+    if (m_softSpace < 0 || position != m_softSpace || !isOneChar(text) || KeyOutlet::isOn()
+        || document()->characterAt(position - 1) != u' ')
+        return false;
+    const SoftSpace rule = softSpaceBefore(QStringView(text).toUcs4().value(0));
+    if (rule == SoftSpace::Stays)
+        return false;
+    QTextCursor c(document());
+    c.setPosition(position - 1);
+    if (rule == SoftSpace::Replaces)
+        c.setPosition(position, QTextCursor::KeepAnchor);
+    c.beginEditBlock();
+    c.insertText(text);
+    c.endEditBlock();
+    if (rule == SoftSpace::GoesOver) {
+        // "word) " then "." gives "word). ": the space stays soft.
+        c.setPosition(position + int(text.size()));
+        setTextCursor(c);
+        m_softSpace = c.position();
+    } else {
+        setTextCursor(c);
+    }
+    ensureCursorVisible();
+    return true;
+}
+
 void CompositionArea::AddLetter(const QString &varchar)
 {
     beforeEdit();
+    if (typeOverSoftSpace(document()->characterCount() - 1, varchar))
+        return;
     // Appending through a cursor keeps a click's cost flat in the text's
     // length and keeps undo, where re-setting the whole text would not.
     QTextCursor c(document());
@@ -271,6 +314,12 @@ void CompositionArea::keyPressEvent(QKeyEvent *event)
     // A word typed on the physical keyboard is one undo step too.
     const QString typed = event->text();
     const int caret = textCursor().position();
+    if (!isReadOnly() && !textCursor().hasSelection()
+        && !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier))
+        && typeOverSoftSpace(caret, typed)) {
+        event->accept();
+        return;
+    }
     if (!isReadOnly() && isOneChar(typed) && isWordPart(QStringView(typed).toUcs4().value(0))
         && !textCursor().hasSelection()
         && (caret == 0 || !isWordPart(document()->characterAt(caret - 1).unicode()))) {

@@ -51,6 +51,12 @@ public:
     // caret after the last code unit with the end in view.
     void AddLetter(const QString &varchar);
 
+    // The space just before the caret was written by the program after a
+    // finished word (a chosen completion). Until the text or the caret moves
+    // on, a vowel mark or a closing sign typed next goes before it and a ZWNJ
+    // takes its place: see softSpaceBefore().
+    void markSoftSpace();
+
     // Finishes a word still being typed through an input method (a word
     // spelled in Latin letters is written as its first spelling), so that
     // what is read next holds it. Reading the text is no edit of the user's.
@@ -109,6 +115,7 @@ private:
     static bool isOneChar(QStringView text);
     static bool isWordPart(char32_t c);
     bool continuesStep(int position, QStringView text) const;
+    bool typeOverSoftSpace(int position, const QString &text);
     void layoutAllBlocks() const;
     void markChangedFrom(int docPos);
     void markStaleFrom(int blockNumber) const;
@@ -145,6 +152,7 @@ private:
     };
     std::deque<Shaped> m_shaped;
     SlicedInsert *m_slicedInsert = nullptr;
+    int m_softSpace = -1; // the position after a soft space, or -1
     qint64 m_shapedUnits = 0;
     bool m_shapedStale = false;
 };

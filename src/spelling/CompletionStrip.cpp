@@ -126,6 +126,8 @@ void CompletionStrip::choose(int index)
     cursor.insertText(word + c.after);
     cursor.endEditBlock();
     m_field->setTextCursor(cursor);
+    if (c.after == u' ' && !KeyOutlet::isOn())
+        m_field->markSoftSpace();
     m_completer.noteWritten(c.word);
     refresh();
 }

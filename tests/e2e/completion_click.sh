@@ -1,8 +1,9 @@
 # Clicks د ا ن ش on the keyboard, finds دانشگاه among the first three
-# completions on the strip, clicks it and reads the text back through the
-# clipboard. The strip's boxes are found in a screenshot: white boxes on the
-# strip's light blue, laid out from the right edge in the order offered; the
-# order itself comes from `zarnab --complete`, the same engine with no history.
+# completions on the strip, clicks it, types a full stop on the physical
+# keyboard (it goes before the space the completion wrote) and reads the text
+# back through the clipboard. The strip's boxes are found in a screenshot:
+# white boxes on the strip's light blue, laid out from the right edge in the
+# order offered; the order itself comes from `zarnab --complete`, the same engine with no history.
 source "$(dirname "$0")/lib.sh"
 
 rank=$("$ZARNAB_BIN" --complete fa دانش | tr ' ' '\n' | grep -nx دانشگاه | cut -d: -f1)
@@ -51,5 +52,7 @@ done
 [ -n "$found" ] || fail "no completion strip under the field"
 read -r left right <<<"$(sed -n "${rank}p" <<<"$found")"
 click_at $(((left + right) / 2)) "$row"
-expect_text "دانشگاه "
+# A full stop typed next goes before the space the completion wrote.
+xdotool key --window "$WIN" period
+expect_text "دانشگاه. "
 echo "PASS"
