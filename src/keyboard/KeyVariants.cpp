@@ -154,4 +154,13 @@ QString invisibleLabel(const QString &text)
     return {};
 }
 
+QString joinedFace(const QString &text)
+{
+    // Farsi yeh and alef maksura: the same shape alone or at a word's end,
+    // told apart by the dots of a joined form.
+    if (text == u"\u06CC" || text == u"\u0649")
+        return text + QChar(0x0640);
+    return {};
+}
+
 } // namespace KeyVariants
