@@ -263,6 +263,29 @@
     </message>
 </context>
 <context>
+    <name>KeyVariants</name>
+    <message>
+        <source>Space</source>
+        <translation>مسافة</translation>
+    </message>
+    <message>
+        <source>Zero-width non-joiner</source>
+        <translation>فاصل غير واصل بلا عرض</translation>
+    </message>
+    <message>
+        <source>Zero-width joiner</source>
+        <translation>واصل بلا عرض</translation>
+    </message>
+    <message>
+        <source>No-break space</source>
+        <translation>مسافة غير فاصلة</translation>
+    </message>
+    <message>
+        <source>Narrow no-break space</source>
+        <translation>مسافة ضيقة غير فاصلة</translation>
+    </message>
+</context>
+<context>
     <name>LatinSpelling</name>
     <message>
         <source>Loading the dictionary...</source>

@@ -255,6 +255,29 @@
     </message>
 </context>
 <context>
+    <name>KeyVariants</name>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Zero-width non-joiner</source>
+        <translation>Zero-width non-joiner</translation>
+    </message>
+    <message>
+        <source>Zero-width joiner</source>
+        <translation>Zero-width joiner</translation>
+    </message>
+    <message>
+        <source>No-break space</source>
+        <translation>No-break space</translation>
+    </message>
+    <message>
+        <source>Narrow no-break space</source>
+        <translation>Narrow no-break space</translation>
+    </message>
+</context>
+<context>
     <name>LatinSpelling</name>
     <message>
         <source>Loading the dictionary...</source>

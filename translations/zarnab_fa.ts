@@ -253,6 +253,29 @@
     </message>
 </context>
 <context>
+    <name>KeyVariants</name>
+    <message>
+        <source>Space</source>
+        <translation>فاصله</translation>
+    </message>
+    <message>
+        <source>Zero-width non-joiner</source>
+        <translation>نیم‌فاصله</translation>
+    </message>
+    <message>
+        <source>Zero-width joiner</source>
+        <translation>اتصال‌دهندهٔ بی‌پهنا</translation>
+    </message>
+    <message>
+        <source>No-break space</source>
+        <translation>فاصلهٔ نشکن</translation>
+    </message>
+    <message>
+        <source>Narrow no-break space</source>
+        <translation>فاصلهٔ نشکن باریک</translation>
+    </message>
+</context>
+<context>
     <name>LatinSpelling</name>
     <message>
         <source>Loading the dictionary...</source>

@@ -255,6 +255,29 @@
     </message>
 </context>
 <context>
+    <name>KeyVariants</name>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Zero-width non-joiner</source>
+        <translation>Antiliant sans chasse</translation>
+    </message>
+    <message>
+        <source>Zero-width joiner</source>
+        <translation>Liant sans chasse</translation>
+    </message>
+    <message>
+        <source>No-break space</source>
+        <translation>Espace insécable</translation>
+    </message>
+    <message>
+        <source>Narrow no-break space</source>
+        <translation>Espace fine insécable</translation>
+    </message>
+</context>
+<context>
     <name>LatinSpelling</name>
     <message>
         <source>Loading the dictionary...</source>
