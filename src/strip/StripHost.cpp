@@ -21,7 +21,7 @@ const QColor kFirst(226, 231, 250);
 const QColor kWord(30, 30, 40);
 const QColor kLabel(60, 60, 70);
 const QColor kHint(120, 120, 130);
-constexpr int kNumberGap = 4;
+constexpr int kNumberGap = 3;
 constexpr int kEdge = 4; // between the row's ends and what it shows
 
 // How each layer shows and is chosen: data, one row a layer.
@@ -36,8 +36,8 @@ struct LayerStyle {
 };
 constexpr LayerStyle kStyles[StripHost::kLayers] = {
     {12, false, true, true, false, 8, 4}, // typing modes
-    {14, true, false, false, true, 7, 6}, // completions
-    {14, true, false, false, false, 7, 6}, // Latin spellings
+    {14, true, false, false, true, 5, 6}, // completions
+    {14, true, false, false, false, 5, 6}, // Latin spellings
 };
 
 } // namespace
