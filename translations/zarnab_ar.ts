@@ -790,6 +790,13 @@
     </message>
 </context>
 <context>
+    <name>Transliterator</name>
+    <message>
+        <source>a line that is not a language, a spelling and a word</source>
+        <translation>سطر ليس لغةً وتهجئةً وكلمة</translation>
+    </message>
+</context>
+<context>
     <name>TypingModes</name>
     <message>
         <source>Latin</source>
@@ -818,32 +825,24 @@
         <source>larger than %1 MB</source>
         <translation>أكبر من %1 ميغابايت</translation>
     </message>
-</context>
-<context>
-    <name>WordStore</name>
     <message>
         <source>not valid UTF-8</source>
         <translation>ليس UTF-8 صالحًا</translation>
     </message>
     <message>
-        <source>not a word list</source>
-        <translation>ليس قائمة كلمات</translation>
+        <source>not a list of this kind</source>
+        <translation>ليس قائمة من هذا النوع</translation>
     </message>
     <message>
         <source>cut off</source>
         <translation>مبتور</translation>
     </message>
+</context>
+<context>
+    <name>WordStore</name>
     <message>
         <source>a line that is not a word and a count</source>
         <translation>سطر ليس كلمة وعددًا</translation>
-    </message>
-    <message>
-        <source>%1 was damaged (%2) and was set aside as %3; the list starts empty.</source>
-        <translation>كان الملف %1 تالفًا (%2) فنُقل جانبًا باسم %3؛ تبدأ القائمة فارغة.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged (%2) and could not be set aside; the list starts empty.</source>
-        <translation>الملف %1 تالف (%2) وتعذّر نقله جانبًا؛ تبدأ القائمة فارغة.</translation>
     </message>
 </context>
 <context>

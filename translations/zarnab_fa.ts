@@ -780,6 +780,13 @@
     </message>
 </context>
 <context>
+    <name>Transliterator</name>
+    <message>
+        <source>a line that is not a language, a spelling and a word</source>
+        <translation>سطری که زبان و املا و واژه نیست</translation>
+    </message>
+</context>
+<context>
     <name>TypingModes</name>
     <message>
         <source>Latin</source>
@@ -808,32 +815,24 @@
         <source>larger than %1 MB</source>
         <translation>بزرگ‌تر از %1 مگابایت</translation>
     </message>
-</context>
-<context>
-    <name>WordStore</name>
     <message>
         <source>not valid UTF-8</source>
         <translation>UTF-8 معتبر نیست</translation>
     </message>
     <message>
-        <source>not a word list</source>
-        <translation>فهرست واژه نیست</translation>
+        <source>not a list of this kind</source>
+        <translation>فهرستی از این نوع نیست</translation>
     </message>
     <message>
         <source>cut off</source>
         <translation>نیمه‌کاره مانده است</translation>
     </message>
+</context>
+<context>
+    <name>WordStore</name>
     <message>
         <source>a line that is not a word and a count</source>
         <translation>سطری که واژه و شمار نیست</translation>
-    </message>
-    <message>
-        <source>%1 was damaged (%2) and was set aside as %3; the list starts empty.</source>
-        <translation>%1 آسیب دیده بود (%2) و با نام %3 کنار گذاشته شد؛ فهرست خالی آغاز می‌شود.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged (%2) and could not be set aside; the list starts empty.</source>
-        <translation>%1 آسیب دیده است (%2) و نمی‌شد آن را کنار گذاشت؛ فهرست خالی آغاز می‌شود.</translation>
     </message>
 </context>
 <context>
