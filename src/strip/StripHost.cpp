@@ -1,7 +1,6 @@
 #include "StripHost.h"
 
 #include "CompositionArea.h"
-#include "KeyFacePainter.h"
 #include "StripAccessible.h"
 #include "StripRow.h"
 
@@ -14,14 +13,6 @@
 
 namespace {
 
-const QColor kBackground(241, 243, 251);
-const QColor kRule(200, 205, 232);
-const QColor kBox(255, 255, 255);
-const QColor kFirst(226, 231, 250);
-const QColor kWord(30, 30, 40);
-const QColor kLabel(60, 60, 70);
-const QColor kHint(120, 120, 130);
-constexpr int kNumberGap = 3;
 constexpr int kEdge = 4; // between the row's ends and what it shows
 
 // How each layer shows and is chosen: data, one row a layer.
@@ -67,20 +58,6 @@ StripHost::~StripHost()
 {
     for (const QAccessible::Id id : std::as_const(m_accessible))
         QAccessible::deleteAccessibleInterface(id);
-}
-
-QFont StripHost::fontOf(Layer layer) const
-{
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(kStyles[layer].pixelSize);
-    return f;
-}
-
-QFont StripHost::numberFont() const
-{
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(10);
-    return f;
 }
 
 void StripHost::setUp(Layer layer, const QString &name, std::function<void(int)> choose)
@@ -158,10 +135,8 @@ int StripHost::freeLeft() const
 int StripHost::itemWidth(Layer layer, const StripItem &item) const
 {
     const LayerStyle &style = kStyles[layer];
-    int w = QFontMetrics(fontOf(layer)).horizontalAdvance(item.text) + 2 * style.padding;
-    if (style.boxed)
-        w += QFontMetrics(numberFont()).horizontalAdvance(u'9') + kNumberGap;
-    return w;
+    return style.boxed ? StripPainter::boxWidth(item.text, style.pixelSize, style.padding)
+                       : StripPainter::labelWidth(item.text, style.pixelSize, style.padding);
 }
 
 void StripHost::relayout(bool changed)
@@ -194,96 +169,24 @@ void StripHost::relayout(bool changed)
     update();
 }
 
-const ArtPiece &StripHost::art(const QString &text, const QColor &ink, QSize size, int align) const
-{
-    const qreal dpr = devicePixelRatioF();
-    if (!qFuzzyCompare(m_artDpr, dpr)) {
-        m_art.clear();
-        m_artDpr = dpr;
-    }
-    // Named by what it shows: a text in another language is another drawing.
-    const QString name = Artwork::nameOf(this) + u'.' + text + u'.' + ink.name();
-    auto it = m_art.find(name);
-    if (it != m_art.end() && it->size == size)
-        return *it;
-    ArtPiece piece = Artwork::kept(name, dpr);
-    if (piece.isNull() || piece.size != size) {
-        const QFont font = fontOf(Modes);
-        piece = Artwork::draw(size, dpr, [&](QPainter &p, const QRect &r) {
-            Artwork::noteFont(font);
-            p.setFont(font);
-            p.setPen(ink);
-            p.drawText(r, align, text);
-        });
-        Artwork::keep(name, piece);
-    }
-    return *m_art.insert(name, piece);
-}
-
 void StripHost::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), kBackground);
-    p.setPen(kRule);
-    p.drawLine(0, 0, width() - 1, 0);
-
+    m_painter.band(p, rect());
     const Layer layer = shown();
     const LayerStyle &style = kStyles[layer];
     const LayerState &state = m_layers[layer];
-    const QFontMetrics numbers(numberFont());
-    p.setRenderHint(QPainter::Antialiasing);
     for (qsizetype i = 0; i < m_boxes.size(); ++i) {
-        const QRect box = m_boxes[i];
-        const StripItem &item = state.items[i];
-        if (style.boxed) {
-            p.setPen(kRule);
-            p.setBrush(item.look == StripLook::First ? kFirst : kBox);
-            p.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-            // The number at the box's right, where a right-to-left reader starts.
-            const int numberWidth = numbers.horizontalAdvance(u'9');
-            p.setFont(numberFont());
-            p.setPen(kHint);
-            p.drawText(QRect(box.right() - style.padding - numberWidth, box.top(), numberWidth, box.height()),
-                       Qt::AlignCenter, QString::number(i + 1));
-            p.setFont(fontOf(layer));
-            p.setPen(kWord);
-            p.drawText(box.adjusted(style.padding, 0, -(style.padding + numberWidth + kNumberGap), 0),
-                       Qt::AlignCenter, item.text);
-            continue;
-        }
-        const bool lit = item.look == StripLook::Lit;
-        if (lit) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(KeyFacePainter::regionColour());
-            p.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-        }
-        const QColor ink = lit ? QColor(Qt::white) : item.look == StripLook::Greyed ? kHint.lighter(140) : kLabel;
-        p.save();
-        p.translate(box.topLeft());
-        art(item.text, ink, box.size(), Qt::AlignCenter).paint(p, box.size());
-        p.restore();
+        if (style.boxed)
+            m_painter.box(p, m_boxes[i], state.items[i], int(i) + 1, style.pixelSize, style.padding);
+        else
+            m_painter.label(p, m_boxes[i], state.items[i], style.pixelSize);
     }
-
-    // The note, right-aligned before the segments, cut off on the left if the row is short.
-    if (state.note.isEmpty())
-        return;
-    const int noteRight = m_boxes.isEmpty() ? width() - kEdge : m_boxes.first().left() - kEdge;
-    const int right = style.leftToRight || m_boxes.isEmpty() ? noteRight : m_boxes.last().left() - kEdge;
-    const int left = freeLeft();
-    if (right <= left)
-        return;
-    p.setClipRect(QRect(left, 0, right - left, height()));
-    if (style.kept) {
-        // The note is right-to-left text reading into the labels: a hint
-        // whose colon is at its end, whatever the language.
-        const QSize size(QFontMetrics(fontOf(layer)).horizontalAdvance(state.note), height());
-        p.translate(right - size.width(), 0);
-        art(state.note, kHint, size, Qt::AlignVCenter | Qt::AlignRight).paint(p, size);
-    } else {
-        p.setFont(numberFont());
-        p.setPen(kHint);
-        p.drawText(QRect(left, 0, right - left, height()), Qt::AlignVCenter | Qt::AlignRight, state.note);
-    }
+    // The note, before the segments, cut off on the left if the row is short.
+    const QList<QRect> &b = m_boxes;
+    const int right = b.isEmpty() ? width() - kEdge : (style.leftToRight ? b.first() : b.last()).left() - kEdge;
+    if (!state.note.isEmpty() && right > freeLeft())
+        m_painter.note(p, QRect(freeLeft(), 0, right - freeLeft(), height()), state.note, style.pixelSize, style.kept);
 }
 
 bool StripHost::event(QEvent *event)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Artwork.h"
 #include "StripItem.h"
+#include "StripPainter.h"
 
 #include <QAccessible>
 #include <QList>
@@ -86,10 +86,6 @@ private:
     // Lays the segments out again; tells screen readers when they changed.
     void relayout(bool changed);
     int itemWidth(Layer layer, const StripItem &item) const;
-    QFont fontOf(Layer layer) const;
-    QFont numberFont() const;
-    // Drawings of the typing modes' texts, kept between starts.
-    const ArtPiece &art(const QString &text, const QColor &ink, QSize size, int align) const;
 
     CompositionArea *m_field;
     std::array<LayerState, kLayers> m_layers;
@@ -98,6 +94,5 @@ private:
     Layer m_shownBefore = Modes;
     quint64 m_generation = 0;
     mutable QList<QAccessible::Id> m_accessible;
-    mutable QHash<QString, ArtPiece> m_art;
-    mutable qreal m_artDpr = 0;
+    StripPainter m_painter{this};
 };
