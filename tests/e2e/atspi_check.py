@@ -175,12 +175,22 @@ def strip_check(completions, candidates):
 
     pyatspi.Registry.registerEventListener(added, "object:children-changed:add")
     pump(1)  # the program learns of the listener
-    nodes = list(descendants(app))
-    by_name = {}
-    for n in nodes:
-        if n.getRole() == pyatspi.ROLE_PUSH_BUTTON:
-            by_name.setdefault(n.name, n)
-    field = [n for n in nodes if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)][0]
+    # Read again if the row changed while it was read: its old segments are gone.
+    for attempt in range(20):
+        try:
+            by_name, fields = {}, []
+            for n in descendants(app):
+                role = n.getRole()
+                if role == pyatspi.ROLE_PUSH_BUTTON:
+                    by_name.setdefault(n.name, n)
+                elif role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
+                    fields.append(n)
+            break
+        except Exception:
+            if attempt == 19:
+                raise
+            pump(0.2)
+    field = fields[0]
 
     # Completions of a word written with the keys, pressed as a reader would.
     for name in ("Clear", "ARABIC LETTER KEHEH", "ARABIC LETTER TEH", "ARABIC LETTER ALEF"):
