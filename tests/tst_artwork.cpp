@@ -78,9 +78,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(difference(window.grab().toImage(), drawn), 0);
         // The strip's labels came from the file: where they are is where a click chooses them.
-        auto *strip = window.findChild<ModeStrip *>();
-        QVERIFY(strip);
-        QSignalSpy chosen(strip, &ModeStrip::chosen);
+        auto *modes = window.findChild<ModeStrip *>();
+        QVERIFY(modes);
+        QSignalSpy chosen(modes, &ModeStrip::chosen);
+        StripHost *strip = modes->host();
         QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(strip->width() - 10, strip->height() / 2));
         QCOMPARE(chosen.size(), 1);
     }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QAccessible>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -113,7 +114,7 @@ private slots:
         typeInto(m_field, keys);
         QCOMPARE(m_field->text(), text);
         QCOMPARE(preedit(m_field), QString());
-        QVERIFY(!m_spelling->strip()->isVisibleTo(m_field));
+        QVERIFY(!m_spelling->strip()->isShown());
     }
 
     // The Latin letters stay out of the text until a word is chosen, which
@@ -125,7 +126,7 @@ private slots:
         typeInto(m_field, QStringLiteral("sal"));
         QCOMPARE(m_field->text(), QStringLiteral("x "));
         QCOMPARE(preedit(m_field), QStringLiteral("sal"));
-        QVERIFY(m_spelling->strip()->isVisibleTo(m_field));
+        QVERIFY(m_spelling->strip()->isShown());
         QCOMPARE(m_spelling->strip()->candidates(), m_spelling->candidates());
         QVERIFY(!m_spelling->candidates().isEmpty());
         QVERIFY(m_spelling->candidates().size() <= 9);
@@ -148,6 +149,7 @@ private slots:
         QTest::newRow("arabic alt digit") << Language::Arabic << "<alt+2>" << 1;
         QTest::newRow("arabic digit that is no letter") << Language::Arabic << "1" << 0;
         QTest::newRow("click") << Language::Persian << "click" << 1;
+        QTest::newRow("screen reader's press") << Language::Arabic << "reader" << 2;
     }
     void numbersAndClicksChoose()
     {
@@ -161,9 +163,26 @@ private slots:
         const QStringList offered = m_spelling->candidates();
         QVERIFY(offered.size() > index);
         if (choose == u"click") {
-            const QList<QRect> boxes = m_spelling->strip()->segments();
+            const QList<QRect> boxes = m_spelling->strip()->host()->segments();
             QVERIFY(boxes.size() > index);
-            QTest::mouseClick(m_spelling->strip(), Qt::LeftButton, {}, boxes[index].center());
+            QTest::mouseClick(m_spelling->strip()->host(), Qt::LeftButton, {}, boxes[index].center());
+        } else if (choose == u"reader") {
+            // Each spelling is a button named by its word.
+            QAccessibleInterface *row = QAccessible::queryAccessibleInterface(m_spelling->strip()->host());
+            QStringList named;
+            QAccessibleInterface *button = nullptr;
+            for (int i = 0; i < row->childCount(); ++i) {
+                QAccessibleInterface *child = row->child(i);
+                if (child->role() != QAccessible::Button || child->object())
+                    continue;
+                named << child->text(QAccessible::Name);
+                if (named.size() == index + 1)
+                    button = child;
+            }
+            QCOMPARE(named, offered.mid(0, named.size()));
+            QVERIFY(button);
+            button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_COMPARE(m_field->text(), offered[index]);
         } else {
             typeInto(m_field, choose);
         }

@@ -3,10 +3,12 @@
 #include "CompositionArea.h"
 #include "FixPreview.h"
 #include "DictionaryService.h"
+#include "FieldSize.h"
 #include "Settings.h"
 #include "SpellHighlighter.h"
 #include "SpellingTools.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -19,6 +21,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QToolButton>
 
 // Spell check in the field, against the installed dictionaries.
 class TestSpelling : public QObject
@@ -41,6 +44,8 @@ private slots:
     void completionStripHidesAndSwitchesOff();
     void completionSpaceGivesWay_data();
     void completionSpaceGivesWay();
+    void completionChosenEveryWay_data();
+    void completionChosenEveryWay();
     void fixPreview_data();
     void fixPreview();
 
@@ -297,18 +302,30 @@ void TestSpelling::missingDictionaryIsNamedInTheMenu()
 void TestSpelling::completionReplacesThePartialWord()
 {
     CompletionStrip strip(m_field, m_service);
+    // At the window's size, with the other-window buttons at the row's left.
+    m_field->resize(kFieldSize);
+    for (const QString &text : {u"Type into others"_qs, u"Paste there"_qs}) {
+        auto *button = new QToolButton;
+        button->setText(text);
+        QFont f = button->font();
+        f.setPixelSize(11); // as the window has them
+        button->setFont(f);
+        strip.host()->addButton(button);
+    }
+    m_field->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_field));
     m_field->AddLetter(u"سلام دانشگ"_qs);
     const auto offered = strip.completions();
-    QVERIFY(strip.isVisibleTo(m_field));
+    QVERIFY(strip.isShown());
     QVERIFY(!offered.isEmpty() && offered.size() <= CompletionStrip::kMax);
     for (const auto &c : offered)
         QVERIFY2(c.word.startsWith(u"دانشگ"_qs), qPrintable(c.word));
-    QCOMPARE(strip.segments().size(), offered.size()); // all fit on the strip
+    QCOMPARE(strip.host()->segments().size(), offered.size()); // all fit on the strip
 
     strip.choose(0);
     QCOMPARE(m_field->text(), u"سلام "_qs + offered[0].word + offered[0].after);
     QCOMPARE(m_field->selStart(), m_field->text().size()); // the caret after it
-    QVERIFY(!strip.isVisibleTo(m_field));                  // nothing to complete after the space
+    QVERIFY(!strip.isShown());                  // nothing to complete after the space
     m_field->undo();
     QCOMPARE(m_field->text(), u"سلام دانشگ"_qs);
 
@@ -354,17 +371,17 @@ void TestSpelling::completionStripHidesAndSwitchesOff()
 {
     CompletionStrip strip(m_field, m_service);
     m_field->AddLetter(u"ززززززز"_qs); // nothing begins so
-    QVERIFY(!strip.isVisibleTo(m_field));
+    QVERIFY(!strip.isShown());
     m_field->AddLetter(u" کتا"_qs);
-    QVERIFY(strip.isVisibleTo(m_field));
+    QVERIFY(strip.isShown());
     // In the field's bottom row, over the typing modes' strip, never outside.
-    QCOMPARE(strip.geometry().bottom(), m_field->contentsRect().bottom());
-    QCOMPARE(strip.height(), CompletionStrip::kHeight);
+    QCOMPARE(strip.host()->geometry().bottom(), m_field->contentsRect().bottom());
+    QCOMPARE(strip.host()->height(), StripHost::kHeight);
 
     strip.setEnabled(false);
-    QVERIFY(!strip.isVisibleTo(m_field));
+    QVERIFY(!strip.isShown());
     m_field->AddLetter(u"ب"_qs);
-    QVERIFY(!strip.isVisibleTo(m_field));
+    QVERIFY(!strip.isShown());
     QCOMPARE(Settings().flag(CompletionStrip::kEnabledKey, true), false);
     CompletionStrip next(m_field, m_service);
     QVERIFY(!next.isEnabled());
@@ -429,6 +446,54 @@ void TestSpelling::completionSpaceGivesWay()
     for (qsizetype i = 0; i < typed.size() && m_field->text() != chosen; ++i)
         m_field->undo();
     QCOMPARE(m_field->text(), chosen);
+}
+
+void TestSpelling::completionChosenEveryWay_data()
+{
+    // Each way of choosing a completion writes what choose() writes, its
+    // space giving way to a full stop after it.
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("index");
+    QTest::newRow("click") << "click" << 1;
+    QTest::newRow("alt+digit") << "alt" << 1;
+    QTest::newRow("alt+persian digit") << "alt persian" << 2;
+    QTest::newRow("screen reader's press") << "reader" << 1;
+}
+
+void TestSpelling::completionChosenEveryWay()
+{
+    QFETCH(QString, how);
+    QFETCH(int, index);
+    CompletionStrip strip(m_field, m_service);
+    m_field->resize(kFieldSize);
+    m_field->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_field));
+    const QString before = u"من ‌به «"_qs;
+    m_field->AddLetter(before + u"دانشگ"_qs);
+    QVERIFY(strip.isShown());
+    const auto offered = strip.completions();
+    QVERIFY(strip.host()->segments().size() > index);
+    const QString word = offered[index].word;
+    StripHost *host = strip.host();
+    if (how == u"click") {
+        QTest::mouseClick(host, Qt::LeftButton, {}, host->segments()[index].center());
+    } else if (how.startsWith(u"alt")) {
+        const QChar digit = how.endsWith(u"persian") ? QChar(u'\u06F1' + index) : QChar(u'1' + index);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::AltModifier, QString(digit));
+        QCoreApplication::sendEvent(m_field, &press);
+    } else {
+        QAccessibleInterface *row = QAccessible::queryAccessibleInterface(host);
+        QAccessibleInterface *button = nullptr;
+        for (int i = 0; i < row->childCount() && !button; ++i) {
+            if (row->child(i)->role() == QAccessible::Button && row->child(i)->text(QAccessible::Name) == word)
+                button = row->child(i);
+        }
+        QVERIFY2(button, qPrintable(word));
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QTRY_COMPARE(m_field->text(), before + word + offered[index].after);
+    m_field->AddLetter(u"."_qs);
+    QCOMPARE(m_field->text(), before + word + u". "_qs);
 }
 
 void TestSpelling::fixPreview_data()

@@ -417,12 +417,13 @@ private Q_SLOTS:
     {
         area->show();
         QVERIFY(QTest::qWaitForWindowExposed(area));
-        auto *strip = area->findChild<ModeStrip *>();
-        QVERIFY(strip);
+        auto *modes = area->findChild<ModeStrip *>();
+        QVERIFY(modes);
+        StripHost *strip = modes->host();
         QVERIFY(strip->isVisible());
         QVERIFY(area->rect().contains(strip->geometry()));
         QVERIFY(!strip->geometry().intersects(area->viewport()->geometry()));
-        QCOMPARE(strip->height(), ModeStrip::kHeight);
+        QCOMPARE(strip->height(), StripHost::kHeight);
 
         // A click on a mode chooses it: the last one sits at the right edge.
         const QImage before = strip->grab().toImage();

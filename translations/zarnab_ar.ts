@@ -46,6 +46,10 @@
         <source>Spellings of the word being typed</source>
         <translation>الكتابات المقترحة للكلمة الجاري كتابتها</translation>
     </message>
+    <message>
+        <source>Writes this spelling (Alt+%1)</source>
+        <translation>يكتب هذا الإملاء (Alt+%1)</translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>
@@ -56,6 +60,10 @@
     <message>
         <source>Show word completions</source>
         <translation>إظهار اقتراحات إكمال الكلمات</translation>
+    </message>
+    <message>
+        <source>Completes the word (Alt+%1)</source>
+        <translation>يُكمل الكلمة (Alt+%1)</translation>
     </message>
 </context>
 <context>
@@ -351,6 +359,10 @@
     <message>
         <source>Typing (%1):</source>
         <translation>الكتابة (%1):</translation>
+    </message>
+    <message>
+        <source>Typing modes</source>
+        <translation>أنماط الكتابة</translation>
     </message>
 </context>
 <context>

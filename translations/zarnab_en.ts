@@ -46,6 +46,10 @@
         <source>Spellings of the word being typed</source>
         <translation>Spellings of the word being typed</translation>
     </message>
+    <message>
+        <source>Writes this spelling (Alt+%1)</source>
+        <translation>Writes this spelling (Alt+%1)</translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>
@@ -56,6 +60,10 @@
     <message>
         <source>Show word completions</source>
         <translation>Show word completions</translation>
+    </message>
+    <message>
+        <source>Completes the word (Alt+%1)</source>
+        <translation>Completes the word (Alt+%1)</translation>
     </message>
 </context>
 <context>
@@ -343,6 +351,10 @@
     <message>
         <source>Typing (%1):</source>
         <translation>Typing (%1):</translation>
+    </message>
+    <message>
+        <source>Typing modes</source>
+        <translation>Typing modes</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,10 @@
         <source>Spellings of the word being typed</source>
         <translation>نگارش‌های ممکن واژهٔ در حال تایپ</translation>
     </message>
+    <message>
+        <source>Writes this spelling (Alt+%1)</source>
+        <translation>این نگارش را می‌نویسد (Alt+%1)</translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>
@@ -56,6 +60,10 @@
     <message>
         <source>Show word completions</source>
         <translation>نمایش پیشنهادهای تکمیل واژه</translation>
+    </message>
+    <message>
+        <source>Completes the word (Alt+%1)</source>
+        <translation>واژه را کامل می‌کند (Alt+%1)</translation>
     </message>
 </context>
 <context>
@@ -341,6 +349,10 @@
     <message>
         <source>Typing (%1):</source>
         <translation>تایپ (%1):</translation>
+    </message>
+    <message>
+        <source>Typing modes</source>
+        <translation>حالت‌های تایپ</translation>
     </message>
 </context>
 <context>

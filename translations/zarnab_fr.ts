@@ -46,6 +46,10 @@
         <source>Spellings of the word being typed</source>
         <translation>Graphies possibles du mot en cours de saisie</translation>
     </message>
+    <message>
+        <source>Writes this spelling (Alt+%1)</source>
+        <translation>Écrit cette graphie (Alt+%1)</translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>
@@ -56,6 +60,10 @@
     <message>
         <source>Show word completions</source>
         <translation>Afficher les suggestions de complétion</translation>
+    </message>
+    <message>
+        <source>Completes the word (Alt+%1)</source>
+        <translation>Complète le mot (Alt+%1)</translation>
     </message>
 </context>
 <context>
@@ -343,6 +351,10 @@
     <message>
         <source>Typing (%1):</source>
         <translation>Saisie (%1)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Typing modes</source>
+        <translation>Modes de saisie</translation>
     </message>
 </context>
 <context>

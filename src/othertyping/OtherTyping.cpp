@@ -6,15 +6,14 @@
 #include "KeyOutlet.h"
 #include "KeyTable.h"
 #include "KeyboardPanel.h"
-#include "ModeStrip.h"
 #include "Settings.h"
+#include "StripHost.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
 #include <QShortcut>
-#include <QStyle>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -204,10 +203,9 @@ void OtherTyping::addMenuEntries(QMenu *menu)
 
 void OtherTyping::addStripButtons()
 {
-    // On the left of the typing-mode strip, where it has room to spare.
-    QWidget *strip = m_field->findChild<QWidget *>(QStringLiteral("typingModeStrip"));
-    if (!strip)
-        return;
+    // At the left of the row under the field, which keeps them clear of
+    // the typing modes and the words it offers.
+    StripHost *strip = StripHost::of(m_field);
     const auto makeButton = [strip](const QString &name, const QString &text) {
         auto *b = new QToolButton(strip);
         b->setObjectName(name);
@@ -231,11 +229,8 @@ void OtherTyping::addStripButtons()
         "QToolButton { border: none; padding: 0 6px; }"
         "QToolButton:checked { background: rgb(70, 90, 214); color: white; border-radius: 4px; }"));
     m_pasteButton->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0 6px; }"));
-    // Clear of the field's scroll bar, which lies over the strip's left end.
-    const int left = strip->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-    const int h = ModeStrip::kHeight - 4;
-    m_toggleButton->setGeometry(left, 2, m_toggleButton->sizeHint().width(), h);
-    m_pasteButton->setGeometry(m_toggleButton->geometry().right() + 4, 2, m_pasteButton->sizeHint().width(), h);
+    strip->addButton(m_toggleButton);
+    strip->addButton(m_pasteButton);
 }
 
 void OtherTyping::updateButtons()

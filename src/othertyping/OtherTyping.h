@@ -20,7 +20,7 @@ class QWidget;
 //    the field shows what was sent.
 //  - "Paste into the previous window" (Ctrl+Enter): copies the text, gives
 //    the focus back to the window that had it before ours and pastes there.
-// Both are in the field's menu and on the typing-mode strip.
+// Both are in the field's menu and on the row under the field.
 class OtherTyping : public QObject
 {
     Q_OBJECT

@@ -1,43 +1,41 @@
 #pragma once
 
+#include "StripHost.h"
+
+#include <QObject>
+#include <QPointer>
 #include <QStringList>
-#include <QWidget>
 
 class CompositionArea;
 
+
 // The spellings offered for the Latin word being typed, numbered 1 to 9 from
-// the right, over the bottom row of the field (where the typing modes and the
-// completions are shown). A click chooses one. It never takes the focus.
-class CandidateStrip : public QWidget
+// the right, on the row under the text field (see StripHost) in place of
+// the typing modes and completions. A click or a screen reader's press
+// chooses one; the digits are taken where the word is typed.
+class CandidateStrip : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr int kHeight = 20; // the typing modes' row
-
     explicit CandidateStrip(CompositionArea *field);
+    ~CandidateStrip() override;
 
-    void setCandidates(const QStringList &candidates); // empty hides it
-    // A word about the candidates, at the left ("loading the dictionary").
+    void setCandidates(const QStringList &candidates); // empty hides them
+    // A word about the candidates, before them ("loading the dictionary").
     void setNote(const QString &note);
     QString note() const { return m_note; }
     QStringList candidates() const { return m_candidates; }
-    // Where each candidate is drawn, in the strip, best first.
-    QList<QRect> segments() const;
+    // Whether the row shows the candidates.
+    bool isShown() const;
+    StripHost *host() const { return m_host; }
 
 Q_SIGNALS:
     void chosen(int index);
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void place();
-    QFont numberFont() const;
-
     CompositionArea *m_field;
+    QPointer<StripHost> m_host;
     QStringList m_candidates;
     QString m_note;
 };

@@ -5,43 +5,33 @@
 #include "DictionaryService.h"
 #include "KeyOutlet.h"
 #include "Settings.h"
+#include "StripHost.h"
 
-#include <QEvent>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 
-namespace {
-
-const QColor kBackground(241, 243, 251);
-const QColor kRule(200, 205, 232);
-const QColor kBox(255, 255, 255);
-const QColor kText(30, 30, 40);
-constexpr int kGap = 6;
-constexpr int kPadding = 10;
-
-} // namespace
-
 CompletionStrip::CompletionStrip(CompositionArea *field, DictionaryService *service)
-    : QWidget(field), m_field(field), m_completer(*service),
+    : QObject(field), m_field(field), m_host(StripHost::of(field)), m_completer(*service),
       m_enabled(Settings().completion())
 {
     setObjectName(QStringLiteral("CompletionStrip"));
-    setFocusPolicy(Qt::NoFocus);
-    setCursor(Qt::PointingHandCursor);
-    setAccessibleName(tr("Word completions"));
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(14);
-    setFont(f);
-    hide();
-    field->installEventFilter(this);
+    m_host->setUp(StripHost::Completions, tr("Word completions"), [this](int index) { choose(index); });
     connect(field, &QPlainTextEdit::cursorPositionChanged, this, &CompletionStrip::refresh);
     connect(field->document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { noteFinishedWord(position, added); });
     connect(service, &DictionaryService::dictionaryReady, this, &CompletionStrip::refresh);
-    place();
+}
+
+CompletionStrip::~CompletionStrip()
+{
+    if (m_host)
+        m_host->clear(StripHost::Completions);
+}
+
+bool CompletionStrip::isShown() const
+{
+    return m_host && m_host->shown() == StripHost::Completions && m_host->isVisibleTo(m_field);
 }
 
 void CompletionStrip::setEnabled(bool on)
@@ -69,14 +59,12 @@ void CompletionStrip::refresh()
         if (m_completions.size() == 1 && m_completions.first().word == m_partial)
             m_completions.clear();
     }
-    if (m_completions.isEmpty()) {
-        hide();
+    if (!m_host)
         return;
-    }
-    place();
-    raise();
-    show();
-    QWidget::update();
+    QList<StripItem> items;
+    for (qsizetype i = 0; i < m_completions.size(); ++i)
+        items.append({m_completions[i].word, tr("Completes the word (Alt+%1)").arg(i + 1), StripLook::Plain});
+    m_host->setItems(StripHost::Completions, items);
 }
 
 void CompletionStrip::noteFinishedWord(int position, int added)
@@ -130,61 +118,4 @@ void CompletionStrip::choose(int index)
         m_field->markSoftSpace();
     m_completer.noteWritten(c.word);
     refresh();
-}
-
-QList<QRect> CompletionStrip::segments() const
-{
-    // Right to left, as the words read.
-    QList<QRect> out;
-    const QFontMetrics fm(font());
-    int right = width() - kGap;
-    for (const WordCompleter::Completion &c : m_completions) {
-        const int w = fm.horizontalAdvance(c.word) + 2 * kPadding;
-        if (right - w < kGap && !out.isEmpty())
-            break;
-        out.append(QRect(right - w, 2, w, height() - 4));
-        right -= w + kGap;
-    }
-    return out;
-}
-
-void CompletionStrip::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.fillRect(rect(), kBackground);
-    p.setPen(kRule);
-    p.drawLine(0, 0, width(), 0);
-    const QList<QRect> boxes = segments();
-    p.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < boxes.size(); ++i) {
-        p.setPen(kRule);
-        p.setBrush(kBox);
-        p.drawRoundedRect(QRectF(boxes[i]).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-        p.setPen(kText);
-        p.drawText(boxes[i], Qt::AlignCenter, m_completions[i].word);
-    }
-}
-
-void CompletionStrip::mousePressEvent(QMouseEvent *event)
-{
-    const QList<QRect> boxes = segments();
-    for (int i = 0; i < boxes.size(); ++i) {
-        if (boxes[i].contains(event->position().toPoint())) {
-            choose(i);
-            return;
-        }
-    }
-}
-
-bool CompletionStrip::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Resize)
-        place();
-    return QWidget::eventFilter(watched, event);
-}
-
-void CompletionStrip::place()
-{
-    const QRect inside = m_field->contentsRect();
-    setGeometry(inside.left(), inside.bottom() + 1 - kHeight, inside.width(), kHeight);
 }

@@ -1,49 +1,48 @@
 #pragma once
 
+#include "StripHost.h"
 #include "WordCompleter.h"
 
 #include <QList>
-#include <QWidget>
+#include <QObject>
+#include <QPointer>
 
 class CompositionArea;
 class DictionaryService;
 
-// Completions of the word being written, in a thin strip over the bottom
-// row of the field (where the typing modes are shown) while there is
-// something to offer; hidden otherwise. A click puts the whole word in place
-// of the partial one, as one undo step. It never takes the focus.
-class CompletionStrip : public QWidget
+
+// Completions of the word being written, on the row under the text field
+// (see StripHost) in place of the typing modes while there is something to
+// offer. A click, Alt+number or a screen reader's press puts the whole word
+// in place of the partial one, as one undo step. It never takes the focus.
+class CompletionStrip : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr const char *kEnabledKey = "completion/enabled";
-    static constexpr int kHeight = 20; // the typing modes' row
     static constexpr int kMax = WordCompleter::kShown;
 
     // The service is not owned and must outlive this.
     CompletionStrip(CompositionArea *field, DictionaryService *service);
+    ~CompletionStrip() override;
 
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool on); // remembered
     QList<WordCompleter::Completion> completions() const { return m_completions; }
-    // Where each completion is drawn, in the strip.
-    QList<QRect> segments() const;
+    // Whether the row shows the completions.
+    bool isShown() const;
+    StripHost *host() const { return m_host; }
     void choose(int index);
 
 public Q_SLOTS:
     void refresh(); // looks again at the word before the caret
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void place();
     void noteFinishedWord(int position, int added);
 
     CompositionArea *m_field;
+    QPointer<StripHost> m_host;
     WordCompleter m_completer;
     bool m_enabled;
     QString m_partial;

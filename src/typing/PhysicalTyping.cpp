@@ -61,9 +61,6 @@ PhysicalTyping::PhysicalTyping(CompositionArea *area, QWidget *keyPanel, LayoutL
         const auto it = m_layouts.find(mode);
         return it == m_layouts.end() || it->second.has_value() || mode == TypingMode::Latin;
     });
-    area->setViewportMargins(0, 0, 0, ModeStrip::kHeight);
-    placeStrip();
-    m_strip->show();
     connect(m_strip, &ModeStrip::chosen, this, &PhysicalTyping::setMode);
     connect(area, &CompositionArea::contextMenuAboutToShow, this, &PhysicalTyping::addMenuEntries);
     area->installEventFilter(this);
@@ -96,7 +93,7 @@ const KeyLayout *PhysicalTyping::layout(TypingMode mode)
 bool PhysicalTyping::setMode(TypingMode mode)
 {
     if (!isUsable(mode)) {
-        m_strip->update();
+        m_strip->refresh();
         return false;
     }
     m_held.releaseAll();
@@ -151,9 +148,6 @@ bool PhysicalTyping::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Hide:
         m_held.releaseAll();
         return false;
-    case QEvent::Resize:
-        placeStrip();
-        return false;
     default:
         return false;
     }
@@ -207,13 +201,4 @@ void PhysicalTyping::addMenuEntries(QMenu *menu)
     sub->addSeparator();
     QAction *next = sub->addAction(tr("Next\t%1").arg(TypingModes::switchShortcutText()));
     connect(next, &QAction::triggered, this, &PhysicalTyping::switchToNext);
-}
-
-void PhysicalTyping::placeStrip()
-{
-    if (!m_area)
-        return;
-    const QRect inside = m_area->contentsRect();
-    m_strip->setGeometry(inside.left(), inside.bottom() + 1 - ModeStrip::kHeight, inside.width(),
-                         ModeStrip::kHeight);
 }

@@ -56,7 +56,6 @@ protected:
 private:
     bool keyPress(QKeyEvent *event);
     void addMenuEntries(QMenu *menu);
-    void placeStrip();
 
     QPointer<CompositionArea> m_area;
     // Compared as a plain object: the filter still sees events (Hide) while

@@ -1,7 +1,8 @@
 # Reads the window through AT-SPI as a screen reader would: keys are announced
 # by their character names ("ARABIC LETTER BEH", not "button"), web buttons by
 # what they open, and keys and buttons pressed through their accessible action
-# work as clicks do.
+# work as clicks do. On the row under the field, each completion and each
+# Latin spelling is a button named by its word.
 # Runs on a private session bus with its own accessibility bus.
 if [ -z "${ZARNAB_A11Y_SESSION:-}" ]; then
     ZARNAB_A11Y_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
@@ -30,4 +31,11 @@ case "$got" in
     *"/#auto/en/%D8%A8%D9%8E") ;;
     *) fail "the English entry opened '$got'" ;;
 esac
+
+# The words the row should offer first come from the same engines on the
+# command line, with no history (the program has none yet either).
+completions=$("$ZARNAB_BIN" --complete fa کتا)
+candidates=$("$ZARNAB_BIN" --candidates fa salam)
+WIN=$WIN /usr/bin/python3 "$(dirname "$0")/atspi_check.py" strip "$completions" "$candidates" \
+    || fail "AT-SPI check of the row under the field"
 echo "PASS"

@@ -180,8 +180,7 @@ click_key 367 4 47 21     # fatha
 expect_sink $'\u0628\u0627\u064e' "fatha"
 click_key 599 79 47 45    # beh
 expect_sink $'\u0628\u0627\u064e\u0628' "beh again"
-# The space ends the word: the completions offered for it leave the strip
-# to the paste and toggle buttons.
+# The space ends the word.
 click_key 279 229 246 45  # space
 typed=$'\u0628\u0627\u064e\u0628 '
 expect_sink "$typed" "space"
