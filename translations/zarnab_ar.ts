@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Searches the web with Google for the text</source>
-        <translation>يبحث عن النص في الويب باستخدام جوجل</translation>
+        <translation>يبحث عن النص في الويب باستخدام غوغل</translation>
     </message>
     <message>
         <source>Search YouTube</source>
@@ -44,7 +44,7 @@
     <name>CandidateStrip</name>
     <message>
         <source>Spellings of the word being typed</source>
-        <translation>الكتابات المقترحة للكلمة الجاري كتابتها</translation>
+        <translation>الصيغ الإملائية المقترحة للكلمة الجاري كتابتها</translation>
     </message>
 </context>
 <context>
@@ -62,7 +62,7 @@
     <name>CopyAs</name>
     <message>
         <source>Without vowel marks and tatweel</source>
-        <translation>دون حركات التشكيل والتطويل</translation>
+        <translation>بلا تشكيل ولا تطويل</translation>
     </message>
     <message>
         <source>With Persian letters (%1)</source>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>For left-to-right programs</source>
-        <translation>للبرامج التي تكتب من اليسار إلى اليمين</translation>
+        <translation>للبرامج التي تعرض النص من اليسار إلى اليمين</translation>
     </message>
 </context>
 <context>
@@ -85,11 +85,11 @@
     </message>
     <message>
         <source>%1 declares an encoding this build cannot read: %2</source>
-        <translation>يعلن %1 ترميزًا لا يستطيع هذا الإصدار قراءته: %2</translation>
+        <translation>الترميز المصرَّح به في %1 لا يستطيع هذا الإصدار قراءته: %2</translation>
     </message>
     <message>
         <source>%1 is not in its declared encoding %2</source>
-        <translation>الملف %1 ليس بترميزه المعلن %2</translation>
+        <translation>الملف %1 ليس بالترميز المصرَّح به %2</translation>
     </message>
     <message>
         <source>%1 holds no words</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>The text being composed; keys add to its end</source>
-        <translation>النص الذي تكتبه؛ تضيف المفاتيح إلى آخره</translation>
+        <translation>النص الذي تكتبه؛ يُضاف ما تكتبه المفاتيح إلى آخره</translation>
     </message>
 </context>
 <context>
@@ -189,7 +189,7 @@
     <name>KeyDescription</name>
     <message>
         <source>Delete back</source>
-        <translation>حذف للخلف</translation>
+        <translation>حذف الحرف السابق</translation>
     </message>
     <message>
         <source>Deletes the character before the caret, or the selection</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Converts the selection, or the last word, typed with the wrong keyboard layout</source>
-        <translation>يحوّل التحديد، أو الكلمة الأخيرة، المكتوبة بتخطيط لوحة مفاتيح خاطئ</translation>
+        <translation>يحوّل ما كُتب بتخطيط لوحة مفاتيح خاطئ: التحديد، أو الكلمة الأخيرة</translation>
     </message>
     <message>
         <source>The keyboard layouts could not be loaded (is xkb-data installed?).</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Key clicks type into the window that has the focus</source>
-        <translation>تكتب نقرات المفاتيح في النافذة التي عليها التركيز</translation>
+        <translation>النقر على المفاتيح يكتب في النافذة النشطة</translation>
     </message>
     <message>
         <source>Paste into the previous window</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>Paste there</source>
-        <translation>الصق هناك</translation>
+        <translation>اللصق هناك</translation>
     </message>
     <message>
         <source>Paste into the previous window (Ctrl+Enter)</source>
@@ -404,11 +404,11 @@
     <name>PersianFixer</name>
     <message>
         <source>ي and ى become ی, ك becomes ک</source>
-        <translation>ي وى تصبحان ی، وك تصبح ک</translation>
+        <translation>تصبح «ي» و«ى» «ی»، وتصبح «ك» «ک»</translation>
     </message>
     <message>
         <source>a ZWNJ after می and نمی and before ها, های, تر, ترین, ام, ای</source>
-        <translation>فاصل غير واصل (ZWNJ) بعد می ونمی وقبل ها، های، تر، ترین، ام، ای</translation>
+        <translation>فاصل غير واصل (ZWNJ) بعد «می» و«نمی» وقبل «ها» و«های» و«تر» و«ترین» و«ام» و«ای»</translation>
     </message>
     <message>
         <source>no doubled spaces or ZWNJs; no ZWNJ beside a space or after a non-joining letter</source>
@@ -442,7 +442,7 @@
     <name>RememberTools</name>
     <message>
         <source>Recent te&amp;xts</source>
-        <translation>النصوص ال&amp;أخيرة</translation>
+        <translation>&amp;النصوص الأخيرة</translation>
     </message>
     <message>
         <source>Clear history</source>
@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>%1 is %2 MB. Opening it may take a while. Open it anyway?</source>
-        <translation>حجم %1 هو %2 ميغابايت. قد يستغرق فتحه بعض الوقت. هل تريد فتحه رغم ذلك؟</translation>
+        <translation>يبلغ حجم الملف %1 نحو %2 ميغابايت. قد يستغرق فتحه بعض الوقت. هل تريد فتحه رغم ذلك؟</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2</source>
@@ -526,7 +526,7 @@
     </message>
     <message>
         <source>%1 looks like a binary file (a program, a picture, an archive...), not text. Opening it would fill the field with unreadable characters. Open it anyway?</source>
-        <translation>يبدو أن %1 ملف ثنائي (برنامج أو صورة أو أرشيف...) وليس نصًا. فتحه يملأ الحقل بمحارف غير مقروءة. أتريد فتحه مع ذلك؟</translation>
+        <translation>يبدو أن %1 ملف ثنائي (برنامج أو صورة أو أرشيف…) وليس نصًا. فتحه يملأ الحقل برموز غير مقروءة. أتريد فتحه مع ذلك؟</translation>
     </message>
     <message>
         <source>Open anyway</source>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>The text is too long to hand to the browser: its %1 characters make an address of %2 characters, and the browser takes at most %3.</source>
-        <translation>النص أطول من أن يُسلَّم إلى المتصفح: حروفه البالغة %1 تكوّن عنوانًا من %2 حرفًا، والمتصفح يقبل %3 حرفًا على الأكثر.</translation>
+        <translation>النص أطول من أن يُسلَّم إلى المتصفح: عدد حروفه %1، وطول العنوان الناتج %2، والحد الأقصى الذي يقبله المتصفح %3.</translation>
     </message>
     <message>
         <source>Send the %1 selected characters instead?</source>
@@ -568,11 +568,11 @@
     </message>
     <message>
         <source>%1 is damaged (%2) and could not be set aside; it is not used.</source>
-        <translation>%1 تالف (%2) وتعذّر وضعه جانبًا، فلا يُستعمل.</translation>
+        <translation>الملف %1 تالف (%2) وتعذّرت إعادة تسميته، فلن يُستعمل.</translation>
     </message>
     <message>
         <source>%1 was damaged (%2). It was kept aside as %3 and a new one is started.</source>
-        <translation>كان %1 تالفًا (%2). وُضع جانبًا باسم %3 ويبدأ ملف جديد.</translation>
+        <translation>كان الملف %1 تالفًا (%2). فأُعيدت تسميته إلى %3 وأُنشئ ملف جديد.</translation>
     </message>
 </context>
 <context>
@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>Not available on this display (%1).</source>
-        <translation>غير متاح على هذه الشاشة (%1).</translation>
+        <translation>غير متاح في بيئة العرض هذه (%1).</translation>
     </message>
     <message>
         <source>Not available on Wayland here: Zarnab was built without Wayland&apos;s client library. Copy the text and paste it there instead.</source>
@@ -708,11 +708,11 @@
     </message>
     <message>
         <source>the word is not valid UTF-8</source>
-        <translation>الكلمة ليست UTF-8 صالحًا</translation>
+        <translation>الكلمة ليست بترميز UTF-8 صالح</translation>
     </message>
     <message>
         <source>standard input is not valid UTF-8</source>
-        <translation>الدخل القياسي ليس UTF-8 صالحًا</translation>
+        <translation>الدخل القياسي ليس بترميز UTF-8 صالح</translation>
     </message>
     <message>
         <source>the keyboard layouts could not be compiled (is xkb-data installed?)</source>
@@ -811,7 +811,7 @@
     <name>WordStore</name>
     <message>
         <source>not valid UTF-8</source>
-        <translation>ليس UTF-8 صالحًا</translation>
+        <translation>ليس بترميز UTF-8 صالح</translation>
     </message>
     <message>
         <source>not a word list</source>
@@ -827,11 +827,11 @@
     </message>
     <message>
         <source>%1 was damaged (%2) and was set aside as %3; the list starts empty.</source>
-        <translation>كان الملف %1 تالفًا (%2) فنُقل جانبًا باسم %3؛ تبدأ القائمة فارغة.</translation>
+        <translation>كان الملف %1 تالفًا (%2) فأُعيدت تسميته إلى %3؛ وستبدأ القائمة فارغة.</translation>
     </message>
     <message>
         <source>%1 is damaged (%2) and could not be set aside; the list starts empty.</source>
-        <translation>الملف %1 تالف (%2) وتعذّر نقله جانبًا؛ تبدأ القائمة فارغة.</translation>
+        <translation>الملف %1 تالف (%2) وتعذّرت إعادة تسميته؛ وستبدأ القائمة فارغة.</translation>
     </message>
 </context>
 <context>

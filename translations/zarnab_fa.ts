@@ -5,27 +5,27 @@
     <name>BottomBar</name>
     <message>
         <source>Search Facebook</source>
-        <translation>جستجو در فیس‌بوک</translation>
+        <translation>جست‌وجو در فیس‌بوک</translation>
     </message>
     <message>
         <source>Searches Facebook for the text</source>
-        <translation>متن را در فیس‌بوک جستجو می‌کند</translation>
+        <translation>متن را در فیس‌بوک جست‌وجو می‌کند</translation>
     </message>
     <message>
         <source>Search the web</source>
-        <translation>جستجو در وب</translation>
+        <translation>جست‌وجو در وب</translation>
     </message>
     <message>
         <source>Searches the web with Google for the text</source>
-        <translation>متن را با گوگل در وب جستجو می‌کند</translation>
+        <translation>متن را با گوگل در وب جست‌وجو می‌کند</translation>
     </message>
     <message>
         <source>Search YouTube</source>
-        <translation>جستجو در یوتیوب</translation>
+        <translation>جست‌وجو در یوتیوب</translation>
     </message>
     <message>
         <source>Searches YouTube for the text</source>
-        <translation>متن را در یوتیوب جستجو می‌کند</translation>
+        <translation>متن را در یوتیوب جست‌وجو می‌کند</translation>
     </message>
     <message>
         <source>Shows the About dialog</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>Persian keyboard page</source>
-        <translation>صفحهٔ صفحه‌کلید فارسی</translation>
+        <translation>صفحه‌کلید فارسی در وب</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s Persian keyboard page</source>
-        <translation>صفحهٔ صفحه‌کلید فارسی را در وب‌سایت سازنده باز می‌کند</translation>
+        <translation>صفحه‌کلید فارسی را در وب‌سایت سازنده باز می‌کند</translation>
     </message>
 </context>
 <context>
@@ -85,11 +85,11 @@
     </message>
     <message>
         <source>%1 declares an encoding this build cannot read: %2</source>
-        <translation>%1 رمزگذاری‌ای را اعلام کرده که این نسخه نمی‌تواند بخواند: %2</translation>
+        <translation>%1 کدگذاری‌ای را اعلام کرده که این نسخه نمی‌تواند بخواند: %2</translation>
     </message>
     <message>
         <source>%1 is not in its declared encoding %2</source>
-        <translation>%1 با رمزگذاری اعلام‌شده‌اش (%2) نوشته نشده است</translation>
+        <translation>%1 با کدگذاری اعلام‌شده‌اش (%2) نوشته نشده است</translation>
     </message>
     <message>
         <source>%1 holds no words</source>
@@ -114,7 +114,7 @@
     <name>FieldMenu</name>
     <message>
         <source>Copy as</source>
-        <translation>کپی به شکل</translation>
+        <translation>کپی به‌صورت</translation>
     </message>
     <message>
         <source>Show invisible characters</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>Loading the dictionaries: the text is converted when they are ready.</source>
-        <translation>در حال بارگذاری واژه‌نامه‌ها: متن وقتی آماده شدند تبدیل می‌شود.</translation>
+        <translation>در حال بارگذاری واژه‌نامه‌ها: متن پس از آماده شدن آن‌ها تبدیل می‌شود.</translation>
     </message>
     <message>
         <source>Not converted: the words were changed while the dictionaries loaded.</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Stop listening</source>
-        <translation>توقف خواندن</translation>
+        <translation>توقف پخش</translation>
     </message>
 </context>
 <context>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>Key clicks type into the window that has the focus</source>
-        <translation>کلیک روی کلیدها در پنجرهٔ فعال تایپ می‌کند</translation>
+        <translation>با کلیک روی کلیدها، در پنجرهٔ فعال تایپ می‌شود</translation>
     </message>
     <message>
         <source>Paste into the previous window</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>Paste there</source>
-        <translation>چسباندن آنجا</translation>
+        <translation>چسباندن در آنجا</translation>
     </message>
     <message>
         <source>Paste into the previous window (Ctrl+Enter)</source>
@@ -432,7 +432,7 @@
     <name>RememberTools</name>
     <message>
         <source>Recent te&amp;xts</source>
-        <translation>متن‌های ا&amp;خیر</translation>
+        <translation>&amp;متن‌های اخیر</translation>
     </message>
     <message>
         <source>Clear history</source>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>%1 is %2 MB. Opening it may take a while. Open it anyway?</source>
-        <translation>حجم %1، %2 مگابایت است. باز کردن آن ممکن است کمی طول بکشد. با این حال باز شود؟</translation>
+        <translation>حجم %1 برابر %2 مگابایت است. باز کردن آن ممکن است کمی طول بکشد. با این حال باز شود؟</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>%1 is not UTF-8 text. It may be in the older Arabic Windows encoding (Windows-1256). Open it as Windows-1256?</source>
-        <translation>%1 متن UTF-8 نیست. شاید با رمزگذاری قدیمی عربی ویندوز (Windows-1256) نوشته شده باشد. با Windows-1256 باز شود؟</translation>
+        <translation>%1 متن UTF-8 نیست. شاید با کدگذاری قدیمی عربی ویندوز (Windows-1256) نوشته شده باشد. با Windows-1256 باز شود؟</translation>
     </message>
     <message>
         <source>Open as Windows-1256</source>
@@ -504,7 +504,7 @@
     </message>
     <message>
         <source>%1 could not be read as text.</source>
-        <translation>%1 را نمی‌توان به صورت متن خواند.</translation>
+        <translation>%1 را نمی‌توان به‌صورت متن خواند.</translation>
     </message>
     <message>
         <source>Zarnab</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>%1 looks like a binary file (a program, a picture, an archive...), not text. Opening it would fill the field with unreadable characters. Open it anyway?</source>
-        <translation>%1 به پروندهٔ دودویی (برنامه، تصویر، بایگانی...) می‌ماند، نه متن. باز کردن آن کادر را از نویسه‌های ناخوانا پر می‌کند. با این حال باز شود؟</translation>
+        <translation>%1 به پروندهٔ دودویی (برنامه، تصویر، بایگانی…) می‌ماند، نه متن. باز کردن آن کادر را از نویسه‌های ناخوانا پر می‌کند. با این حال باز شود؟</translation>
     </message>
     <message>
         <source>Open anyway</source>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>The text is too long to hand to the browser: its %1 characters make an address of %2 characters, and the browser takes at most %3.</source>
-        <translation>متن برای فرستادن به مرورگر بیش از حد بلند است: %1 نویسهٔ آن نشانی‌ای %2 نویسه‌ای می‌سازد و مرورگر حداکثر %3 نویسه می‌پذیرد.</translation>
+        <translation>متن برای فرستادن به مرورگر بیش از حد بلند است: %1 نویسهٔ آن نشانی‌ای به طول %2 نویسه می‌سازد، اما مرورگر حداکثر %3 نویسه می‌پذیرد.</translation>
     </message>
     <message>
         <source>Send the %1 selected characters instead?</source>
@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>%1 is damaged (%2) and could not be set aside; it is not used.</source>
-        <translation>%1 آسیب دیده است (%2) و نمی‌شد آن را کنار گذاشت؛ به کار نمی‌رود.</translation>
+        <translation>%1 آسیب دیده است (%2) و کنار گذاشتن آن ممکن نشد؛ به کار نمی‌رود.</translation>
     </message>
     <message>
         <source>%1 was damaged (%2). It was kept aside as %3 and a new one is started.</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>Zarnab will open at %1 the next time it starts.</source>
-        <translation>زرنب دفعهٔ بعد با اندازهٔ %1 باز می‌شود.</translation>
+        <translation>زرنب در اجرای بعدی با اندازهٔ %1 باز می‌شود.</translation>
     </message>
 </context>
 <context>
@@ -655,27 +655,27 @@
     </message>
     <message>
         <source>Not available on this display (%1).</source>
-        <translation>روی این نمایشگر در دسترس نیست (%1).</translation>
+        <translation>در این محیط نمایش (%1) در دسترس نیست.</translation>
     </message>
     <message>
         <source>Not available on Wayland here: Zarnab was built without Wayland&apos;s client library. Copy the text and paste it there instead.</source>
-        <translation>اینجا در ویلند در دسترس نیست: زرنب بدون کتابخانهٔ کلاینت ویلند ساخته شده است. به جای آن، متن را کپی کنید و آنجا بچسبانید.</translation>
+        <translation>در Wayland در دسترس نیست: زرنب بدون کتابخانهٔ کلاینت Wayland ساخته شده است. به جای آن، متن را کپی کنید و آنجا بچسبانید.</translation>
     </message>
     <message>
         <source>Not available on Wayland here: this desktop offers programs no virtual keyboard (GNOME and KDE Plasma do not; sway, labwc, Hyprland and wayfire do). Copy the text and paste it there instead.</source>
-        <translation>اینجا در ویلند در دسترس نیست: این میزکار هیچ صفحه‌کلید مجازی‌ای در اختیار برنامه‌ها نمی‌گذارد (گنوم و کی‌دی‌ای پلاسما نمی‌گذارند؛ sway، labwc، Hyprland و wayfire می‌گذارند). به جای آن، متن را کپی کنید و آنجا بچسبانید.</translation>
+        <translation>در Wayland در دسترس نیست: این میزکار هیچ صفحه‌کلید مجازی‌ای در اختیار برنامه‌ها نمی‌گذارد (GNOME و KDE Plasma نمی‌گذارند؛ sway، labwc، Hyprland و wayfire می‌گذارند). به جای آن، متن را کپی کنید و آنجا بچسبانید.</translation>
     </message>
     <message>
         <source>Not available on Wayland here: this desktop does not let programs give the focus back to another program&apos;s window (sway, labwc, Hyprland and wayfire do). Copy the text and paste it there instead.</source>
-        <translation>اینجا در ویلند در دسترس نیست: این میزکار به برنامه‌ها اجازه نمی‌دهد تمرکز را به پنجرهٔ برنامهٔ دیگری برگردانند (sway، labwc، Hyprland و wayfire اجازه می‌دهند). به جای آن، متن را کپی کنید و آنجا بچسبانید.</translation>
+        <translation>در Wayland در دسترس نیست: این میزکار به برنامه‌ها اجازه نمی‌دهد تمرکز را به پنجرهٔ برنامهٔ دیگری برگردانند (sway، labwc، Hyprland و wayfire اجازه می‌دهند). به جای آن، متن را کپی کنید و آنجا بچسبانید.</translation>
     </message>
     <message>
         <source>Not available on Wayland here: the compositor refused Zarnab a virtual keyboard.</source>
-        <translation>اینجا در ویلند در دسترس نیست: کامپوزیتور به زرنب صفحه‌کلید مجازی نداد.</translation>
+        <translation>در Wayland در دسترس نیست: کامپوزیتور به زرنب صفحه‌کلید مجازی نداد.</translation>
     </message>
     <message>
         <source>Not available on Wayland here: Zarnab could not open a connection of its own to the compositor.</source>
-        <translation>اینجا در ویلند در دسترس نیست: زرنب نتوانست اتصالی از آنِ خود به کامپوزیتور باز کند.</translation>
+        <translation>در Wayland در دسترس نیست: زرنب نتوانست اتصالی از آنِ خود به کامپوزیتور باز کند.</translation>
     </message>
 </context>
 <context>
@@ -821,7 +821,7 @@
     </message>
     <message>
         <source>%1 is damaged (%2) and could not be set aside; the list starts empty.</source>
-        <translation>%1 آسیب دیده است (%2) و نمی‌شد آن را کنار گذاشت؛ فهرست خالی آغاز می‌شود.</translation>
+        <translation>%1 آسیب دیده است (%2) و کنار گذاشتن آن ممکن نشد؛ فهرست خالی آغاز می‌شود.</translation>
     </message>
 </context>
 <context>

@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>For left-to-right programs</source>
-        <translation>Pour les programmes écrits de gauche à droite</translation>
+        <translation>Pour les programmes qui n’affichent que de gauche à droite</translation>
     </message>
 </context>
 <context>
@@ -125,11 +125,11 @@
     <name>FieldTools</name>
     <message>
         <source>Composed text</source>
-        <translation>Texte composé</translation>
+        <translation>Texte en cours de saisie</translation>
     </message>
     <message>
         <source>The text being composed; keys add to its end</source>
-        <translation>Le texte en cours de saisie&#xa0;; les touches ajoutent à sa fin</translation>
+        <translation>Le texte en cours de saisie&#xa0;; le texte de chaque touche s’ajoute à la fin</translation>
     </message>
 </context>
 <context>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Appends the phrase, %1</source>
-        <translation>Ajoute la phrase à la fin du texte, %1</translation>
+        <translation>Ajoute l’expression à la fin du texte, %1</translation>
     </message>
     <message>
         <source>Appends %1</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>In Arabic and Persian mode, each key shows the physical key that types it</source>
-        <translation>En mode arabe et persan, chaque touche affiche la touche physique qui la tape</translation>
+        <translation>En mode arabe et persan, chaque touche affiche la touche physique correspondante</translation>
     </message>
 </context>
 <context>
@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>Loading the dictionaries: the text is converted when they are ready.</source>
-        <translation>Chargement des dictionnaires : le texte sera converti dès qu’ils seront prêts.</translation>
+        <translation>Chargement des dictionnaires&#xa0;: le texte sera converti dès qu’ils seront prêts.</translation>
     </message>
     <message>
         <source>Not converted: the words were changed while the dictionaries loaded.</source>
-        <translation>Non converti : les mots ont été modifiés pendant le chargement des dictionnaires.</translation>
+        <translation>Non converti&#xa0;: les mots ont été modifiés pendant le chargement des dictionnaires.</translation>
     </message>
 </context>
 <context>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Key clicks type into the window that has the focus</source>
-        <translation>Les clics sur les touches tapent dans la fenêtre active</translation>
+        <translation>Un clic sur une touche saisit son caractère dans la fenêtre active</translation>
     </message>
     <message>
         <source>Paste into the previous window</source>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>Paste there</source>
-        <translation>Coller là-bas</translation>
+        <translation>Coller dans l’autre fenêtre</translation>
     </message>
     <message>
         <source>Paste into the previous window (Ctrl+Enter)</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Arabic-Indic and ASCII digits in Persian text as Persian digits</source>
-        <translation>chiffres arabes-indiens et ASCII du texte persan en chiffres persans</translation>
+        <translation>chiffres indo-arabes orientaux et ASCII du texte persan en chiffres persans</translation>
     </message>
 </context>
 <context>
@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>%1 is not UTF-8 text. It may be in the older Arabic Windows encoding (Windows-1256). Open it as Windows-1256?</source>
-        <translation>%1 n’est pas un texte UTF-8. Il est peut-être dans l’ancien codage arabe de Windows (Windows-1256). L’ouvrir en Windows-1256&#xa0;?</translation>
+        <translation>%1 n’est pas un texte UTF-8. Il est peut-être dans l’ancien encodage arabe de Windows (Windows-1256). L’ouvrir en Windows-1256&#xa0;?</translation>
     </message>
     <message>
         <source>Open as Windows-1256</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>%1 looks like a binary file (a program, a picture, an archive...), not text. Opening it would fill the field with unreadable characters. Open it anyway?</source>
-        <translation>%1 semble être un fichier binaire (un programme, une image, une archive...), pas du texte. L’ouvrir remplirait le champ de caractères illisibles. L’ouvrir quand même ?</translation>
+        <translation>%1 semble être un fichier binaire (un programme, une image, une archive…), pas du texte. L’ouvrir remplirait le champ de caractères illisibles. L’ouvrir quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Open anyway</source>
@@ -556,15 +556,15 @@
     <name>SetAsideNotes</name>
     <message>
         <source>%1 was damaged (%2). A copy of it was kept as %3; what could be read of it is used.</source>
-        <translation>%1 était endommagé (%2). Une copie en a été gardée sous %3 ; ce qui a pu en être lu est utilisé.</translation>
+        <translation>%1 était endommagé (%2). Une copie en a été gardée sous %3&#xa0;; ce qui a pu en être lu est utilisé.</translation>
     </message>
     <message>
         <source>%1 is damaged (%2) and could not be set aside; it is not used.</source>
-        <translation>%1 est endommagé (%2) et n’a pas pu être mis de côté ; il n’est pas utilisé.</translation>
+        <translation>%1 est endommagé (%2) et n’a pas pu être mis de côté&#xa0;; il n’est pas utilisé.</translation>
     </message>
     <message>
         <source>%1 was damaged (%2). It was kept aside as %3 and a new one is started.</source>
-        <translation>%1 était endommagé (%2). Il a été mis de côté sous %3 et un nouveau est commencé.</translation>
+        <translation>%1 était endommagé (%2). Il a été mis de côté sous %3 et un nouveau fichier est créé.</translation>
     </message>
 </context>
 <context>
@@ -586,7 +586,7 @@
     </message>
     <message>
         <source>Zarnab will open at %1 the next time it starts.</source>
-        <translation>Zarnab s’ouvrira à %1 au prochain démarrage.</translation>
+        <translation>Zarnab s’ouvrira en taille %1 au prochain démarrage.</translation>
     </message>
 </context>
 <context>
@@ -661,15 +661,15 @@
     </message>
     <message>
         <source>Not available on Wayland here: Zarnab was built without Wayland&apos;s client library. Copy the text and paste it there instead.</source>
-        <translation>Indisponible ici sous Wayland&#xa0;: Zarnab a été compilé sans la bibliothèque cliente de Wayland. Copiez plutôt le texte et collez-le là-bas.</translation>
+        <translation>Indisponible ici sous Wayland&#xa0;: Zarnab a été compilé sans la bibliothèque cliente de Wayland. Copiez plutôt le texte et collez-le dans l’autre programme.</translation>
     </message>
     <message>
         <source>Not available on Wayland here: this desktop offers programs no virtual keyboard (GNOME and KDE Plasma do not; sway, labwc, Hyprland and wayfire do). Copy the text and paste it there instead.</source>
-        <translation>Indisponible ici sous Wayland&#xa0;: ce bureau n’offre aux programmes aucun clavier virtuel (GNOME et KDE Plasma non&#xa0;; sway, labwc, Hyprland et wayfire oui). Copiez plutôt le texte et collez-le là-bas.</translation>
+        <translation>Indisponible ici sous Wayland&#xa0;: ce bureau n’offre aux programmes aucun clavier virtuel (GNOME et KDE Plasma non&#xa0;; sway, labwc, Hyprland et wayfire oui). Copiez plutôt le texte et collez-le dans l’autre programme.</translation>
     </message>
     <message>
         <source>Not available on Wayland here: this desktop does not let programs give the focus back to another program&apos;s window (sway, labwc, Hyprland and wayfire do). Copy the text and paste it there instead.</source>
-        <translation>Indisponible ici sous Wayland&#xa0;: ce bureau ne permet pas aux programmes de rendre le focus à la fenêtre d’un autre programme (sway, labwc, Hyprland et wayfire le permettent). Copiez plutôt le texte et collez-le là-bas.</translation>
+        <translation>Indisponible ici sous Wayland&#xa0;: ce bureau ne permet pas aux programmes de rendre le focus à la fenêtre d’un autre programme (sway, labwc, Hyprland et wayfire le permettent). Copiez plutôt le texte et collez-le dans l’autre programme.</translation>
     </message>
     <message>
         <source>Not available on Wayland here: the compositor refused Zarnab a virtual keyboard.</source>
@@ -719,7 +719,7 @@
     <name>TfrmMain</name>
     <message>
         <source>Zarnab did not end normally last time. Your text was kept: it is first in Recent texts (right-click the field).</source>
-        <translation>Zarnab ne s’est pas terminé normalement la dernière fois. Votre texte a été gardé : il est le premier des Textes récents (clic droit dans le champ).</translation>
+        <translation>Zarnab ne s’est pas terminé normalement la dernière fois. Votre texte a été gardé&#xa0;: il est le premier des Textes récents (clic droit dans le champ).</translation>
     </message>
 </context>
 <context>
