@@ -1,6 +1,7 @@
 #include "Artwork.h"
 #include "CompositionArea.h"
 #include "MainWindow.h"
+#include "Settings.h"
 #include "UiLanguage.h"
 
 #include <QApplication>
@@ -112,6 +113,27 @@ bool hasLatinLetter(const QString &text)
 const QString kArabicOnly = QStringLiteral(u"\u064A\u0643");
 const QString kPersianOnly = QStringLiteral(u"\u06CC\u06A9");
 
+// An accelerator mark after a letter, mark or digit: inside a word. In Arabic
+// script it splits the word and breaks the joining of its letters. "&&" is a
+// literal ampersand.
+bool hasMidWordMnemonic(const QString &text)
+{
+    static const QRegularExpression inWord(QStringLiteral("[\\p{L}\\p{M}\\p{N}]&(?!&)"));
+    return text.contains(inWord);
+}
+
+// Every text of a menu and its submenus.
+QStringList menuTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *a : menu->actions()) {
+        texts << a->text();
+        if (a->menu())
+            texts << menuTexts(a->menu());
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -169,6 +191,14 @@ private Q_SLOTS:
             }
             if (m.numerus && !someFormCounts)
                 faults << where + QStringLiteral(" never gives the number");
+            for (const QString &t : m.translations) {
+                if ((language == u"fa" || language == u"ar") && hasMidWordMnemonic(t))
+                    faults << where + QStringLiteral(" -> \"%1\" puts '&' inside a word").arg(t);
+            }
+            // Key names go in through QKeySequence, in the words menus use.
+            static const QRegularExpression keyName(QStringLiteral("\\b(Ctrl|Shift|Alt|Meta|Esc)\\b"));
+            if (m.source.contains(keyName))
+                faults << where + QStringLiteral(" names keys in English");
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
@@ -258,6 +288,76 @@ private Q_SLOTS:
         QTEST(!choice.error.isEmpty(), "refused");
     }
 
+    void arabicScriptMenus_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("hundred"); // 100 in the language's digits
+        QTest::newRow("fa") << "fa" << QStringLiteral(u"\u06F1\u06F0\u06F0");
+        QTest::newRow("ar") << "ar" << QStringLiteral(u"\u0661\u0660\u0660");
+    }
+
+    // The field's menu in Persian and Arabic, Qt's own entries included: no
+    // accelerator mark inside a word, sizes in the language's digits. And a
+    // key that appends two letters lists them with the language's own words.
+    void arabicScriptMenus()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, hundred);
+        QVERIFY(UiLanguage::install(qApp, language));
+        {
+            QTemporaryDir dir;
+            QVERIFY(dir.isValid());
+            Settings settings(dir.filePath(QStringLiteral("settings.ini")));
+            TfrmMain window;
+            window.keepChoices(&settings, 100);
+            auto *field = window.findChild<CompositionArea *>("Memo1");
+            QVERIFY(field);
+            QMenu *menu = field->createStandardContextMenu();
+            Q_EMIT field->contextMenuAboutToShow(menu);
+            const QStringList texts = menuTexts(menu);
+            // Qt's entries are in the language: its translation is loaded.
+            const QAction *copy = menu->findChild<QAction *>(QStringLiteral("edit-copy"));
+            QVERIFY(copy);
+            QVERIFY2(QString(copy->text()).remove(u'&').front().script() == QChar::Script_Arabic,
+                     qPrintable(copy->text()));
+            QStringList faults;
+            for (const QString &t : texts) {
+                if (hasMidWordMnemonic(t))
+                    faults << t;
+            }
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'|')));
+            const QAction *size = menu->findChild<QAction *>(QStringLiteral("size100"));
+            QVERIFY(size);
+            QVERIFY2(size->text().contains(hundred), qPrintable(size->text()));
+            delete menu;
+
+            const QString lamAlef = window.findChild<QWidget *>("SpeedButton44")->accessibleDescription();
+            QVERIFY2(lamAlef.contains(QStringLiteral("LAM")) && lamAlef.contains(QStringLiteral("ALEF")),
+                     qPrintable(lamAlef));
+            QVERIFY2(!lamAlef.contains(QStringLiteral(", ")), qPrintable(lamAlef));
+        }
+        QVERIFY(UiLanguage::install(qApp, QStringLiteral("en")));
+    }
+
+    void withoutMidWordMnemonics_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("inside a Persian word") << QStringLiteral(u"ب&رش") << QStringLiteral(u"برش");
+        QTest::newRow("before a word") << QStringLiteral(u"&کپی") << QStringLiteral(u"&کپی");
+        QTest::newRow("second word") << QStringLiteral(u"کپی و &پیوند") << QStringLiteral(u"کپی و &پیوند");
+        QTest::newRow("after a mark") << QStringLiteral(u"قصّ&ة") << QStringLiteral(u"قصّة");
+        QTest::newRow("after a ZWNJ") << QStringLiteral(u"متن\u200C&ها") << QStringLiteral(u"متن\u200C&ها");
+        QTest::newRow("literal ampersand") << QStringLiteral(u"x&&y") << QStringLiteral(u"x&&y");
+        QTest::newRow("after a key name") << QStringLiteral(u"Shift+&Insert") << QStringLiteral(u"Shift+&Insert");
+        QTest::newRow("at the end") << QStringLiteral(u"ab&") << QStringLiteral(u"ab&");
+    }
+    void withoutMidWordMnemonics()
+    {
+        QFETCH(QString, text);
+        QTEST(UiLanguage::withoutMidWordMnemonics(text), "shown");
+    }
+
     // In Persian the words change and menus lay out right to left, but the
     // window's own design, its fixed texts and its pictures do not move.
     void persianWindow()
@@ -300,7 +400,7 @@ private Q_SLOTS:
             for (const QAction *a : menu->actions())
                 texts << a->text();
             delete menu;
-            QVERIFY2(texts.contains(QStringLiteral(u"کپی به شکل")), qPrintable(texts.join(u'|')));
+            QVERIFY2(texts.contains(QStringLiteral(u"کپی به‌صورت")), qPrintable(texts.join(u'|')));
             QVERIFY2(!texts.join(u'|').contains(QStringLiteral("Select All")), qPrintable(texts.join(u'|')));
         }
 

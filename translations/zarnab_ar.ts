@@ -311,8 +311,8 @@
         <translation>جارٍ التحقق من إمكانية سماع الكلام…</translation>
     </message>
     <message>
-        <source>Read the selection, or the whole text, aloud (Ctrl+L)</source>
-        <translation>قراءة التحديد، أو النص كله، بصوت عالٍ (Ctrl+L)</translation>
+        <source>Read the selection, or the whole text, aloud (%1)</source>
+        <translation>قراءة التحديد، أو النص كله، بصوت عالٍ (%1)</translation>
     </message>
     <message>
         <source>Stop listening</source>
@@ -341,8 +341,8 @@
         <translation>إغلاق التنبيه</translation>
     </message>
     <message>
-        <source>Close (Esc)</source>
-        <translation>إغلاق (Esc)</translation>
+        <source>Close (%1)</source>
+        <translation>إغلاق (%1)</translation>
     </message>
 </context>
 <context>
@@ -356,8 +356,8 @@
         <translation>لم يُكتب شيء: انقر أولًا داخل نافذة البرنامج الآخر.</translation>
     </message>
     <message>
-        <source>Nothing typed: release Shift, Ctrl, Alt and the other modifier keys first.</source>
-        <translation>لم يُكتب شيء: حرّر أولًا مفاتيح Shift وCtrl وAlt ومفاتيح التعديل الأخرى.</translation>
+        <source>Nothing typed: release %1, %2, %3 and the other modifier keys first.</source>
+        <translation>لم يُكتب شيء: أفلِت أولًا مفاتيح %1 و%2 و%3 ومفاتيح التعديل الأخرى.</translation>
     </message>
     <message>
         <source>Nothing typed: the character could not be sent.</source>
@@ -380,8 +380,8 @@
         <translation>اللصق في النافذة السابقة</translation>
     </message>
     <message>
-        <source>For terminals and other programs that paste with Shift+Insert</source>
-        <translation>للطرفيات والبرامج الأخرى التي تلصق بـ Shift+Insert</translation>
+        <source>For terminals and other programs that paste with %1</source>
+        <translation>للطرفيات والبرامج الأخرى التي تلصق بالمفتاحين %1</translation>
     </message>
     <message>
         <source>Type into others</source>
@@ -392,12 +392,12 @@
         <translation>اللصق هناك</translation>
     </message>
     <message>
-        <source>Paste into the previous window (Ctrl+Enter)</source>
-        <translation>اللصق في النافذة السابقة (Ctrl+Enter)</translation>
+        <source>Paste into the previous window (%1)</source>
+        <translation>اللصق في النافذة السابقة (%1)</translation>
     </message>
     <message>
-        <source>Paste into the previous window with Shift+&amp;Insert</source>
-        <translation>اللصق في النافذة السابقة بـ Shift+&amp;Insert</translation>
+        <source>Paste &amp;into the previous window with %1</source>
+        <translation>اللصق في النافذة السابقة &amp;بالمفتاحين %1</translation>
     </message>
 </context>
 <context>

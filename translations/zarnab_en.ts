@@ -303,8 +303,8 @@
         <translation>Finding out whether speech can be heard…</translation>
     </message>
     <message>
-        <source>Read the selection, or the whole text, aloud (Ctrl+L)</source>
-        <translation>Read the selection, or the whole text, aloud (Ctrl+L)</translation>
+        <source>Read the selection, or the whole text, aloud (%1)</source>
+        <translation>Read the selection, or the whole text, aloud (%1)</translation>
     </message>
     <message>
         <source>Stop listening</source>
@@ -333,8 +333,8 @@
         <translation>Close the notice</translation>
     </message>
     <message>
-        <source>Close (Esc)</source>
-        <translation>Close (Esc)</translation>
+        <source>Close (%1)</source>
+        <translation>Close (%1)</translation>
     </message>
 </context>
 <context>
@@ -348,8 +348,8 @@
         <translation>Nothing typed: click into the other program&apos;s window first.</translation>
     </message>
     <message>
-        <source>Nothing typed: release Shift, Ctrl, Alt and the other modifier keys first.</source>
-        <translation>Nothing typed: release Shift, Ctrl, Alt and the other modifier keys first.</translation>
+        <source>Nothing typed: release %1, %2, %3 and the other modifier keys first.</source>
+        <translation>Nothing typed: release %1, %2, %3 and the other modifier keys first.</translation>
     </message>
     <message>
         <source>Nothing typed: the character could not be sent.</source>
@@ -372,8 +372,8 @@
         <translation>Paste into the previous window</translation>
     </message>
     <message>
-        <source>For terminals and other programs that paste with Shift+Insert</source>
-        <translation>For terminals and other programs that paste with Shift+Insert</translation>
+        <source>For terminals and other programs that paste with %1</source>
+        <translation>For terminals and other programs that paste with %1</translation>
     </message>
     <message>
         <source>Type into others</source>
@@ -384,12 +384,12 @@
         <translation>Paste there</translation>
     </message>
     <message>
-        <source>Paste into the previous window (Ctrl+Enter)</source>
-        <translation>Paste into the previous window (Ctrl+Enter)</translation>
+        <source>Paste into the previous window (%1)</source>
+        <translation>Paste into the previous window (%1)</translation>
     </message>
     <message>
-        <source>Paste into the previous window with Shift+&amp;Insert</source>
-        <translation>Paste into the previous window with Shift+&amp;Insert</translation>
+        <source>Paste &amp;into the previous window with %1</source>
+        <translation>Paste &amp;into the previous window with %1</translation>
     </message>
 </context>
 <context>

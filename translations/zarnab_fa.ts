@@ -301,8 +301,8 @@
         <translation>در حال بررسی امکان پخش گفتار…</translation>
     </message>
     <message>
-        <source>Read the selection, or the whole text, aloud (Ctrl+L)</source>
-        <translation>متن انتخاب‌شده یا همهٔ متن را بلند می‌خواند (Ctrl+L)</translation>
+        <source>Read the selection, or the whole text, aloud (%1)</source>
+        <translation>متن انتخاب‌شده یا همهٔ متن را با صدای بلند می‌خواند (%1)</translation>
     </message>
     <message>
         <source>Stop listening</source>
@@ -331,8 +331,8 @@
         <translation>بستن اطلاعیه</translation>
     </message>
     <message>
-        <source>Close (Esc)</source>
-        <translation>بستن (Esc)</translation>
+        <source>Close (%1)</source>
+        <translation>بستن (%1)</translation>
     </message>
 </context>
 <context>
@@ -346,8 +346,8 @@
         <translation>چیزی تایپ نشد: نخست در پنجرهٔ برنامهٔ دیگر کلیک کنید.</translation>
     </message>
     <message>
-        <source>Nothing typed: release Shift, Ctrl, Alt and the other modifier keys first.</source>
-        <translation>چیزی تایپ نشد: نخست Shift، Ctrl، Alt و دیگر کلیدهای تغییردهنده را رها کنید.</translation>
+        <source>Nothing typed: release %1, %2, %3 and the other modifier keys first.</source>
+        <translation>چیزی تایپ نشد: نخست %1، %2، %3 و دیگر کلیدهای تغییردهنده را رها کنید.</translation>
     </message>
     <message>
         <source>Nothing typed: the character could not be sent.</source>
@@ -370,8 +370,8 @@
         <translation>چسباندن در پنجرهٔ قبلی</translation>
     </message>
     <message>
-        <source>For terminals and other programs that paste with Shift+Insert</source>
-        <translation>برای ترمینال‌ها و برنامه‌های دیگری که با Shift+Insert می‌چسبانند</translation>
+        <source>For terminals and other programs that paste with %1</source>
+        <translation>برای ترمینال‌ها و برنامه‌های دیگری که با %1 می‌چسبانند</translation>
     </message>
     <message>
         <source>Type into others</source>
@@ -382,12 +382,12 @@
         <translation>چسباندن در آنجا</translation>
     </message>
     <message>
-        <source>Paste into the previous window (Ctrl+Enter)</source>
-        <translation>چسباندن در پنجرهٔ قبلی (Ctrl+Enter)</translation>
+        <source>Paste into the previous window (%1)</source>
+        <translation>چسباندن در پنجرهٔ قبلی (%1)</translation>
     </message>
     <message>
-        <source>Paste into the previous window with Shift+&amp;Insert</source>
-        <translation>چسباندن در پنجرهٔ قبلی با Shift+&amp;Insert</translation>
+        <source>Paste &amp;into the previous window with %1</source>
+        <translation>چسباندن در پنجرهٔ قبلی &amp;با %1</translation>
     </message>
 </context>
 <context>

@@ -303,8 +303,8 @@
         <translation>Vérification de la sortie vocale…</translation>
     </message>
     <message>
-        <source>Read the selection, or the whole text, aloud (Ctrl+L)</source>
-        <translation>Lire à voix haute la sélection, ou tout le texte (Ctrl+L)</translation>
+        <source>Read the selection, or the whole text, aloud (%1)</source>
+        <translation>Lire à voix haute la sélection, ou tout le texte (%1)</translation>
     </message>
     <message>
         <source>Stop listening</source>
@@ -333,8 +333,8 @@
         <translation>Fermer l’avis</translation>
     </message>
     <message>
-        <source>Close (Esc)</source>
-        <translation>Fermer (Échap)</translation>
+        <source>Close (%1)</source>
+        <translation>Fermer (%1)</translation>
     </message>
 </context>
 <context>
@@ -348,8 +348,8 @@
         <translation>Rien n’a été tapé&#xa0;: cliquez d’abord dans la fenêtre de l’autre programme.</translation>
     </message>
     <message>
-        <source>Nothing typed: release Shift, Ctrl, Alt and the other modifier keys first.</source>
-        <translation>Rien n’a été tapé&#xa0;: relâchez d’abord Maj, Ctrl, Alt et les autres touches de modification.</translation>
+        <source>Nothing typed: release %1, %2, %3 and the other modifier keys first.</source>
+        <translation>Rien n’a été tapé&#xa0;: relâchez d’abord %1, %2, %3 et les autres touches de modification.</translation>
     </message>
     <message>
         <source>Nothing typed: the character could not be sent.</source>
@@ -372,8 +372,8 @@
         <translation>Coller dans la fenêtre précédente</translation>
     </message>
     <message>
-        <source>For terminals and other programs that paste with Shift+Insert</source>
-        <translation>Pour les terminaux et les autres programmes qui collent avec Maj+Inser</translation>
+        <source>For terminals and other programs that paste with %1</source>
+        <translation>Pour les terminaux et les autres programmes qui collent avec %1</translation>
     </message>
     <message>
         <source>Type into others</source>
@@ -384,12 +384,12 @@
         <translation>Coller dans l’autre fenêtre</translation>
     </message>
     <message>
-        <source>Paste into the previous window (Ctrl+Enter)</source>
-        <translation>Coller dans la fenêtre précédente (Ctrl+Entrée)</translation>
+        <source>Paste into the previous window (%1)</source>
+        <translation>Coller dans la fenêtre précédente (%1)</translation>
     </message>
     <message>
-        <source>Paste into the previous window with Shift+&amp;Insert</source>
-        <translation>Coller dans la fenêtre précédente avec Maj+&amp;Inser</translation>
+        <source>Paste &amp;into the previous window with %1</source>
+        <translation>Coller &amp;dans la fenêtre précédente avec %1</translation>
     </message>
 </context>
 <context>

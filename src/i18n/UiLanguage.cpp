@@ -27,6 +27,20 @@ QString unknownMessage(const QString &asked)
         .arg(asked, UiLanguage::available().join(QStringLiteral(", ")));
 }
 
+// Qt's own words in a language written in Arabic script, with the accelerator
+// marks that Qt's translators put inside words taken out.
+class WordStartMnemonics : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char *context, const char *source, const char *disambiguation, int n) const override
+    {
+        const QString text = QTranslator::translate(context, source, disambiguation, n);
+        // Empty means "not here": the next translator is asked.
+        return text.isEmpty() ? text : UiLanguage::withoutMidWordMnemonics(text);
+    }
+};
+
 } // namespace
 
 namespace UiLanguage {
@@ -74,7 +88,8 @@ bool install(QCoreApplication *app, const QString &language)
     QCoreApplication::installTranslator(own);
     // Qt's words in its standard context menu and dialogs; Debian ships them
     // apart (qt6-translations-l10n), so they may be missing.
-    auto *qt = new QTranslator(app);
+    const bool arabicScript = QLocale(language).script() == QLocale::ArabicScript;
+    auto *qt = arabicScript ? new WordStartMnemonics(app) : new QTranslator(app);
     if (qt->load(QStringLiteral("qtbase_%1").arg(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     else
@@ -88,6 +103,26 @@ bool install(QCoreApplication *app, const QString &language)
     if (qobject_cast<QGuiApplication *>(app))
         QGuiApplication::setLayoutDirection(locale.textDirection());
     return true;
+}
+
+QString withoutMidWordMnemonics(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) {
+            if (text[i + 1] == u'&') {
+                out += QStringLiteral("&&");
+                ++i;
+                continue;
+            }
+            const QChar before = i > 0 ? text[i - 1] : QChar();
+            if (before.isLetterOrNumber() || before.isMark())
+                continue;
+        }
+        out += text[i];
+    }
+    return out;
 }
 
 } // namespace UiLanguage

@@ -29,4 +29,9 @@ Choice choose(const QStringList &arguments, const QStringList &uiLanguages);
 // missing (the words then stay English).
 bool install(QCoreApplication *app, const QString &language);
 
+// `text` without the menu accelerator marks ('&') that stand inside a word:
+// in Arabic script the mark splits the word and breaks the joining of its
+// letters. A mark before a word's first letter and a literal "&&" stay.
+QString withoutMidWordMnemonics(const QString &text);
+
 } // namespace UiLanguage

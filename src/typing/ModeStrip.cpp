@@ -3,6 +3,7 @@
 #include "KeyFacePainter.h"
 
 #include <QEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -29,7 +30,7 @@ ModeStrip::ModeStrip(QWidget *parent)
     f.setPixelSize(12);
     setFont(f);
     setToolTip(tr("Typing on the physical keyboard: %1 switches")
-                   .arg(TypingModes::switchShortcutText()));
+                   .arg(QKeySequence(TypingModes::kSwitchShortcut).toString(QKeySequence::NativeText)));
 }
 
 void ModeStrip::setMode(TypingMode mode)
@@ -56,7 +57,7 @@ QString ModeStrip::label(const TypingModeRow &row) const
 
 QString ModeStrip::hint() const
 {
-    const QString hint = tr("Typing (%1):").arg(TypingModes::switchShortcutText());
+    const QString hint = tr("Typing (%1):").arg(QKeySequence(TypingModes::kSwitchShortcut).toString(QKeySequence::NativeText));
     // The strip runs left to right; a Persian or Arabic hint still reads right
     // to left, its colon at its end.
     if (hint.isRightToLeft())
