@@ -48,6 +48,61 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Prints the Arabic-script spellings of each Latin word: one line a word, best first, parted by tabs.</source>
+        <translation>يطبع صيغ كل كلمة لاتينية بالحروف العربية: سطر لكل كلمة، الأفضل أولًا، مفصولة بعلامات جدولة.</translation>
+    </message>
+    <message>
+        <source>Prints the completions of each prefix: one line a prefix, parted by spaces.</source>
+        <translation>يطبع إكمالات كل بادئة: سطر لكل بادئة، مفصولة بمسافات.</translation>
+    </message>
+    <message>
+        <source>Converts standard input typed with the wrong keyboard layout, line by line.</source>
+        <translation>يحوّل الدخل القياسي المكتوب بتخطيط لوحة مفاتيح خاطئ، سطرًا سطرًا.</translation>
+    </message>
+    <message>
+        <source>Puts right the letters, half-spaces, spaces and punctuation of the Persian text on standard input.</source>
+        <translation>يصحّح الحروف والفواصل غير الواصلة والمسافات وعلامات الترقيم في النص الفارسي على الدخل القياسي.</translation>
+    </message>
+    <message>
+        <source>Zarnab, an on-screen keyboard for writing Arabic and Persian. A text tool reads its words or standard input, writes to standard output and opens no window. The window also takes Qt&apos;s own options, such as -platform NAME, -display DISPLAY and -style STYLE.</source>
+        <translation>زرنب، لوحة مفاتيح على الشاشة لكتابة العربية والفارسية. تقرأ أدوات النص كلماتها أو الدخل القياسي، وتكتب في الخرج القياسي، ولا تفتح أي نافذة. وتقبل النافذة أيضًا خيارات Qt الخاصة، مثل -platform NAME و-display DISPLAY و-style STYLE.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>يعرض هذه المساعدة.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>يعرض رقم الإصدار.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s words in LANGUAGE (fa, ar, fr or en) instead of the one the environment chooses.</source>
+        <translation>يعرض كلمات البرنامج باللغة LANGUAGE (fa أو ar أو fr أو en) بدلًا من اللغة التي تختارها البيئة.</translation>
+    </message>
+    <message>
+        <source>Starts with key clicks typing into the window that has the focus.</source>
+        <translation>يبدأ والنقر على المفاتيح يكتب في النافذة النشطة.</translation>
+    </message>
+    <message>
+        <source>The words for --candidates, the prefixes for --complete.</source>
+        <translation>الكلمات لـ --candidates، والبادئات لـ --complete.</translation>
+    </message>
+    <message>
+        <source>%1: one text tool at a time</source>
+        <translation>%1: أداة نصية واحدة في كل مرة</translation>
+    </message>
+    <message>
+        <source>%1 reads standard input and takes no words</source>
+        <translation>%1 يقرأ الدخل القياسي ولا يقبل كلمات</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>وسيط غير متوقع «%1»</translation>
+    </message>
+</context>
+<context>
     <name>CompletionStrip</name>
     <message>
         <source>Word completions</source>

@@ -48,6 +48,61 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Prints the Arabic-script spellings of each Latin word: one line a word, best first, parted by tabs.</source>
+        <translation>Prints the Arabic-script spellings of each Latin word: one line a word, best first, parted by tabs.</translation>
+    </message>
+    <message>
+        <source>Prints the completions of each prefix: one line a prefix, parted by spaces.</source>
+        <translation>Prints the completions of each prefix: one line a prefix, parted by spaces.</translation>
+    </message>
+    <message>
+        <source>Converts standard input typed with the wrong keyboard layout, line by line.</source>
+        <translation>Converts standard input typed with the wrong keyboard layout, line by line.</translation>
+    </message>
+    <message>
+        <source>Puts right the letters, half-spaces, spaces and punctuation of the Persian text on standard input.</source>
+        <translation>Puts right the letters, half-spaces, spaces and punctuation of the Persian text on standard input.</translation>
+    </message>
+    <message>
+        <source>Zarnab, an on-screen keyboard for writing Arabic and Persian. A text tool reads its words or standard input, writes to standard output and opens no window. The window also takes Qt&apos;s own options, such as -platform NAME, -display DISPLAY and -style STYLE.</source>
+        <translation>Zarnab, an on-screen keyboard for writing Arabic and Persian. A text tool reads its words or standard input, writes to standard output and opens no window. The window also takes Qt&apos;s own options, such as -platform NAME, -display DISPLAY and -style STYLE.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Shows the version.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s words in LANGUAGE (fa, ar, fr or en) instead of the one the environment chooses.</source>
+        <translation>Shows the program&apos;s words in LANGUAGE (fa, ar, fr or en) instead of the one the environment chooses.</translation>
+    </message>
+    <message>
+        <source>Starts with key clicks typing into the window that has the focus.</source>
+        <translation>Starts with key clicks typing into the window that has the focus.</translation>
+    </message>
+    <message>
+        <source>The words for --candidates, the prefixes for --complete.</source>
+        <translation>The words for --candidates, the prefixes for --complete.</translation>
+    </message>
+    <message>
+        <source>%1: one text tool at a time</source>
+        <translation>%1: one text tool at a time</translation>
+    </message>
+    <message>
+        <source>%1 reads standard input and takes no words</source>
+        <translation>%1 reads standard input and takes no words</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unexpected argument &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>CompletionStrip</name>
     <message>
         <source>Word completions</source>

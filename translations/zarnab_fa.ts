@@ -48,6 +48,61 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Prints the Arabic-script spellings of each Latin word: one line a word, best first, parted by tabs.</source>
+        <translation>نگارش‌های هر واژهٔ لاتین را به خط عربی می‌نویسد: هر واژه در یک سطر، بهترین نخست، جداشده با تب.</translation>
+    </message>
+    <message>
+        <source>Prints the completions of each prefix: one line a prefix, parted by spaces.</source>
+        <translation>تکمیل‌های هر پیشوند را می‌نویسد: هر پیشوند در یک سطر، جداشده با فاصله.</translation>
+    </message>
+    <message>
+        <source>Converts standard input typed with the wrong keyboard layout, line by line.</source>
+        <translation>متنی را که در ورودی استاندارد با چیدمان نادرست صفحه‌کلید تایپ شده است، سطر به سطر تبدیل می‌کند.</translation>
+    </message>
+    <message>
+        <source>Puts right the letters, half-spaces, spaces and punctuation of the Persian text on standard input.</source>
+        <translation>حروف، نیم‌فاصله‌ها، فاصله‌ها و نشانه‌گذاری متن فارسیِ ورودی استاندارد را درست می‌کند.</translation>
+    </message>
+    <message>
+        <source>Zarnab, an on-screen keyboard for writing Arabic and Persian. A text tool reads its words or standard input, writes to standard output and opens no window. The window also takes Qt&apos;s own options, such as -platform NAME, -display DISPLAY and -style STYLE.</source>
+        <translation>زرنب، صفحه‌کلیدی روی صفحه برای نوشتن عربی و فارسی. ابزارهای متنی واژه‌های خود یا ورودی استاندارد را می‌خوانند، در خروجی استاندارد می‌نویسند و پنجره‌ای باز نمی‌کنند. پنجره گزینه‌های خود Qt را هم می‌پذیرد، مانند -platform NAME، -display DISPLAY و -style STYLE.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>همین راهنما را نشان می‌دهد.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>نسخهٔ برنامه را نشان می‌دهد.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s words in LANGUAGE (fa, ar, fr or en) instead of the one the environment chooses.</source>
+        <translation>واژه‌های برنامه را به جای زبانی که محیط برمی‌گزیند، به زبان LANGUAGE (fa، ar، fr یا en) نشان می‌دهد.</translation>
+    </message>
+    <message>
+        <source>Starts with key clicks typing into the window that has the focus.</source>
+        <translation>برنامه را در حالتی آغاز می‌کند که کلیک روی کلیدها در پنجرهٔ فعال تایپ کند.</translation>
+    </message>
+    <message>
+        <source>The words for --candidates, the prefixes for --complete.</source>
+        <translation>واژه‌ها برای --candidates، پیشوندها برای --complete.</translation>
+    </message>
+    <message>
+        <source>%1: one text tool at a time</source>
+        <translation>%1: هر بار فقط یک ابزار متنی</translation>
+    </message>
+    <message>
+        <source>%1 reads standard input and takes no words</source>
+        <translation>%1 ورودی استاندارد را می‌خواند و واژه نمی‌پذیرد</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>آرگومان پیش‌بینی‌نشده «%1»</translation>
+    </message>
+</context>
+<context>
     <name>CompletionStrip</name>
     <message>
         <source>Word completions</source>

@@ -48,6 +48,61 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Prints the Arabic-script spellings of each Latin word: one line a word, best first, parted by tabs.</source>
+        <translation>Affiche les graphies en écriture arabe de chaque mot latin&#xa0;: une ligne par mot, la meilleure d’abord, séparées par des tabulations.</translation>
+    </message>
+    <message>
+        <source>Prints the completions of each prefix: one line a prefix, parted by spaces.</source>
+        <translation>Affiche les complétions de chaque préfixe&#xa0;: une ligne par préfixe, séparées par des espaces.</translation>
+    </message>
+    <message>
+        <source>Converts standard input typed with the wrong keyboard layout, line by line.</source>
+        <translation>Convertit l’entrée standard tapée avec la mauvaise disposition de clavier, ligne par ligne.</translation>
+    </message>
+    <message>
+        <source>Puts right the letters, half-spaces, spaces and punctuation of the Persian text on standard input.</source>
+        <translation>Corrige les lettres, les antiliants, les espaces et la ponctuation du texte persan lu sur l’entrée standard.</translation>
+    </message>
+    <message>
+        <source>Zarnab, an on-screen keyboard for writing Arabic and Persian. A text tool reads its words or standard input, writes to standard output and opens no window. The window also takes Qt&apos;s own options, such as -platform NAME, -display DISPLAY and -style STYLE.</source>
+        <translation>Zarnab, un clavier visuel pour écrire l’arabe et le persan. Un outil de texte lit ses mots ou l’entrée standard, écrit sur la sortie standard et n’ouvre aucune fenêtre. La fenêtre accepte aussi les options propres à Qt, comme -platform NOM, -display AFFICHAGE et -style STYLE.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Affiche la version.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s words in LANGUAGE (fa, ar, fr or en) instead of the one the environment chooses.</source>
+        <translation>Affiche les mots du programme dans la langue LANGUAGE (fa, ar, fr ou en) au lieu de celle que choisit l’environnement.</translation>
+    </message>
+    <message>
+        <source>Starts with key clicks typing into the window that has the focus.</source>
+        <translation>Démarre en saisissant les clics sur les touches dans la fenêtre active.</translation>
+    </message>
+    <message>
+        <source>The words for --candidates, the prefixes for --complete.</source>
+        <translation>Les mots pour --candidates, les préfixes pour --complete.</translation>
+    </message>
+    <message>
+        <source>%1: one text tool at a time</source>
+        <translation>%1&#xa0;: un seul outil de texte à la fois</translation>
+    </message>
+    <message>
+        <source>%1 reads standard input and takes no words</source>
+        <translation>%1 lit l’entrée standard et ne prend aucun mot</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
     <name>CompletionStrip</name>
     <message>
         <source>Word completions</source>
