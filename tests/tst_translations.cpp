@@ -113,13 +113,28 @@ bool hasLatinLetter(const QString &text)
 const QString kArabicOnly = QStringLiteral(u"\u064A\u0643");
 const QString kPersianOnly = QStringLiteral(u"\u06CC\u06A9");
 
-// An accelerator mark after a letter, mark or digit: inside a word. In Arabic
-// script it splits the word and breaks the joining of its letters. "&&" is a
-// literal ampersand.
-bool hasMidWordMnemonic(const QString &text)
+// An accelerator mark where it breaks Arabic-script writing: inside a word,
+// or on a first letter that joins the next one (Qt draws the marked letter
+// apart, so «&کپی» shows its kaf cut off). "&&" is a literal ampersand.
+bool hasJoinBreakingMnemonic(const QString &text)
 {
-    static const QRegularExpression inWord(QStringLiteral("[\\p{L}\\p{M}\\p{N}]&(?!&)"));
-    return text.contains(inWord);
+    static const QRegularExpression mark(QStringLiteral("(?<!&)&([^&])(\\p{M}*)(.?)"));
+    for (const QRegularExpressionMatch &m : mark.globalMatch(text)) {
+        const qsizetype at = m.capturedStart();
+        if (at > 0 && (text[at - 1].isLetterOrNumber() || text[at - 1].isMark()))
+            return true;
+        const QChar marked = m.captured(1).front();
+        const QString next = m.captured(3);
+        const auto type = [](QChar c) { return c.joiningType(); };
+        const bool markedJoinsNext = type(marked) == QChar::Joining_Dual || type(marked) == QChar::Joining_Left
+                                  || type(marked) == QChar::Joining_Causing;
+        const bool nextJoinsBack = !next.isEmpty()
+                                && (type(next.front()) == QChar::Joining_Dual || type(next.front()) == QChar::Joining_Right
+                                    || type(next.front()) == QChar::Joining_Causing);
+        if (marked.isMark() || (markedJoinsNext && nextJoinsBack))
+            return true;
+    }
+    return false;
 }
 
 // Every text of a menu and its submenus.
@@ -192,8 +207,8 @@ private Q_SLOTS:
             if (m.numerus && !someFormCounts)
                 faults << where + QStringLiteral(" never gives the number");
             for (const QString &t : m.translations) {
-                if ((language == u"fa" || language == u"ar") && hasMidWordMnemonic(t))
-                    faults << where + QStringLiteral(" -> \"%1\" puts '&' inside a word").arg(t);
+                if ((language == u"fa" || language == u"ar") && hasJoinBreakingMnemonic(t))
+                    faults << where + QStringLiteral(" -> \"%1\" puts '&' where it breaks the joining of letters").arg(t);
             }
             // Key names go in through QKeySequence, in the words menus use.
             static const QRegularExpression keyName(QStringLiteral("\\b(Ctrl|Shift|Alt|Meta|Esc)\\b"));
@@ -297,7 +312,7 @@ private Q_SLOTS:
     }
 
     // The field's menu in Persian and Arabic, Qt's own entries included: no
-    // accelerator mark inside a word, sizes in the language's digits. And a
+    // accelerator mark that breaks joined letters, sizes in the language's digits. And a
     // key that appends two letters lists them with the language's own words.
     void arabicScriptMenus()
     {
@@ -322,7 +337,7 @@ private Q_SLOTS:
                      qPrintable(copy->text()));
             QStringList faults;
             for (const QString &t : texts) {
-                if (hasMidWordMnemonic(t))
+                if (hasJoinBreakingMnemonic(t))
                     faults << t;
             }
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'|')));
@@ -339,23 +354,32 @@ private Q_SLOTS:
         QVERIFY(UiLanguage::install(qApp, QStringLiteral("en")));
     }
 
-    void withoutMidWordMnemonics_data()
+    void withoutJoinBreakingMnemonics_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         QTest::newRow("inside a Persian word") << QStringLiteral(u"ب&رش") << QStringLiteral(u"برش");
-        QTest::newRow("before a word") << QStringLiteral(u"&کپی") << QStringLiteral(u"&کپی");
-        QTest::newRow("second word") << QStringLiteral(u"کپی و &پیوند") << QStringLiteral(u"کپی و &پیوند");
+        QTest::newRow("after alef, inside a word") << QStringLiteral(u"ا&نسخ") << QStringLiteral(u"انسخ");
+        QTest::newRow("first letter joins the next") << QStringLiteral(u"&کپی") << QStringLiteral(u"کپی");
+        QTest::newRow("first letter joins nothing after") << QStringLiteral(u"&اصلاح") << QStringLiteral(u"&اصلاح");
+        QTest::newRow("second word, dal") << QStringLiteral(u"چسباندن &در") << QStringLiteral(u"چسباندن &در");
+        QTest::newRow("second word, peh") << QStringLiteral(u"کپی و &پیوند") << QStringLiteral(u"کپی و پیوند");
+        QTest::newRow("one-letter word") << QStringLiteral(u"&ب %1") << QStringLiteral(u"&ب %1");
+        QTest::newRow("past a vowel mark") << QStringLiteral(u"&بَا") << QStringLiteral(u"بَا");
         QTest::newRow("after a mark") << QStringLiteral(u"قصّ&ة") << QStringLiteral(u"قصّة");
-        QTest::newRow("after a ZWNJ") << QStringLiteral(u"متن\u200C&ها") << QStringLiteral(u"متن\u200C&ها");
+        QTest::newRow("on a mark") << QStringLiteral(u"قص&ّ") << QStringLiteral(u"قصّ");
+        QTest::newRow("after a ZWNJ") << QStringLiteral(u"متن\u200C&ها") << QStringLiteral(u"متن\u200Cها");
         QTest::newRow("literal ampersand") << QStringLiteral(u"x&&y") << QStringLiteral(u"x&&y");
-        QTest::newRow("after a key name") << QStringLiteral(u"Shift+&Insert") << QStringLiteral(u"Shift+&Insert");
+        QTest::newRow("Latin word") << QStringLiteral(u"with Shift+&Insert") << QStringLiteral(u"with Shift+&Insert");
+        QTest::newRow("inside a Latin word") << QStringLiteral(u"Cu&t") << QStringLiteral(u"Cut");
         QTest::newRow("at the end") << QStringLiteral(u"ab&") << QStringLiteral(u"ab&");
     }
-    void withoutMidWordMnemonics()
+    void withoutJoinBreakingMnemonics()
     {
         QFETCH(QString, text);
-        QTEST(UiLanguage::withoutMidWordMnemonics(text), "shown");
+        QTEST(UiLanguage::withoutJoinBreakingMnemonics(text), "shown");
+        // What is left passes the check the translations meet.
+        QVERIFY(!hasJoinBreakingMnemonic(UiLanguage::withoutJoinBreakingMnemonics(text)));
     }
 
     // In Persian the words change and menus lay out right to left, but the

@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>Paste &amp;into the previous window with %1</source>
-        <translation>اللصق في النافذة السابقة &amp;بالمفتاحين %1</translation>
+        <translation>اللصق في النافذة السابقة بالمفتاحين %1</translation>
     </message>
 </context>
 <context>

@@ -442,7 +442,7 @@
     </message>
     <message>
         <source>Paste &amp;into the previous window with %1</source>
-        <translation>چسباندن در پنجرهٔ قبلی &amp;با %1</translation>
+        <translation>چسباندن &amp;در پنجرهٔ قبلی با %1</translation>
     </message>
 </context>
 <context>
@@ -487,7 +487,7 @@
     <name>RememberTools</name>
     <message>
         <source>Recent te&amp;xts</source>
-        <translation>&amp;متن‌های اخیر</translation>
+        <translation>متن‌های &amp;اخیر</translation>
     </message>
     <message>
         <source>Clear history</source>

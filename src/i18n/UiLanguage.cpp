@@ -27,8 +27,8 @@ QString unknownMessage(const QString &asked)
         .arg(asked, UiLanguage::available().join(QStringLiteral(", ")));
 }
 
-// Qt's own words in a language written in Arabic script, with the accelerator
-// marks that Qt's translators put inside words taken out.
+// Qt's own words in a language written in Arabic script, without the
+// accelerator marks that would split joined letters.
 class WordStartMnemonics : public QTranslator
 {
 public:
@@ -37,7 +37,7 @@ public:
     {
         const QString text = QTranslator::translate(context, source, disambiguation, n);
         // Empty means "not here": the next translator is asked.
-        return text.isEmpty() ? text : UiLanguage::withoutMidWordMnemonics(text);
+        return text.isEmpty() ? text : UiLanguage::withoutJoinBreakingMnemonics(text);
     }
 };
 
@@ -105,8 +105,16 @@ bool install(QCoreApplication *app, const QString &language)
     return true;
 }
 
-QString withoutMidWordMnemonics(const QString &text)
+QString withoutJoinBreakingMnemonics(const QString &text)
 {
+    const auto joinsNext = [](QChar c) {
+        const QChar::JoiningType t = c.joiningType();
+        return t == QChar::Joining_Dual || t == QChar::Joining_Left || t == QChar::Joining_Causing;
+    };
+    const auto joinsPrevious = [](QChar c) {
+        const QChar::JoiningType t = c.joiningType();
+        return t == QChar::Joining_Dual || t == QChar::Joining_Right || t == QChar::Joining_Causing;
+    };
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -116,8 +124,14 @@ QString withoutMidWordMnemonics(const QString &text)
                 ++i;
                 continue;
             }
+            const QChar marked = text[i + 1];
             const QChar before = i > 0 ? text[i - 1] : QChar();
-            if (before.isLetterOrNumber() || before.isMark())
+            // The letter after the marked one, past its vowel marks.
+            qsizetype n = i + 2;
+            while (n < text.size() && text[n].isMark())
+                ++n;
+            const bool inWord = before.isLetterOrNumber() || before.isMark() || marked.isMark();
+            if (inWord || (joinsNext(marked) && n < text.size() && joinsPrevious(text[n])))
                 continue;
         }
         out += text[i];
