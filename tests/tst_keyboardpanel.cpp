@@ -1,3 +1,4 @@
+#include "Artwork.h"
 #include "CharName.h"
 #include "ClickThrough.h"
 #include "CompositionArea.h"
@@ -236,16 +237,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("variants");
+        QTest::addColumn<bool>("facesDiffer"); // no two variants drawn alike
         QTest::newRow("yeh") << "SpeedButton71"
-                             << QStringList{"\u064A", "\u06CC", "\u0649", "\u0626", "\u06D0"};
+                             << QStringList{"\u064A", "\u06CC", "\u0649", "\u0626", "\u06D0"} << true;
         QTest::newRow("space bar") << "SpeedButton80"
-                                   << QStringList{" ", "\u200C", "\u200D", "\u00A0", "\u202F"};
-        QTest::newRow("digit one") << "SpeedButton16" << QStringList{"1", "\u06F1", "\u0661"};
+                                   << QStringList{" ", "\u200C", "\u200D", "\u00A0", "\u202F"} << true;
+        // ۱ and ١ are one shape in most fonts; their names tell them apart.
+        QTest::newRow("digit one") << "SpeedButton16" << QStringList{"1", "\u06F1", "\u0661"} << false;
     }
     void rightClickOpensTheFamily()
     {
         QFETCH(QString, key);
         QFETCH(QStringList, variants);
+        QFETCH(bool, facesDiffer);
         clickThrough(panel, KeyTable::lookup(key)->geometry().center(), Qt::RightButton);
         VariantPopup *popup = panel->openPopup();
         QVERIFY(popup);
@@ -259,6 +263,14 @@ private Q_SLOTS:
         for (const QString &v : variants)
             expected.append(charNames(v));
         QCOMPARE(names, expected);
+        if (facesDiffer) {
+            const auto keys = popup->keys();
+            for (qsizetype i = 0; i < keys.size(); ++i) {
+                for (qsizetype j = i + 1; j < keys.size(); ++j)
+                    QVERIFY2(Artwork::largestDifference(keys[i]->grab().toImage(), keys[j]->grab().toImage()) > 64,
+                             qPrintable(names[i] + QStringLiteral(" / ") + names[j] + QStringLiteral(" look alike")));
+            }
+        }
         // Inside the window, over the keys.
         QVERIFY(window->rect().contains(popup->geometry()));
         QCOMPARE(memo->text(), QString());

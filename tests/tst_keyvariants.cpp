@@ -111,6 +111,12 @@ private Q_SLOTS:
         QTest::newRow("arabic alef maksura") << WritingMode::Arabic << "SpeedButton68" << QStringLiteral("\u0649");
         QTest::newRow("arabic yeh") << WritingMode::Arabic << "SpeedButton71" << QStringLiteral("\u064A");
         QTest::newRow("arabic keheh") << WritingMode::Arabic << "SpeedButton50" << QStringLiteral("\u0643");
+        // The digit keys show ١ and write 1 as the table has them; each
+        // language's mode writes (and shows) its own digits.
+        QTest::newRow("latin digit") << WritingMode::Latin << "SpeedButton16" << QStringLiteral("1");
+        QTest::newRow("persian digit") << WritingMode::Persian << "SpeedButton16" << QStringLiteral("\u06F1");
+        QTest::newRow("persian zero") << WritingMode::Persian << "SpeedButton25" << QStringLiteral("\u06F0");
+        QTest::newRow("arabic digit") << WritingMode::Arabic << "SpeedButton24" << QStringLiteral("\u0669");
         QTest::newRow("arabic phrase keeps its kaf") << WritingMode::Persian << "SpeedButton76"
                                                      << QStringLiteral("\u0634\u0643\u0631\u0627 \u0644\u0643");
         QTest::newRow("persian phrase keeps its keheh") << WritingMode::Arabic << "SpeedButton114"
@@ -124,6 +130,8 @@ private Q_SLOTS:
         const KeyRow *row = KeyTable::lookup(key);
         QVERIFY(row);
         QCOMPARE(KeyVariants::inMode(*row, mode).appendText(), writes);
+        if (mode != WritingMode::Latin && row->appendText() != writes)
+            QCOMPARE(KeyVariants::inMode(*row, mode).faceText(), writes); // shown as written
     }
 
     void latinModeIsTheTable()

@@ -459,6 +459,10 @@ void TestSpelling::fixPreview()
     preview.digitsOption()->setChecked(digits);
     // Every change is listed before anything is touched.
     QCOMPARE(preview.list()->topLevelItemCount(), preview.changes().size());
+    // The reasons read in the window's direction, whatever letters they quote
+    // ("ي and ى become ی" laid out right to left reads backwards).
+    for (int i = 0; i < preview.list()->topLevelItemCount(); ++i)
+        QCOMPARE(preview.list()->topLevelItem(i)->text(2).isRightToLeft(), QGuiApplication::isRightToLeft());
     QCOMPARE(m_field->text(), text);
     preview.apply();
     QCOMPARE(m_field->text(), fixed);

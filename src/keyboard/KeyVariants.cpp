@@ -16,6 +16,17 @@ constexpr Substitution kSubstitutions[] = {
     {WritingMode::Persian, u'\u064A', u"\u06CC"}, // yeh -> farsi yeh
     {WritingMode::Persian, u'\u0649', u"\u06CC"}, // alef maksura -> farsi yeh
     {WritingMode::Arabic, u'\u06A9', u"\u0643"},  // keheh -> kaf
+    // The digit keys write each language's own digits.
+    {WritingMode::Persian, u'0', u"\u06F0"}, {WritingMode::Persian, u'1', u"\u06F1"},
+    {WritingMode::Persian, u'2', u"\u06F2"}, {WritingMode::Persian, u'3', u"\u06F3"},
+    {WritingMode::Persian, u'4', u"\u06F4"}, {WritingMode::Persian, u'5', u"\u06F5"},
+    {WritingMode::Persian, u'6', u"\u06F6"}, {WritingMode::Persian, u'7', u"\u06F7"},
+    {WritingMode::Persian, u'8', u"\u06F8"}, {WritingMode::Persian, u'9', u"\u06F9"},
+    {WritingMode::Arabic, u'0', u"\u0660"}, {WritingMode::Arabic, u'1', u"\u0661"},
+    {WritingMode::Arabic, u'2', u"\u0662"}, {WritingMode::Arabic, u'3', u"\u0663"},
+    {WritingMode::Arabic, u'4', u"\u0664"}, {WritingMode::Arabic, u'5', u"\u0665"},
+    {WritingMode::Arabic, u'6', u"\u0666"}, {WritingMode::Arabic, u'7', u"\u0667"},
+    {WritingMode::Arabic, u'8', u"\u0668"}, {WritingMode::Arabic, u'9', u"\u0669"},
 };
 
 // A family of related characters; a key opens the first family that holds
@@ -89,6 +100,7 @@ KeyRow inMode(const KeyRow &row, WritingMode mode)
         if (s.mode == mode && s.from == row.text[0]) {
             KeyRow r = row;
             r.text = s.to;
+            r.face = nullptr; // the face shows what the key writes now
             return r;
         }
     }
@@ -139,6 +151,15 @@ QString invisibleLabel(const QString &text)
         return QStringLiteral("NBSP");
     if (text == u"\u202F")
         return QStringLiteral("NNBSP");
+    return {};
+}
+
+QString joinedFace(const QString &text)
+{
+    // Farsi yeh and alef maksura: the same shape alone or at a word's end,
+    // told apart by the dots of a joined form.
+    if (text == u"\u06CC" || text == u"\u0649")
+        return text + QChar(0x0640);
     return {};
 }
 

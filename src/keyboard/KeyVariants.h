@@ -28,4 +28,8 @@ QStringList keysWriting(const QString &text, WritingMode mode);
 // the spaces); empty for a visible one.
 QString invisibleLabel(const QString &text);
 
+// A face for a letter whose lone form is drawn like another variant's: ی
+// and ى differ only once joined, so they show as یـ and ىـ. Empty otherwise.
+QString joinedFace(const QString &text);
+
 } // namespace KeyVariants

@@ -20,9 +20,11 @@ KeyRow rowFor(const QString &text, const QString &label, QSize size)
 {
     const auto *chars = reinterpret_cast<const char16_t *>(text.utf16());
     const KeyRect rect{0, 0, size.width(), size.height()};
+    const auto *face = reinterpret_cast<const char16_t *>(label.utf16());
+    if (!label.isEmpty() && text.at(0).isLetter())
+        return {"", rect, true, KeyStyle::Letter, KeyAction::Append, chars, FaceKind::Text, face};
     if (!label.isEmpty())
-        return {"", rect, true, KeyStyle::DarkSign, KeyAction::Append, chars, FaceKind::Text,
-                reinterpret_cast<const char16_t *>(label.utf16())};
+        return {"", rect, true, KeyStyle::DarkSign, KeyAction::Append, chars, FaceKind::Text, face};
     if (text.at(0).category() == QChar::Mark_NonSpacing)
         return {"", rect, true, KeyStyle::VowelMark, KeyAction::Append, chars, FaceKind::Mark, nullptr};
     if (text.at(0).isLetter())
@@ -87,7 +89,9 @@ void VariantPopup::open(const QStringList &variants, const QRect &key)
         const int column = i % kPerRow;
         button->setGeometry(kMargin + (columns - 1 - column) * kKeySize, kMargin + (i / kPerRow) * kKeySize,
                             kKeySize, kKeySize);
-        const QString label = KeyVariants::invisibleLabel(text);
+        QString label = KeyVariants::invisibleLabel(text);
+        if (label.isEmpty())
+            label = KeyVariants::joinedFace(text);
         button->setFacePainter([text, label](QPainter &p, const QRect &r) {
             KeyFacePainter::paintFace(p, rowFor(text, label, r.size()), QRectF(r));
         });

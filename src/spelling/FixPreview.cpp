@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -101,7 +102,10 @@ void FixPreview::find()
     m_list->clear();
     for (const PersianFixer::Change &c : m_changes) {
         const auto [before, after] = wordOf(m_text, c);
-        auto *item = new QTreeWidgetItem(m_list, {before, after, ruleName(c.rule)});
+        // A reason quotes letters of both directions: it is laid out in the
+        // window's own, not in that of the first letter it quotes.
+        const QChar mark(QGuiApplication::isRightToLeft() ? 0x200F : 0x200E);
+        auto *item = new QTreeWidgetItem(m_list, {before, after, mark + ruleName(c.rule)});
         item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         QFont plain = m_list->font();
