@@ -91,27 +91,33 @@ CommandLine::CommandLine(int argc, char **argv)
     }
     m_ours = withoutQtOptions(arguments);
 
-    m_parser.setApplicationDescription(
-        QCoreApplication::translate("CommandLine", "Zarnab, an on-screen keyboard for writing Arabic and Persian. A text tool reads its words or standard "
-           "input, writes to standard output and opens no window. The window also takes Qt's own options, such as "
-           "-platform NAME, -display DISPLAY and -style STYLE."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("CommandLine", "Shows this help."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QCoreApplication::translate("CommandLine", "Shows the version."));
+    m_parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Zarnab, an on-screen keyboard for writing Arabic and Persian. A text tool reads its words or standard "
+        "input, writes to standard output and opens no window. The window also takes Qt's own options, such as "
+        "-platform NAME, -display DISPLAY and -style STYLE."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QCoreApplication::translate("CommandLine", "Shows this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QCoreApplication::translate("CommandLine", "Shows the version."));
     const QCommandLineOption lang(QStringLiteral("lang"),
-                                  QCoreApplication::translate("CommandLine", "Shows the program's words in LANGUAGE (fa, ar, fr or en) instead of the "
-                                     "one the environment chooses."),
+                                  QCoreApplication::translate("CommandLine",
+                                                              "Shows the program's words in LANGUAGE (fa, ar, fr or "
+                                                              "en) instead of the one the environment chooses."),
                                   QStringLiteral("LANGUAGE"));
-    const QCommandLineOption typeIntoOthers(QStringLiteral("type-into-others"),
-                                            QCoreApplication::translate("CommandLine", "Starts with key clicks typing into the window that has the focus."));
+    const QCommandLineOption typeIntoOthers(
+        QStringLiteral("type-into-others"),
+        QCoreApplication::translate("CommandLine", "Starts with key clicks typing into the window that has the focus."));
     m_parser.addOptions({help, version, lang, typeIntoOthers});
     for (const ToolOption &t : kTools) {
-        m_parser.addOption(t.valueName ? QCommandLineOption(QLatin1StringView(t.name), translated(t.description),
-                                                            QLatin1StringView(t.valueName))
-                                       : QCommandLineOption(QLatin1StringView(t.name), translated(t.description)));
+        const QString name = QLatin1StringView(t.name);
+        m_parser.addOption(t.valueName ? QCommandLineOption(name, translated(t.description), QLatin1StringView(t.valueName))
+                                       : QCommandLineOption(name, translated(t.description)));
     }
-    m_parser.addPositionalArgument(QStringLiteral("WORD"),
-                                   QCoreApplication::translate("CommandLine", "The words for --candidates, the prefixes for --complete."),
-                                   QStringLiteral("[WORD...]"));
+    m_parser.addPositionalArgument(
+        QStringLiteral("WORD"),
+        QCoreApplication::translate("CommandLine", "The words for --candidates, the prefixes for --complete."),
+        QStringLiteral("[WORD...]"));
 
     if (!m_parser.parse(m_ours)) {
         m_ask = Ask::Mistake;
@@ -138,10 +144,12 @@ CommandLine::CommandLine(int argc, char **argv)
     const QStringList words = m_parser.positionalArguments();
     if (tools.size() > 1) {
         m_ask = Ask::Mistake;
-        m_mistake = QCoreApplication::translate("CommandLine", "%1: one text tool at a time").arg(QLocale().createSeparatedList(tools));
+        m_mistake = QCoreApplication::translate("CommandLine", "%1: one text tool at a time")
+                        .arg(QLocale().createSeparatedList(tools));
     } else if (tools.size() == 1 && m_toolLanguage.isEmpty() && !words.isEmpty()) {
         m_ask = Ask::Mistake;
-        m_mistake = QCoreApplication::translate("CommandLine", "%1 reads standard input and takes no words").arg(tools.front());
+        m_mistake =
+            QCoreApplication::translate("CommandLine", "%1 reads standard input and takes no words").arg(tools.front());
     } else if (tools.isEmpty() && !words.isEmpty()) {
         m_ask = Ask::Mistake;
         m_mistake = QCoreApplication::translate("CommandLine", "unexpected argument \"%1\"").arg(words.front());

@@ -208,7 +208,8 @@ void OtherTyping::addMenuEntries(QMenu *menu)
     QAction *shiftInsert = menu->addAction(tr("Paste &into the previous window with %1").arg(shiftInsertKeys));
     shiftInsert->setObjectName(QStringLiteral("pasteIntoPreviousShiftInsert"));
     shiftInsert->setEnabled(why.isEmpty() && !empty);
-    shiftInsert->setToolTip(why.isEmpty() ? tr("For terminals and other programs that paste with %1").arg(shiftInsertKeys) : why);
+    shiftInsert->setToolTip(why.isEmpty() ? tr("For terminals and other programs that paste with %1").arg(shiftInsertKeys)
+                                          : why);
     connect(shiftInsert, &QAction::triggered, this,
             [this] { pasteIntoPrevious(TextSender::PasteKeys::ShiftInsert); });
 }
@@ -260,6 +261,7 @@ void OtherTyping::updateButtons()
     if (m_pasteButton) {
         const QString pasteWhy = m_sender->pasteUnavailable();
         m_pasteButton->setEnabled(pasteWhy.isEmpty());
-        m_pasteButton->setToolTip(pasteWhy.isEmpty() ? tr("Paste into the previous window (%1)").arg(QKeySequence(kPasteKeys).toString(QKeySequence::NativeText)) : pasteWhy);
+        const QString keys = QKeySequence(kPasteKeys).toString(QKeySequence::NativeText);
+        m_pasteButton->setToolTip(pasteWhy.isEmpty() ? tr("Paste into the previous window (%1)").arg(keys) : pasteWhy);
     }
 }

@@ -57,7 +57,8 @@ QString ModeStrip::label(const TypingModeRow &row) const
 
 QString ModeStrip::hint() const
 {
-    const QString hint = tr("Typing (%1):").arg(QKeySequence(TypingModes::kSwitchShortcut).toString(QKeySequence::NativeText));
+    const QString keys = QKeySequence(TypingModes::kSwitchShortcut).toString(QKeySequence::NativeText);
+    const QString hint = tr("Typing (%1):").arg(keys);
     // The strip runs left to right; a Persian or Arabic hint still reads right
     // to left, its colon at its end.
     if (hint.isRightToLeft())

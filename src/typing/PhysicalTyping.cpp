@@ -206,7 +206,8 @@ void PhysicalTyping::addMenuEntries(QMenu *menu)
         connect(action, &QAction::triggered, this, [this, mode] { setMode(mode); });
     }
     sub->addSeparator();
-    QAction *next = sub->addAction(tr("Next\t%1").arg(QKeySequence(TypingModes::kSwitchShortcut).toString(QKeySequence::NativeText)));
+    const QString keys = QKeySequence(TypingModes::kSwitchShortcut).toString(QKeySequence::NativeText);
+    QAction *next = sub->addAction(tr("Next\t%1").arg(keys));
     connect(next, &QAction::triggered, this, &PhysicalTyping::switchToNext);
 }
 
