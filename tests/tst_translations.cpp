@@ -115,16 +115,18 @@ const QString kPersianOnly = QStringLiteral(u"\u06CC\u06A9");
 
 // An accelerator mark where it breaks Arabic-script writing: inside a word,
 // or on a first letter that joins the next one (Qt draws the marked letter
-// apart, so «&کپی» shows its kaf cut off). "&&" is a literal ampersand.
+// apart, so «&کپی» shows its kaf cut off).
 bool hasJoinBreakingMnemonic(const QString &text)
 {
-    static const QRegularExpression mark(QStringLiteral("(?<!&)&([^&])(\\p{M}*)(.?)"));
+    // Not "&&", nor an entity of a rich text ("&amp;").
+    static const QRegularExpression mark(
+        QStringLiteral("(?<!&)&(?!(#[0-9]+|#x[0-9A-Fa-f]+|[A-Za-z]+);)([^&])(\\p{M}*)(.?)"));
     for (const QRegularExpressionMatch &m : mark.globalMatch(text)) {
         const qsizetype at = m.capturedStart();
         if (at > 0 && (text[at - 1].isLetterOrNumber() || text[at - 1].isMark()))
             return true;
-        const QChar marked = m.captured(1).front();
-        const QString next = m.captured(3);
+        const QChar marked = m.captured(2).front();
+        const QString next = m.captured(4);
         const auto type = [](QChar c) { return c.joiningType(); };
         const bool markedJoinsNext = type(marked) == QChar::Joining_Dual || type(marked) == QChar::Joining_Left
                                   || type(marked) == QChar::Joining_Causing;
@@ -373,6 +375,8 @@ private Q_SLOTS:
         QTest::newRow("Latin word") << QStringLiteral(u"with Shift+&Insert") << QStringLiteral(u"with Shift+&Insert");
         QTest::newRow("inside a Latin word") << QStringLiteral(u"Cu&t") << QStringLiteral(u"Cut");
         QTest::newRow("at the end") << QStringLiteral(u"ab&") << QStringLiteral(u"ab&");
+        QTest::newRow("entity of a rich text") << QStringLiteral(u"<p>R&amp;D &#1604;</p>")
+                                              << QStringLiteral(u"<p>R&amp;D &#1604;</p>");
     }
     void withoutJoinBreakingMnemonics()
     {

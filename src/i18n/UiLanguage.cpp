@@ -29,7 +29,7 @@ QString unknownMessage(const QString &asked)
 
 // Qt's own words in a language written in Arabic script, without the
 // accelerator marks that would split joined letters.
-class WordStartMnemonics : public QTranslator
+class JoinKeepingMnemonics : public QTranslator
 {
 public:
     using QTranslator::QTranslator;
@@ -89,7 +89,7 @@ bool install(QCoreApplication *app, const QString &language)
     // Qt's words in its standard context menu and dialogs; Debian ships them
     // apart (qt6-translations-l10n), so they may be missing.
     const bool arabicScript = QLocale(language).script() == QLocale::ArabicScript;
-    auto *qt = arabicScript ? new WordStartMnemonics(app) : new QTranslator(app);
+    auto *qt = arabicScript ? new JoinKeepingMnemonics(app) : new QTranslator(app);
     if (qt->load(QStringLiteral("qtbase_%1").arg(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     else
@@ -122,6 +122,15 @@ QString withoutJoinBreakingMnemonics(const QString &text)
             if (text[i + 1] == u'&') {
                 out += QStringLiteral("&&");
                 ++i;
+                continue;
+            }
+            // An entity of a rich text ("&amp;", "&#1604;") is no mark.
+            static const QRegularExpression entity(QStringLiteral("&(#[0-9]+|#x[0-9A-Fa-f]+|[A-Za-z]+);"));
+            const QRegularExpressionMatch e =
+                entity.match(text, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+            if (e.hasMatch()) {
+                out += e.captured(0);
+                i += e.capturedLength() - 1;
                 continue;
             }
             const QChar marked = text[i + 1];
