@@ -87,6 +87,8 @@ private Q_SLOTS:
         area = nullptr;
     }
 
+    // Each test function is named in tests/CMakeLists.txt, which runs the
+    // 10 MB paste as a test of its own.
     void hostileText_data()
     {
         QTest::addColumn<QString>("text");

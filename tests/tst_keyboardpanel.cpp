@@ -5,6 +5,7 @@
 #include "FlatButton.h"
 #include "KeyFacePainter.h"
 #include "KeyTable.h"
+#include "KeyVariants.h"
 #include "KeyboardPanel.h"
 #include "KeyboardPicture.h"
 #include "VariantPopup.h"
@@ -222,8 +223,11 @@ private Q_SLOTS:
         VariantPopup *popup = panel->openPopup();
         if (!popup)
             return nullptr;
+        // A space or a joiner goes by its name in the user's words.
+        const QString spoken = KeyVariants::invisibleName(text);
+        const QString name = spoken.isEmpty() ? charNames(text) : spoken + QStringLiteral(" (") + KeyVariants::invisibleLabel(text) + u')';
         for (FlatButton *k : popup->keys()) {
-            if (k->accessibleName() == charNames(text))
+            if (k->accessibleName() == name)
                 return k;
         }
         return nullptr;
@@ -262,6 +266,9 @@ private Q_SLOTS:
         QStringList expected;
         for (const QString &v : variants)
             expected.append(charNames(v));
+        if (key == u"SpeedButton80") // named in the user's words, which are English here
+            expected = {u"Space (SP)"_qs, u"Zero-width non-joiner (ZWNJ)"_qs, u"Zero-width joiner (ZWJ)"_qs,
+                        u"No-break space (NBSP)"_qs, u"Narrow no-break space (NNBSP)"_qs};
         QCOMPARE(names, expected);
         if (facesDiffer) {
             const auto keys = popup->keys();

@@ -1,8 +1,11 @@
 #include "Artwork.h"
 #include "CompositionArea.h"
+#include "FlatButton.h"
+#include "KeyboardPanel.h"
 #include "MainWindow.h"
 #include "Settings.h"
 #include "UiLanguage.h"
+#include "VariantPopup.h"
 
 #include <QApplication>
 #include <QFile>
@@ -416,6 +419,14 @@ private Q_SLOTS:
             QCOMPARE(window.findChild<QWidget *>("Memo1")->accessibleName(), QStringLiteral(u"متن در حال نگارش"));
             QVERIFY(window.windowTitle().startsWith(QStringLiteral("Vozirod gratuit offert par www.")));
             QCOMPARE(window.findChild<QWidget *>("SpeedButton102")->accessibleName(), QStringLiteral("About"));
+            // The space bar's variants are named in Persian beside their short labels.
+            auto *panel = window.findChild<KeyboardPanel *>();
+            QVERIFY(panel && panel->openVariants(u"SpeedButton80"));
+            QStringList variantNames;
+            for (const FlatButton *key : panel->openPopup()->keys())
+                variantNames << key->accessibleName();
+            QVERIFY2(variantNames.contains(QStringLiteral(u"نیم‌فاصله (ZWNJ)")), qPrintable(variantNames.join(u'|')));
+            panel->openPopup()->dismiss();
 
             // The field's menu: right to left, with Qt's own entries in Persian too.
             auto *field = window.findChild<CompositionArea *>("Memo1");

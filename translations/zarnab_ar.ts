@@ -318,6 +318,29 @@
     </message>
 </context>
 <context>
+    <name>KeyVariants</name>
+    <message>
+        <source>Space</source>
+        <translation>مسافة</translation>
+    </message>
+    <message>
+        <source>Zero-width non-joiner</source>
+        <translation>فاصل غير واصل بلا عرض</translation>
+    </message>
+    <message>
+        <source>Zero-width joiner</source>
+        <translation>واصل بلا عرض</translation>
+    </message>
+    <message>
+        <source>No-break space</source>
+        <translation>مسافة غير فاصلة</translation>
+    </message>
+    <message>
+        <source>Narrow no-break space</source>
+        <translation>مسافة ضيقة غير فاصلة</translation>
+    </message>
+</context>
+<context>
     <name>LatinSpelling</name>
     <message>
         <source>Loading the dictionary...</source>
@@ -833,6 +856,13 @@
     </message>
 </context>
 <context>
+    <name>Transliterator</name>
+    <message>
+        <source>a line that is not a language, a spelling and a word</source>
+        <translation>سطر ليس لغةً وتهجئةً وكلمة</translation>
+    </message>
+</context>
+<context>
     <name>TypingModes</name>
     <message>
         <source>Latin</source>
@@ -861,32 +891,24 @@
         <source>larger than %1 MB</source>
         <translation>أكبر من %1 ميغابايت</translation>
     </message>
-</context>
-<context>
-    <name>WordStore</name>
     <message>
         <source>not valid UTF-8</source>
         <translation>ليس بترميز UTF-8 صالح</translation>
     </message>
     <message>
-        <source>not a word list</source>
-        <translation>ليس قائمة كلمات</translation>
+        <source>not a list of this kind</source>
+        <translation>ليس قائمة من هذا النوع</translation>
     </message>
     <message>
         <source>cut off</source>
         <translation>مبتور</translation>
     </message>
+</context>
+<context>
+    <name>WordStore</name>
     <message>
         <source>a line that is not a word and a count</source>
         <translation>سطر ليس كلمة وعددًا</translation>
-    </message>
-    <message>
-        <source>%1 was damaged (%2) and was set aside as %3; the list starts empty.</source>
-        <translation>كان الملف %1 تالفًا (%2) فأُعيدت تسميته إلى %3؛ وستبدأ القائمة فارغة.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged (%2) and could not be set aside; the list starts empty.</source>
-        <translation>الملف %1 تالف (%2) وتعذّرت إعادة تسميته؛ وستبدأ القائمة فارغة.</translation>
     </message>
 </context>
 <context>

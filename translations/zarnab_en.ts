@@ -310,6 +310,29 @@
     </message>
 </context>
 <context>
+    <name>KeyVariants</name>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Zero-width non-joiner</source>
+        <translation>Zero-width non-joiner</translation>
+    </message>
+    <message>
+        <source>Zero-width joiner</source>
+        <translation>Zero-width joiner</translation>
+    </message>
+    <message>
+        <source>No-break space</source>
+        <translation>No-break space</translation>
+    </message>
+    <message>
+        <source>Narrow no-break space</source>
+        <translation>Narrow no-break space</translation>
+    </message>
+</context>
+<context>
     <name>LatinSpelling</name>
     <message>
         <source>Loading the dictionary...</source>
@@ -825,6 +848,13 @@
     </message>
 </context>
 <context>
+    <name>Transliterator</name>
+    <message>
+        <source>a line that is not a language, a spelling and a word</source>
+        <translation>a line that is not a language, a spelling and a word</translation>
+    </message>
+</context>
+<context>
     <name>TypingModes</name>
     <message>
         <source>Latin</source>
@@ -853,32 +883,24 @@
         <source>larger than %1 MB</source>
         <translation>larger than %1 MB</translation>
     </message>
-</context>
-<context>
-    <name>WordStore</name>
     <message>
         <source>not valid UTF-8</source>
         <translation>not valid UTF-8</translation>
     </message>
     <message>
-        <source>not a word list</source>
-        <translation>not a word list</translation>
+        <source>not a list of this kind</source>
+        <translation>not a list of this kind</translation>
     </message>
     <message>
         <source>cut off</source>
         <translation>cut off</translation>
     </message>
+</context>
+<context>
+    <name>WordStore</name>
     <message>
         <source>a line that is not a word and a count</source>
         <translation>a line that is not a word and a count</translation>
-    </message>
-    <message>
-        <source>%1 was damaged (%2) and was set aside as %3; the list starts empty.</source>
-        <translation>%1 was damaged (%2) and was set aside as %3; the list starts empty.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged (%2) and could not be set aside; the list starts empty.</source>
-        <translation>%1 is damaged (%2) and could not be set aside; the list starts empty.</translation>
     </message>
 </context>
 <context>

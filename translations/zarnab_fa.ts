@@ -308,6 +308,29 @@
     </message>
 </context>
 <context>
+    <name>KeyVariants</name>
+    <message>
+        <source>Space</source>
+        <translation>فاصله</translation>
+    </message>
+    <message>
+        <source>Zero-width non-joiner</source>
+        <translation>نیم‌فاصله</translation>
+    </message>
+    <message>
+        <source>Zero-width joiner</source>
+        <translation>اتصال‌دهندهٔ بی‌پهنا</translation>
+    </message>
+    <message>
+        <source>No-break space</source>
+        <translation>فاصلهٔ نشکن</translation>
+    </message>
+    <message>
+        <source>Narrow no-break space</source>
+        <translation>فاصلهٔ نشکن باریک</translation>
+    </message>
+</context>
+<context>
     <name>LatinSpelling</name>
     <message>
         <source>Loading the dictionary...</source>
@@ -823,6 +846,13 @@
     </message>
 </context>
 <context>
+    <name>Transliterator</name>
+    <message>
+        <source>a line that is not a language, a spelling and a word</source>
+        <translation>سطری که زبان و املا و واژه نیست</translation>
+    </message>
+</context>
+<context>
     <name>TypingModes</name>
     <message>
         <source>Latin</source>
@@ -851,32 +881,24 @@
         <source>larger than %1 MB</source>
         <translation>بزرگ‌تر از %1 مگابایت</translation>
     </message>
-</context>
-<context>
-    <name>WordStore</name>
     <message>
         <source>not valid UTF-8</source>
         <translation>UTF-8 معتبر نیست</translation>
     </message>
     <message>
-        <source>not a word list</source>
-        <translation>فهرست واژه نیست</translation>
+        <source>not a list of this kind</source>
+        <translation>فهرستی از این نوع نیست</translation>
     </message>
     <message>
         <source>cut off</source>
         <translation>نیمه‌کاره مانده است</translation>
     </message>
+</context>
+<context>
+    <name>WordStore</name>
     <message>
         <source>a line that is not a word and a count</source>
         <translation>سطری که واژه و شمار نیست</translation>
-    </message>
-    <message>
-        <source>%1 was damaged (%2) and was set aside as %3; the list starts empty.</source>
-        <translation>%1 آسیب دیده بود (%2) و با نام %3 کنار گذاشته شد؛ فهرست خالی آغاز می‌شود.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged (%2) and could not be set aside; the list starts empty.</source>
-        <translation>%1 آسیب دیده است (%2) و کنار گذاشتن آن ممکن نشد؛ فهرست خالی آغاز می‌شود.</translation>
     </message>
 </context>
 <context>

@@ -310,6 +310,29 @@
     </message>
 </context>
 <context>
+    <name>KeyVariants</name>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Zero-width non-joiner</source>
+        <translation>Antiliant sans chasse</translation>
+    </message>
+    <message>
+        <source>Zero-width joiner</source>
+        <translation>Liant sans chasse</translation>
+    </message>
+    <message>
+        <source>No-break space</source>
+        <translation>Espace insécable</translation>
+    </message>
+    <message>
+        <source>Narrow no-break space</source>
+        <translation>Espace fine insécable</translation>
+    </message>
+</context>
+<context>
     <name>LatinSpelling</name>
     <message>
         <source>Loading the dictionary...</source>
@@ -825,6 +848,13 @@
     </message>
 </context>
 <context>
+    <name>Transliterator</name>
+    <message>
+        <source>a line that is not a language, a spelling and a word</source>
+        <translation>une ligne qui n’est pas une langue, une graphie et un mot</translation>
+    </message>
+</context>
+<context>
     <name>TypingModes</name>
     <message>
         <source>Latin</source>
@@ -853,32 +883,24 @@
         <source>larger than %1 MB</source>
         <translation>plus de %1 Mo</translation>
     </message>
-</context>
-<context>
-    <name>WordStore</name>
     <message>
         <source>not valid UTF-8</source>
         <translation>UTF-8 non valide</translation>
     </message>
     <message>
-        <source>not a word list</source>
-        <translation>ce n’est pas une liste de mots</translation>
+        <source>not a list of this kind</source>
+        <translation>ce n’est pas une liste de ce type</translation>
     </message>
     <message>
         <source>cut off</source>
         <translation>tronqué</translation>
     </message>
+</context>
+<context>
+    <name>WordStore</name>
     <message>
         <source>a line that is not a word and a count</source>
         <translation>une ligne qui n’est pas un mot suivi d’un nombre</translation>
-    </message>
-    <message>
-        <source>%1 was damaged (%2) and was set aside as %3; the list starts empty.</source>
-        <translation>%1 était endommagé (%2) et a été mis de côté sous le nom %3&#xa0;; la liste repart vide.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged (%2) and could not be set aside; the list starts empty.</source>
-        <translation>%1 est endommagé (%2) et n’a pas pu être mis de côté&#xa0;; la liste repart vide.</translation>
     </message>
 </context>
 <context>

@@ -1,18 +1,14 @@
 #include "Transliterator.h"
 
-#include "UserFile.h"
-
 #include "ArabicScript.h"
 #include "Dictionary.h"
 #include "DictionaryService.h"
+#include "SetAsideNotes.h"
 #include "SpellingIndex.h"
+#include "UserFile.h"
 
-#include <QDateTime>
-#include <QDir>
+#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -535,7 +531,13 @@ QString Transliterator::learnedPath() const
 
 namespace {
 
-const QByteArray learnedHeader = "zarnab-spellings 1";
+constexpr QByteArrayView learnedHeader = "zarnab-spellings 1";
+constexpr qint64 kMaxLearnedSize = 16 * 1024 * 1024;
+
+bool isPrintableAscii(QStringView s)
+{
+    return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() < 128 && c.isPrint(); });
+}
 
 } // namespace
 
@@ -544,69 +546,44 @@ void Transliterator::loadLearned()
     if (m_learnedLoaded)
         return;
     m_learnedLoaded = true;
-    QFile file(learnedPath());
-    if (!file.exists())
+    const UserFile::List list = UserFile::readList(learnedPath(), learnedHeader, kMaxLearnedSize);
+    if (list.status == UserFile::Read::Missing)
         return;
-    QString why;
+    QString why = list.error;
     QHash<QString, QString> read;
-    if (!file.open(QIODevice::ReadOnly)) {
-        why = file.errorString();
-    } else {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = utf8(file.readAll());
-        QStringList lines = text.split(u'\n');
-        bool ok = false;
-        if (utf8.hasError())
-            why = QStringLiteral("not valid UTF-8");
-        else if (lines.size() < 3 || lines.takeFirst() != QString::fromLatin1(learnedHeader) || !lines.takeLast().isEmpty())
-            why = QStringLiteral("not a list of spellings");
-        else if (const QString end = lines.takeLast(); !end.startsWith(QStringLiteral("end ")) || end.mid(4).toLongLong(&ok) != lines.size() || !ok)
-            why = QStringLiteral("cut off");
-        for (const QString &line : std::as_const(lines)) {
-            if (!why.isEmpty())
-                break;
-            const QStringList f = line.split(u'\t');
-            if (f.size() != 3 || (f[0] != u"fa" && f[0] != u"ar") || f[1].isEmpty() || f[2].isEmpty()
-                || f[1] != normalised(f[1]) || !std::all_of(f[1].cbegin(), f[1].cend(), [](QChar c) { return c.unicode() < 128 && c.isPrint(); }))
-                why = QStringLiteral("a line that is not a language, a spelling and a word");
-            else
-                read.insert(f[0] + u'\t' + f[1], f[2]);
+    for (const QString &line : list.lines) {
+        const QStringList f = line.split(u'\t');
+        if (f.size() != 3 || (f[0] != u"fa" && f[0] != u"ar") || f[1].isEmpty() || f[2].isEmpty()
+            || f[1] != normalised(f[1]) || !isPrintableAscii(f[1])) {
+            why = QCoreApplication::translate("Transliterator", "a line that is not a language, a spelling and a word");
+            break;
         }
+        read.insert(f[0] + u'\t' + f[1], f[2]);
     }
-    file.close();
     if (why.isEmpty()) {
         m_learned = read;
         return;
     }
     const QString aside = UserFile::setAside(learnedPath(), why);
-    if (!aside.isEmpty())
-        m_damage.append(QStringLiteral("%1 was damaged (%2) and was set aside as %3.")
-                            .arg(QDir::toNativeSeparators(learnedPath()), why, QDir::toNativeSeparators(aside)));
-    else
-        m_damage.append(QStringLiteral("%1 is damaged (%2) and could not be set aside.").arg(QDir::toNativeSeparators(learnedPath()), why));
+    m_damage.append(SetAsideNotes::message({learnedPath(), aside, why}));
 }
 
 bool Transliterator::saveLearned()
 {
-    QDir().mkpath(QFileInfo(learnedPath()).absolutePath());
-    QSaveFile file(learnedPath());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QStringList keys = m_learned.keys();
     keys.sort();
-    QByteArray out = learnedHeader + '\n';
+    QStringList lines;
+    lines.reserve(keys.size());
     for (const QString &k : std::as_const(keys))
-        out += (k + u'\t' + m_learned.value(k)).toUtf8() + '\n';
-    out += "end " + QByteArray::number(keys.size()) + '\n';
-    file.write(out);
-    return file.commit();
+        lines.append(k + u'\t' + m_learned.value(k));
+    return UserFile::writeList(learnedPath(), learnedHeader, lines);
 }
 
 void Transliterator::learn(Language language, QStringView latin, const QString &chosen)
 {
     const QString text = normalised(latin);
     if (text.isEmpty() || chosen.isEmpty() || chosen.contains(u'\t') || chosen.contains(u'\n')
-        || !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128 && c.isPrint(); }))
+        || !isPrintableAscii(text))
         return;
     loadLearned();
     const QString key = languageCode(language) + u'\t' + text;

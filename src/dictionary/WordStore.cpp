@@ -1,45 +1,28 @@
 #include "WordStore.h"
 
 #include "ArabicScript.h"
+#include "SetAsideNotes.h"
 #include "UserFile.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 
 namespace {
 
-const QByteArray header = "zarnab-words 1";
+constexpr QByteArrayView header = "zarnab-words 1";
 
 bool isWord(QStringView w)
 {
     return !w.isEmpty() && ArabicScript::words(w) == QList<ArabicScript::Span>{{0, w.size()}};
 }
 
-// Empty when the text is a whole, well-formed list; the reason otherwise.
-QString parse(const QByteArray &bytes, QHash<QString, QString> &words, QHash<QString, int> &counts)
+// Empty when every line is a word and a count; the reason otherwise.
+QString parse(const QStringList &lines, QHash<QString, QString> &words, QHash<QString, int> &counts)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    if (utf8.hasError())
-        return QCoreApplication::translate("WordStore", "not valid UTF-8");
-    QStringList lines = text.split(u'\n');
-    if (lines.size() < 3 || lines.takeFirst() != QString::fromLatin1(header))
-        return QCoreApplication::translate("WordStore", "not a word list");
-    if (!lines.takeLast().isEmpty())
-        return QCoreApplication::translate("WordStore", "cut off");
-    const QString end = lines.takeLast();
-    bool ok = false;
-    if (!end.startsWith(QStringLiteral("end ")) || end.mid(4).toLongLong(&ok) != lines.size() || !ok)
-        return QCoreApplication::translate("WordStore", "cut off");
-    for (const QString &line : std::as_const(lines)) {
+    for (const QString &line : lines) {
         const qsizetype tab = line.indexOf(u'\t');
+        bool ok = false;
         const int count = tab > 0 ? line.mid(tab + 1).toInt(&ok) : 0;
         if (tab <= 0 || !ok || count < 0 || !isWord(QStringView(line).first(tab)))
             return QCoreApplication::translate("WordStore", "a line that is not a word and a count");
@@ -51,6 +34,9 @@ QString parse(const QByteArray &bytes, QHash<QString, QString> &words, QHash<QSt
     return {};
 }
 
+// Far more than a lifetime of writing; a file past it is not ours.
+constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+
 } // namespace
 
 WordStore::LoadReport WordStore::load()
@@ -58,32 +44,22 @@ WordStore::LoadReport WordStore::load()
     LoadReport report;
     m_entries.clear();
     m_dirty = false;
-    QFile file(m_path);
-    if (!file.exists())
+    if (m_path.isEmpty())
         return report;
-    QString why;
+    const UserFile::List list = UserFile::readList(m_path, header, kMaxFileSize);
+    if (list.status == UserFile::Read::Missing)
+        return report;
     QHash<QString, QString> words;
     QHash<QString, int> counts;
-    if (!file.open(QIODevice::ReadOnly))
-        why = file.errorString();
-    else
-        why = parse(file.readAll(), words, counts);
-    file.close();
+    const QString why = list.status == UserFile::Read::Ok ? parse(list.lines, words, counts) : list.error;
     if (why.isEmpty()) {
         for (auto it = words.cbegin(); it != words.cend(); ++it)
             m_entries.insert(it.key(), {it.value(), counts.value(it.key())});
         return report;
     }
     report.damaged = true;
-    const QString aside = UserFile::setAside(m_path, why);
-    if (!aside.isEmpty()) {
-        report.setAsidePath = aside;
-        report.message = QCoreApplication::translate("WordStore", "%1 was damaged (%2) and was set aside as %3; the list starts empty.")
-                             .arg(QDir::toNativeSeparators(m_path), why, QDir::toNativeSeparators(aside));
-    } else {
-        report.message = QCoreApplication::translate("WordStore", "%1 is damaged (%2) and could not be set aside; the list starts empty.")
-                             .arg(QDir::toNativeSeparators(m_path), why);
-    }
+    report.setAsidePath = UserFile::setAside(m_path, why);
+    report.message = SetAsideNotes::message({m_path, report.setAsidePath, why});
     return report;
 }
 
@@ -93,27 +69,16 @@ bool WordStore::save(QString *error)
         m_dirty = false;
         return true;
     }
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
     QList<const Entry *> sorted;
     for (const Entry &e : m_entries)
         sorted.append(&e);
     std::sort(sorted.begin(), sorted.end(), [](const Entry *a, const Entry *b) { return a->word < b->word; });
-    QByteArray out = header + '\n';
+    QStringList lines;
+    lines.reserve(sorted.size());
     for (const Entry *e : sorted)
-        out += e->word.toUtf8() + '\t' + QByteArray::number(e->count) + '\n';
-    out += "end " + QByteArray::number(sorted.size()) + '\n';
-    file.write(out);
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
+        lines.append(e->word + u'\t' + QString::number(e->count));
+    if (!UserFile::writeList(m_path, header, lines, error))
         return false;
-    }
     m_dirty = false;
     return true;
 }

@@ -1,5 +1,7 @@
 #include "KeyVariants.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -151,6 +153,21 @@ QString invisibleLabel(const QString &text)
         return QStringLiteral("NBSP");
     if (text == u"\u202F")
         return QStringLiteral("NNBSP");
+    return {};
+}
+
+QString invisibleName(const QString &text)
+{
+    if (text == u" ")
+        return QCoreApplication::translate("KeyVariants", "Space");
+    if (text == u"\u200C")
+        return QCoreApplication::translate("KeyVariants", "Zero-width non-joiner");
+    if (text == u"\u200D")
+        return QCoreApplication::translate("KeyVariants", "Zero-width joiner");
+    if (text == u"\u00A0")
+        return QCoreApplication::translate("KeyVariants", "No-break space");
+    if (text == u"\u202F")
+        return QCoreApplication::translate("KeyVariants", "Narrow no-break space");
     return {};
 }
 

@@ -28,6 +28,10 @@ QStringList keysWriting(const QString &text, WritingMode mode);
 // the spaces); empty for a visible one.
 QString invisibleLabel(const QString &text);
 
+// What a character that shows nothing by itself is called, in the user's
+// language ("نیم‌فاصله" for the ZWNJ in Persian); empty for a visible one.
+QString invisibleName(const QString &text);
+
 // A face for a letter whose lone form is drawn like another variant's: ی
 // and ى differ only once joined, so they show as یـ and ىـ. Empty otherwise.
 QString joinedFace(const QString &text);

@@ -96,7 +96,9 @@ void VariantPopup::open(const QStringList &variants, const QRect &key)
             KeyFacePainter::paintFace(p, rowFor(text, label, r.size()), QRectF(r));
         });
         button->setLookShape(KeyFacePainter::capPath(rowFor(text, label, keySize), QRectF(QPointF(0, 0), keySize)));
-        const QString name = charNames(text);
+        // A space or a joiner is named in the user's words before Unicode's.
+        const QString spoken = KeyVariants::invisibleName(text);
+        const QString name = spoken.isEmpty() ? charNames(text) : spoken + QStringLiteral(" (") + label + u')';
         button->setAccessibleName(name);
         button->setToolTip(name);
         connect(button, &FlatButton::clicked, this, [this, text] {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QStringView>
 
 namespace UserFile {
@@ -83,6 +84,46 @@ bool writeText(const QString &path, QStringView text, QString *error)
         return false;
     }
     return true;
+}
+
+List readList(const QString &path, QByteArrayView kind, qint64 maxSize)
+{
+    List list;
+    const Read r = read(path, maxSize);
+    list.status = r.status;
+    list.error = r.error;
+    if (r.status != Read::Ok)
+        return list;
+    list.status = Read::Failed;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(r.bytes);
+    if (utf8.hasError()) {
+        list.error = QCoreApplication::translate("UserFile", "not valid UTF-8");
+        return list;
+    }
+    QStringList lines = text.split(u'\n');
+    if (lines.size() < 3 || lines.takeFirst() != QString::fromUtf8(kind)) {
+        list.error = QCoreApplication::translate("UserFile", "not a list of this kind");
+        return list;
+    }
+    bool ok = false;
+    const QString end = lines.size() >= 2 && lines.takeLast().isEmpty() ? lines.takeLast() : QString();
+    if (!end.startsWith(QStringLiteral("end ")) || end.mid(4).toLongLong(&ok) != lines.size() || !ok) {
+        list.error = QCoreApplication::translate("UserFile", "cut off");
+        return list;
+    }
+    list.status = Read::Ok;
+    list.lines = std::move(lines);
+    return list;
+}
+
+bool writeList(const QString &path, QByteArrayView kind, const QStringList &lines, QString *error)
+{
+    QByteArray out = kind.toByteArray() + '\n';
+    for (const QString &line : lines)
+        out += line.toUtf8() + '\n';
+    out += "end " + QByteArray::number(lines.size()) + '\n';
+    return write(path, out, error);
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 // The one way the program reads and writes the files it keeps for the user.
 // A file is written whole through QSaveFile, so a crash leaves the old one;
@@ -23,6 +25,18 @@ Read read(const QString &path, qint64 maxSize);
 bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 // The same for text, as UTF-8.
 bool writeText(const QString &path, QStringView text, QString *error = nullptr);
+
+// A list kept for the user, one entry a line: a first line naming its kind
+// ("zarnab-words 1"), the entries, then "end N" with their number, so that a
+// file cut short is told from a short list.
+struct List {
+    Read::Status status = Read::Missing;
+    QStringList lines; // the entries (Ok)
+    QString error;     // why it cannot be trusted (Failed)
+};
+List readList(const QString &path, QByteArrayView kind, qint64 maxSize);
+// Writes `lines` (none may hold a line break) as such a list, as write() does.
+bool writeList(const QString &path, QByteArrayView kind, const QStringList &lines, QString *error = nullptr);
 
 // Renames a damaged file to "<path>.damaged-<date>" beside it (never over an
 // earlier one) and notes it for the user with `why`. Returns the new path,

@@ -74,10 +74,10 @@ click_key 478 178 47 45              # heh
 variant 688 253 22 20 4 1            # single guillemet key: right guillemet
 variant 631 228 22 20 8 1            # arabic comma key: arabic semicolon
 click_key 279 229 246 45             # space
-variant 16 29 47 45 3 1              # digit one: persian one
-variant 165 29 47 45 3 1             # digit four: persian four
-variant 466 30 47 45 3 1             # digit zero: persian zero
-variant 115 29 47 45 3 1             # digit three: persian three
+click_key 16 29 47 45                # digit one: persian one in Persian mode
+click_key 165 29 47 45               # digit four
+click_key 466 30 47 45               # digit zero
+variant 115 29 47 45 3 0             # digit three's popup: its own, the persian three
 
 expected="می‌روم به «کتاب‌خانه»؛ ۱۴۰۳"
 expect_text "$expected"
