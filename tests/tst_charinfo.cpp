@@ -186,10 +186,10 @@ private Q_SLOTS:
         QTest::newRow("mirrored parenthesis") << "SpeedButton86" << "RIGHT PARENTHESIS"
             << "Appends U+0029 RIGHT PARENTHESIS" << QStringList({"(", "U+0029 RIGHT PARENTHESIS"});
         QTest::newRow("two letters") << "SpeedButton44" << "ARABIC LETTER LAM, ARABIC LETTER ALEF"
-            << "Appends U+0644 ARABIC LETTER LAM, U+0627 ARABIC LETTER ALEF"
+            << "Appends U+0644 ARABIC LETTER LAM and U+0627 ARABIC LETTER ALEF"
             << QStringList({"U+0644 ARABIC LETTER LAM<br>U+0627 ARABIC LETTER ALEF"});
         QTest::newRow("heh with hamza") << "SpeedButton111" << "ARABIC LETTER HEH, ARABIC HAMZA ABOVE"
-            << "Appends U+0647 ARABIC LETTER HEH, U+0654 ARABIC HAMZA ABOVE" << QStringList({"U+0654 ARABIC HAMZA ABOVE"});
+            << "Appends U+0647 ARABIC LETTER HEH and U+0654 ARABIC HAMZA ABOVE" << QStringList({"U+0654 ARABIC HAMZA ABOVE"});
         QTest::newRow("tatweel") << "SpeedButton81" << "ARABIC TATWEEL" << "Appends U+0640 ARABIC TATWEEL"
             << QStringList({"U+0640 ARABIC TATWEEL"});
         QTest::newRow("space bar") << "SpeedButton80" << "SPACE" << QStringLiteral("Appends U+0020 SPACE; the key shows \u0645\u0633\u0627\u0641\u0629")

@@ -3,6 +3,7 @@
 #include "FlatButton.h"
 #include "KeyboardPanel.h"
 #include "MainWindow.h"
+#include "Settings.h"
 #include "UiLanguage.h"
 #include "VariantPopup.h"
 
@@ -115,6 +116,44 @@ bool hasLatinLetter(const QString &text)
 const QString kArabicOnly = QStringLiteral(u"\u064A\u0643");
 const QString kPersianOnly = QStringLiteral(u"\u06CC\u06A9");
 
+// An accelerator mark where it breaks Arabic-script writing: inside a word,
+// or on a first letter that joins the next one (Qt draws the marked letter
+// apart, so «&کپی» shows its kaf cut off).
+bool hasJoinBreakingMnemonic(const QString &text)
+{
+    // Not "&&", nor an entity of a rich text ("&amp;").
+    static const QRegularExpression mark(
+        QStringLiteral("(?<!&)&(?!(#[0-9]+|#x[0-9A-Fa-f]+|[A-Za-z]+);)([^&])(\\p{M}*)(.?)"));
+    for (const QRegularExpressionMatch &m : mark.globalMatch(text)) {
+        const qsizetype at = m.capturedStart();
+        if (at > 0 && (text[at - 1].isLetterOrNumber() || text[at - 1].isMark()))
+            return true;
+        const QChar marked = m.captured(2).front();
+        const QString next = m.captured(4);
+        const auto type = [](QChar c) { return c.joiningType(); };
+        const bool markedJoinsNext = type(marked) == QChar::Joining_Dual || type(marked) == QChar::Joining_Left
+                                  || type(marked) == QChar::Joining_Causing;
+        const bool nextJoinsBack = !next.isEmpty()
+                                && (type(next.front()) == QChar::Joining_Dual || type(next.front()) == QChar::Joining_Right
+                                    || type(next.front()) == QChar::Joining_Causing);
+        if (marked.isMark() || (markedJoinsNext && nextJoinsBack))
+            return true;
+    }
+    return false;
+}
+
+// Every text of a menu and its submenus.
+QStringList menuTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *a : menu->actions()) {
+        texts << a->text();
+        if (a->menu())
+            texts << menuTexts(a->menu());
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -172,6 +211,14 @@ private Q_SLOTS:
             }
             if (m.numerus && !someFormCounts)
                 faults << where + QStringLiteral(" never gives the number");
+            for (const QString &t : m.translations) {
+                if ((language == u"fa" || language == u"ar") && hasJoinBreakingMnemonic(t))
+                    faults << where + QStringLiteral(" -> \"%1\" puts '&' where it breaks the joining of letters").arg(t);
+            }
+            // Key names go in through QKeySequence, in the words menus use.
+            static const QRegularExpression keyName(QStringLiteral("\\b(Ctrl|Shift|Alt|Meta|Esc)\\b"));
+            if (m.source.contains(keyName))
+                faults << where + QStringLiteral(" names keys in English");
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
@@ -261,6 +308,87 @@ private Q_SLOTS:
         QTEST(!choice.error.isEmpty(), "refused");
     }
 
+    void arabicScriptMenus_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("hundred"); // 100 in the language's digits
+        QTest::newRow("fa") << "fa" << QStringLiteral(u"\u06F1\u06F0\u06F0");
+        QTest::newRow("ar") << "ar" << QStringLiteral(u"\u0661\u0660\u0660");
+    }
+
+    // The field's menu in Persian and Arabic, Qt's own entries included: no
+    // accelerator mark that breaks joined letters, sizes in the language's digits. And a
+    // key that appends two letters lists them with the language's own words.
+    void arabicScriptMenus()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, hundred);
+        QVERIFY(UiLanguage::install(qApp, language));
+        {
+            QTemporaryDir dir;
+            QVERIFY(dir.isValid());
+            Settings settings(dir.filePath(QStringLiteral("settings.ini")));
+            TfrmMain window;
+            window.keepChoices(&settings, 100);
+            auto *field = window.findChild<CompositionArea *>("Memo1");
+            QVERIFY(field);
+            QMenu *menu = field->createStandardContextMenu();
+            Q_EMIT field->contextMenuAboutToShow(menu);
+            const QStringList texts = menuTexts(menu);
+            // Qt's entries are in the language: its translation is loaded.
+            const QAction *copy = menu->findChild<QAction *>(QStringLiteral("edit-copy"));
+            QVERIFY(copy);
+            QVERIFY2(QString(copy->text()).remove(u'&').front().script() == QChar::Script_Arabic,
+                     qPrintable(copy->text()));
+            QStringList faults;
+            for (const QString &t : texts) {
+                if (hasJoinBreakingMnemonic(t))
+                    faults << t;
+            }
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'|')));
+            const QAction *size = menu->findChild<QAction *>(QStringLiteral("size100"));
+            QVERIFY(size);
+            QVERIFY2(size->text().contains(hundred), qPrintable(size->text()));
+            delete menu;
+
+            const QString lamAlef = window.findChild<QWidget *>("SpeedButton44")->accessibleDescription();
+            QVERIFY2(lamAlef.contains(QStringLiteral("LAM")) && lamAlef.contains(QStringLiteral("ALEF")),
+                     qPrintable(lamAlef));
+            QVERIFY2(!lamAlef.contains(QStringLiteral(", ")), qPrintable(lamAlef));
+        }
+        QVERIFY(UiLanguage::install(qApp, QStringLiteral("en")));
+    }
+
+    void withoutJoinBreakingMnemonics_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("inside a Persian word") << QStringLiteral(u"ب&رش") << QStringLiteral(u"برش");
+        QTest::newRow("after alef, inside a word") << QStringLiteral(u"ا&نسخ") << QStringLiteral(u"انسخ");
+        QTest::newRow("first letter joins the next") << QStringLiteral(u"&کپی") << QStringLiteral(u"کپی");
+        QTest::newRow("first letter joins nothing after") << QStringLiteral(u"&اصلاح") << QStringLiteral(u"&اصلاح");
+        QTest::newRow("second word, dal") << QStringLiteral(u"چسباندن &در") << QStringLiteral(u"چسباندن &در");
+        QTest::newRow("second word, peh") << QStringLiteral(u"کپی و &پیوند") << QStringLiteral(u"کپی و پیوند");
+        QTest::newRow("one-letter word") << QStringLiteral(u"&ب %1") << QStringLiteral(u"&ب %1");
+        QTest::newRow("past a vowel mark") << QStringLiteral(u"&بَا") << QStringLiteral(u"بَا");
+        QTest::newRow("after a mark") << QStringLiteral(u"قصّ&ة") << QStringLiteral(u"قصّة");
+        QTest::newRow("on a mark") << QStringLiteral(u"قص&ّ") << QStringLiteral(u"قصّ");
+        QTest::newRow("after a ZWNJ") << QStringLiteral(u"متن\u200C&ها") << QStringLiteral(u"متن\u200Cها");
+        QTest::newRow("literal ampersand") << QStringLiteral(u"x&&y") << QStringLiteral(u"x&&y");
+        QTest::newRow("Latin word") << QStringLiteral(u"with Shift+&Insert") << QStringLiteral(u"with Shift+&Insert");
+        QTest::newRow("inside a Latin word") << QStringLiteral(u"Cu&t") << QStringLiteral(u"Cut");
+        QTest::newRow("at the end") << QStringLiteral(u"ab&") << QStringLiteral(u"ab&");
+        QTest::newRow("entity of a rich text") << QStringLiteral(u"<p>R&amp;D &#1604;</p>")
+                                              << QStringLiteral(u"<p>R&amp;D &#1604;</p>");
+    }
+    void withoutJoinBreakingMnemonics()
+    {
+        QFETCH(QString, text);
+        QTEST(UiLanguage::withoutJoinBreakingMnemonics(text), "shown");
+        // What is left passes the check the translations meet.
+        QVERIFY(!hasJoinBreakingMnemonic(UiLanguage::withoutJoinBreakingMnemonics(text)));
+    }
+
     // In Persian the words change and menus lay out right to left, but the
     // window's own design, its fixed texts and its pictures do not move.
     void persianWindow()
@@ -311,7 +439,7 @@ private Q_SLOTS:
             for (const QAction *a : menu->actions())
                 texts << a->text();
             delete menu;
-            QVERIFY2(texts.contains(QStringLiteral(u"کپی به شکل")), qPrintable(texts.join(u'|')));
+            QVERIFY2(texts.contains(QStringLiteral(u"کپی به‌صورت")), qPrintable(texts.join(u'|')));
             QVERIFY2(!texts.join(u'|').contains(QStringLiteral("Select All")), qPrintable(texts.join(u'|')));
         }
 

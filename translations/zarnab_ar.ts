@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Searches the web with Google for the text</source>
-        <translation>يبحث عن النص في الويب باستخدام جوجل</translation>
+        <translation>يبحث عن النص في الويب باستخدام غوغل</translation>
     </message>
     <message>
         <source>Search YouTube</source>
@@ -44,7 +44,62 @@
     <name>CandidateStrip</name>
     <message>
         <source>Spellings of the word being typed</source>
-        <translation>الكتابات المقترحة للكلمة الجاري كتابتها</translation>
+        <translation>الصيغ الإملائية المقترحة للكلمة الجاري كتابتها</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Prints the Arabic-script spellings of each Latin word: one line a word, best first, parted by tabs.</source>
+        <translation>يطبع صيغ كل كلمة لاتينية بالحروف العربية: سطر لكل كلمة، الأفضل أولًا، مفصولة بعلامات جدولة.</translation>
+    </message>
+    <message>
+        <source>Prints the completions of each prefix: one line a prefix, parted by spaces.</source>
+        <translation>يطبع إكمالات كل بادئة: سطر لكل بادئة، مفصولة بمسافات.</translation>
+    </message>
+    <message>
+        <source>Converts standard input typed with the wrong keyboard layout, line by line.</source>
+        <translation>يحوّل الدخل القياسي المكتوب بتخطيط لوحة مفاتيح خاطئ، سطرًا سطرًا.</translation>
+    </message>
+    <message>
+        <source>Puts right the letters, half-spaces, spaces and punctuation of the Persian text on standard input.</source>
+        <translation>يصحّح الحروف والفواصل غير الواصلة والمسافات وعلامات الترقيم في النص الفارسي على الدخل القياسي.</translation>
+    </message>
+    <message>
+        <source>Zarnab, an on-screen keyboard for writing Arabic and Persian. A text tool reads its words or standard input, writes to standard output and opens no window. The window also takes Qt&apos;s own options, such as -platform NAME, -display DISPLAY and -style STYLE.</source>
+        <translation>زرنب، لوحة مفاتيح على الشاشة لكتابة العربية والفارسية. تقرأ أدوات النص كلماتها أو الدخل القياسي، وتكتب في الخرج القياسي، ولا تفتح أي نافذة. وتقبل النافذة أيضًا خيارات Qt الخاصة، مثل -platform NAME و-display DISPLAY و-style STYLE.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>يعرض هذه المساعدة.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>يعرض رقم الإصدار.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s words in LANGUAGE (fa, ar, fr or en) instead of the one the environment chooses.</source>
+        <translation>يعرض كلمات البرنامج باللغة LANGUAGE (fa أو ar أو fr أو en) بدلًا من اللغة التي تختارها البيئة.</translation>
+    </message>
+    <message>
+        <source>Starts with key clicks typing into the window that has the focus.</source>
+        <translation>يبدأ والنقر على المفاتيح يكتب في النافذة النشطة.</translation>
+    </message>
+    <message>
+        <source>The words for --candidates, the prefixes for --complete.</source>
+        <translation>الكلمات لـ --candidates، والبادئات لـ --complete.</translation>
+    </message>
+    <message>
+        <source>%1: one text tool at a time</source>
+        <translation>%1: أداة نصية واحدة في كل مرة</translation>
+    </message>
+    <message>
+        <source>%1 reads standard input and takes no words</source>
+        <translation>%1 يقرأ الدخل القياسي ولا يقبل كلمات</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>وسيط غير متوقع «%1»</translation>
     </message>
     <message>
         <source>Writes this spelling (Alt+%1)</source>
@@ -70,7 +125,7 @@
     <name>CopyAs</name>
     <message>
         <source>Without vowel marks and tatweel</source>
-        <translation>دون حركات التشكيل والتطويل</translation>
+        <translation>بلا تشكيل ولا تطويل</translation>
     </message>
     <message>
         <source>With Persian letters (%1)</source>
@@ -78,7 +133,7 @@
     </message>
     <message>
         <source>For left-to-right programs</source>
-        <translation>للبرامج التي تكتب من اليسار إلى اليمين</translation>
+        <translation>للبرامج التي تعرض النص من اليسار إلى اليمين</translation>
     </message>
 </context>
 <context>
@@ -93,11 +148,11 @@
     </message>
     <message>
         <source>%1 declares an encoding this build cannot read: %2</source>
-        <translation>يعلن %1 ترميزًا لا يستطيع هذا الإصدار قراءته: %2</translation>
+        <translation>الترميز المصرَّح به في %1 لا يستطيع هذا الإصدار قراءته: %2</translation>
     </message>
     <message>
         <source>%1 is not in its declared encoding %2</source>
-        <translation>الملف %1 ليس بترميزه المعلن %2</translation>
+        <translation>الملف %1 ليس بالترميز المصرَّح به %2</translation>
     </message>
     <message>
         <source>%1 holds no words</source>
@@ -137,7 +192,7 @@
     </message>
     <message>
         <source>The text being composed; keys add to its end</source>
-        <translation>النص الذي تكتبه؛ تضيف المفاتيح إلى آخره</translation>
+        <translation>النص الذي تكتبه؛ يُضاف ما تكتبه المفاتيح إلى آخره</translation>
     </message>
 </context>
 <context>
@@ -197,7 +252,7 @@
     <name>KeyDescription</name>
     <message>
         <source>Delete back</source>
-        <translation>حذف للخلف</translation>
+        <translation>حذف الحرف السابق</translation>
     </message>
     <message>
         <source>Deletes the character before the caret, or the selection</source>
@@ -312,7 +367,7 @@
     </message>
     <message>
         <source>Converts the selection, or the last word, typed with the wrong keyboard layout</source>
-        <translation>يحوّل التحديد، أو الكلمة الأخيرة، المكتوبة بتخطيط لوحة مفاتيح خاطئ</translation>
+        <translation>يحوّل ما كُتب بتخطيط لوحة مفاتيح خاطئ: التحديد، أو الكلمة الأخيرة</translation>
     </message>
     <message>
         <source>The keyboard layouts could not be loaded (is xkb-data installed?).</source>
@@ -342,8 +397,8 @@
         <translation>جارٍ التحقق من إمكانية سماع الكلام…</translation>
     </message>
     <message>
-        <source>Read the selection, or the whole text, aloud (Ctrl+L)</source>
-        <translation>قراءة التحديد، أو النص كله، بصوت عالٍ (Ctrl+L)</translation>
+        <source>Read the selection, or the whole text, aloud (%1)</source>
+        <translation>قراءة التحديد، أو النص كله، بصوت عالٍ (%1)</translation>
     </message>
     <message>
         <source>Stop listening</source>
@@ -376,8 +431,8 @@
         <translation>إغلاق التنبيه</translation>
     </message>
     <message>
-        <source>Close (Esc)</source>
-        <translation>إغلاق (Esc)</translation>
+        <source>Close (%1)</source>
+        <translation>إغلاق (%1)</translation>
     </message>
 </context>
 <context>
@@ -391,8 +446,8 @@
         <translation>لم يُكتب شيء: انقر أولًا داخل نافذة البرنامج الآخر.</translation>
     </message>
     <message>
-        <source>Nothing typed: release Shift, Ctrl, Alt and the other modifier keys first.</source>
-        <translation>لم يُكتب شيء: حرّر أولًا مفاتيح Shift وCtrl وAlt ومفاتيح التعديل الأخرى.</translation>
+        <source>Nothing typed: release %1, %2, %3 and the other modifier keys first.</source>
+        <translation>لم يُكتب شيء: أفلِت أولًا مفاتيح %1 و%2 و%3 ومفاتيح التعديل الأخرى.</translation>
     </message>
     <message>
         <source>Nothing typed: the character could not be sent.</source>
@@ -408,15 +463,15 @@
     </message>
     <message>
         <source>Key clicks type into the window that has the focus</source>
-        <translation>تكتب نقرات المفاتيح في النافذة التي عليها التركيز</translation>
+        <translation>النقر على المفاتيح يكتب في النافذة النشطة</translation>
     </message>
     <message>
         <source>Paste into the previous window</source>
         <translation>اللصق في النافذة السابقة</translation>
     </message>
     <message>
-        <source>For terminals and other programs that paste with Shift+Insert</source>
-        <translation>للطرفيات والبرامج الأخرى التي تلصق بـ Shift+Insert</translation>
+        <source>For terminals and other programs that paste with %1</source>
+        <translation>للطرفيات والبرامج الأخرى التي تلصق بالمفتاحين %1</translation>
     </message>
     <message>
         <source>Type into others</source>
@@ -424,26 +479,26 @@
     </message>
     <message>
         <source>Paste there</source>
-        <translation>الصق هناك</translation>
+        <translation>اللصق هناك</translation>
     </message>
     <message>
-        <source>Paste into the previous window (Ctrl+Enter)</source>
-        <translation>اللصق في النافذة السابقة (Ctrl+Enter)</translation>
+        <source>Paste into the previous window (%1)</source>
+        <translation>اللصق في النافذة السابقة (%1)</translation>
     </message>
     <message>
-        <source>Paste into the previous window with Shift+&amp;Insert</source>
-        <translation>اللصق في النافذة السابقة بـ Shift+&amp;Insert</translation>
+        <source>Paste &amp;into the previous window with %1</source>
+        <translation>اللصق في النافذة السابقة بالمفتاحين %1</translation>
     </message>
 </context>
 <context>
     <name>PersianFixer</name>
     <message>
         <source>ي and ى become ی, ك becomes ک</source>
-        <translation>ي وى تصبحان ی، وك تصبح ک</translation>
+        <translation>تصبح «ي» و«ى» «ی»، وتصبح «ك» «ک»</translation>
     </message>
     <message>
         <source>a ZWNJ after می and نمی and before ها, های, تر, ترین, ام, ای</source>
-        <translation>فاصل غير واصل (ZWNJ) بعد می ونمی وقبل ها، های، تر، ترین، ام، ای</translation>
+        <translation>فاصل غير واصل (ZWNJ) بعد «می» و«نمی» وقبل «ها» و«های» و«تر» و«ترین» و«ام» و«ای»</translation>
     </message>
     <message>
         <source>no doubled spaces or ZWNJs; no ZWNJ beside a space or after a non-joining letter</source>
@@ -477,7 +532,7 @@
     <name>RememberTools</name>
     <message>
         <source>Recent te&amp;xts</source>
-        <translation>النصوص ال&amp;أخيرة</translation>
+        <translation>&amp;النصوص الأخيرة</translation>
     </message>
     <message>
         <source>Clear history</source>
@@ -529,7 +584,7 @@
     </message>
     <message>
         <source>%1 is %2 MB. Opening it may take a while. Open it anyway?</source>
-        <translation>حجم %1 هو %2 ميغابايت. قد يستغرق فتحه بعض الوقت. هل تريد فتحه رغم ذلك؟</translation>
+        <translation>يبلغ حجم الملف %1 نحو %2 ميغابايت. قد يستغرق فتحه بعض الوقت. هل تريد فتحه رغم ذلك؟</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2</source>
@@ -561,7 +616,7 @@
     </message>
     <message>
         <source>%1 looks like a binary file (a program, a picture, an archive...), not text. Opening it would fill the field with unreadable characters. Open it anyway?</source>
-        <translation>يبدو أن %1 ملف ثنائي (برنامج أو صورة أو أرشيف...) وليس نصًا. فتحه يملأ الحقل بمحارف غير مقروءة. أتريد فتحه مع ذلك؟</translation>
+        <translation>يبدو أن %1 ملف ثنائي (برنامج أو صورة أو أرشيف…) وليس نصًا. فتحه يملأ الحقل برموز غير مقروءة. أتريد فتحه مع ذلك؟</translation>
     </message>
     <message>
         <source>Open anyway</source>
@@ -576,7 +631,7 @@
     </message>
     <message>
         <source>The text is too long to hand to the browser: its %1 characters make an address of %2 characters, and the browser takes at most %3.</source>
-        <translation>النص أطول من أن يُسلَّم إلى المتصفح: حروفه البالغة %1 تكوّن عنوانًا من %2 حرفًا، والمتصفح يقبل %3 حرفًا على الأكثر.</translation>
+        <translation>النص أطول من أن يُسلَّم إلى المتصفح: عدد حروفه %1، وطول العنوان الناتج %2، والحد الأقصى الذي يقبله المتصفح %3.</translation>
     </message>
     <message>
         <source>Send the %1 selected characters instead?</source>
@@ -603,11 +658,11 @@
     </message>
     <message>
         <source>%1 is damaged (%2) and could not be set aside; it is not used.</source>
-        <translation>%1 تالف (%2) وتعذّر وضعه جانبًا، فلا يُستعمل.</translation>
+        <translation>الملف %1 تالف (%2) وتعذّرت إعادة تسميته، فلن يُستعمل.</translation>
     </message>
     <message>
         <source>%1 was damaged (%2). It was kept aside as %3 and a new one is started.</source>
-        <translation>كان %1 تالفًا (%2). وُضع جانبًا باسم %3 ويبدأ ملف جديد.</translation>
+        <translation>كان الملف %1 تالفًا (%2). فأُعيدت تسميته إلى %3 وأُنشئ ملف جديد.</translation>
     </message>
 </context>
 <context>
@@ -700,7 +755,7 @@
     </message>
     <message>
         <source>Not available on this display (%1).</source>
-        <translation>غير متاح على هذه الشاشة (%1).</translation>
+        <translation>غير متاح في بيئة العرض هذه (%1).</translation>
     </message>
     <message>
         <source>Not available on Wayland here: Zarnab was built without Wayland&apos;s client library. Copy the text and paste it there instead.</source>
@@ -743,11 +798,11 @@
     </message>
     <message>
         <source>the word is not valid UTF-8</source>
-        <translation>الكلمة ليست UTF-8 صالحًا</translation>
+        <translation>الكلمة ليست بترميز UTF-8 صالح</translation>
     </message>
     <message>
         <source>standard input is not valid UTF-8</source>
-        <translation>الدخل القياسي ليس UTF-8 صالحًا</translation>
+        <translation>الدخل القياسي ليس بترميز UTF-8 صالح</translation>
     </message>
     <message>
         <source>the keyboard layouts could not be compiled (is xkb-data installed?)</source>
@@ -850,7 +905,7 @@
     </message>
     <message>
         <source>not valid UTF-8</source>
-        <translation>ليس UTF-8 صالحًا</translation>
+        <translation>ليس بترميز UTF-8 صالح</translation>
     </message>
     <message>
         <source>not a list of this kind</source>

@@ -52,6 +52,61 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Prints the Arabic-script spellings of each Latin word: one line a word, best first, parted by tabs.</source>
+        <translation>Prints the Arabic-script spellings of each Latin word: one line a word, best first, parted by tabs.</translation>
+    </message>
+    <message>
+        <source>Prints the completions of each prefix: one line a prefix, parted by spaces.</source>
+        <translation>Prints the completions of each prefix: one line a prefix, parted by spaces.</translation>
+    </message>
+    <message>
+        <source>Converts standard input typed with the wrong keyboard layout, line by line.</source>
+        <translation>Converts standard input typed with the wrong keyboard layout, line by line.</translation>
+    </message>
+    <message>
+        <source>Puts right the letters, half-spaces, spaces and punctuation of the Persian text on standard input.</source>
+        <translation>Puts right the letters, half-spaces, spaces and punctuation of the Persian text on standard input.</translation>
+    </message>
+    <message>
+        <source>Zarnab, an on-screen keyboard for writing Arabic and Persian. A text tool reads its words or standard input, writes to standard output and opens no window. The window also takes Qt&apos;s own options, such as -platform NAME, -display DISPLAY and -style STYLE.</source>
+        <translation>Zarnab, an on-screen keyboard for writing Arabic and Persian. A text tool reads its words or standard input, writes to standard output and opens no window. The window also takes Qt&apos;s own options, such as -platform NAME, -display DISPLAY and -style STYLE.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Shows the version.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s words in LANGUAGE (fa, ar, fr or en) instead of the one the environment chooses.</source>
+        <translation>Shows the program&apos;s words in LANGUAGE (fa, ar, fr or en) instead of the one the environment chooses.</translation>
+    </message>
+    <message>
+        <source>Starts with key clicks typing into the window that has the focus.</source>
+        <translation>Starts with key clicks typing into the window that has the focus.</translation>
+    </message>
+    <message>
+        <source>The words for --candidates, the prefixes for --complete.</source>
+        <translation>The words for --candidates, the prefixes for --complete.</translation>
+    </message>
+    <message>
+        <source>%1: one text tool at a time</source>
+        <translation>%1: one text tool at a time</translation>
+    </message>
+    <message>
+        <source>%1 reads standard input and takes no words</source>
+        <translation>%1 reads standard input and takes no words</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unexpected argument &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>CompletionStrip</name>
     <message>
         <source>Word completions</source>
@@ -334,8 +389,8 @@
         <translation>Finding out whether speech can be heard…</translation>
     </message>
     <message>
-        <source>Read the selection, or the whole text, aloud (Ctrl+L)</source>
-        <translation>Read the selection, or the whole text, aloud (Ctrl+L)</translation>
+        <source>Read the selection, or the whole text, aloud (%1)</source>
+        <translation>Read the selection, or the whole text, aloud (%1)</translation>
     </message>
     <message>
         <source>Stop listening</source>
@@ -368,8 +423,8 @@
         <translation>Close the notice</translation>
     </message>
     <message>
-        <source>Close (Esc)</source>
-        <translation>Close (Esc)</translation>
+        <source>Close (%1)</source>
+        <translation>Close (%1)</translation>
     </message>
 </context>
 <context>
@@ -383,8 +438,8 @@
         <translation>Nothing typed: click into the other program&apos;s window first.</translation>
     </message>
     <message>
-        <source>Nothing typed: release Shift, Ctrl, Alt and the other modifier keys first.</source>
-        <translation>Nothing typed: release Shift, Ctrl, Alt and the other modifier keys first.</translation>
+        <source>Nothing typed: release %1, %2, %3 and the other modifier keys first.</source>
+        <translation>Nothing typed: release %1, %2, %3 and the other modifier keys first.</translation>
     </message>
     <message>
         <source>Nothing typed: the character could not be sent.</source>
@@ -407,8 +462,8 @@
         <translation>Paste into the previous window</translation>
     </message>
     <message>
-        <source>For terminals and other programs that paste with Shift+Insert</source>
-        <translation>For terminals and other programs that paste with Shift+Insert</translation>
+        <source>For terminals and other programs that paste with %1</source>
+        <translation>For terminals and other programs that paste with %1</translation>
     </message>
     <message>
         <source>Type into others</source>
@@ -419,12 +474,12 @@
         <translation>Paste there</translation>
     </message>
     <message>
-        <source>Paste into the previous window (Ctrl+Enter)</source>
-        <translation>Paste into the previous window (Ctrl+Enter)</translation>
+        <source>Paste into the previous window (%1)</source>
+        <translation>Paste into the previous window (%1)</translation>
     </message>
     <message>
-        <source>Paste into the previous window with Shift+&amp;Insert</source>
-        <translation>Paste into the previous window with Shift+&amp;Insert</translation>
+        <source>Paste &amp;into the previous window with %1</source>
+        <translation>Paste &amp;into the previous window with %1</translation>
     </message>
 </context>
 <context>

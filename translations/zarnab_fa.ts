@@ -5,27 +5,27 @@
     <name>BottomBar</name>
     <message>
         <source>Search Facebook</source>
-        <translation>جستجو در فیس‌بوک</translation>
+        <translation>جست‌وجو در فیس‌بوک</translation>
     </message>
     <message>
         <source>Searches Facebook for the text</source>
-        <translation>متن را در فیس‌بوک جستجو می‌کند</translation>
+        <translation>متن را در فیس‌بوک جست‌وجو می‌کند</translation>
     </message>
     <message>
         <source>Search the web</source>
-        <translation>جستجو در وب</translation>
+        <translation>جست‌وجو در وب</translation>
     </message>
     <message>
         <source>Searches the web with Google for the text</source>
-        <translation>متن را با گوگل در وب جستجو می‌کند</translation>
+        <translation>متن را با گوگل در وب جست‌وجو می‌کند</translation>
     </message>
     <message>
         <source>Search YouTube</source>
-        <translation>جستجو در یوتیوب</translation>
+        <translation>جست‌وجو در یوتیوب</translation>
     </message>
     <message>
         <source>Searches YouTube for the text</source>
-        <translation>متن را در یوتیوب جستجو می‌کند</translation>
+        <translation>متن را در یوتیوب جست‌وجو می‌کند</translation>
     </message>
     <message>
         <source>Shows the About dialog</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>Persian keyboard page</source>
-        <translation>صفحهٔ صفحه‌کلید فارسی</translation>
+        <translation>صفحه‌کلید فارسی در وب</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s Persian keyboard page</source>
-        <translation>صفحهٔ صفحه‌کلید فارسی را در وب‌سایت سازنده باز می‌کند</translation>
+        <translation>صفحه‌کلید فارسی را در وب‌سایت سازنده باز می‌کند</translation>
     </message>
 </context>
 <context>
@@ -49,6 +49,61 @@
     <message>
         <source>Writes this spelling (Alt+%1)</source>
         <translation>این نگارش را می‌نویسد (Alt+%1)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Prints the Arabic-script spellings of each Latin word: one line a word, best first, parted by tabs.</source>
+        <translation>نگارش‌های هر واژهٔ لاتین را به خط عربی می‌نویسد: هر واژه در یک سطر، بهترین نخست، جداشده با تب.</translation>
+    </message>
+    <message>
+        <source>Prints the completions of each prefix: one line a prefix, parted by spaces.</source>
+        <translation>تکمیل‌های هر پیشوند را می‌نویسد: هر پیشوند در یک سطر، جداشده با فاصله.</translation>
+    </message>
+    <message>
+        <source>Converts standard input typed with the wrong keyboard layout, line by line.</source>
+        <translation>متنی را که در ورودی استاندارد با چیدمان نادرست صفحه‌کلید تایپ شده است، سطر به سطر تبدیل می‌کند.</translation>
+    </message>
+    <message>
+        <source>Puts right the letters, half-spaces, spaces and punctuation of the Persian text on standard input.</source>
+        <translation>حروف، نیم‌فاصله‌ها، فاصله‌ها و نشانه‌گذاری متن فارسیِ ورودی استاندارد را درست می‌کند.</translation>
+    </message>
+    <message>
+        <source>Zarnab, an on-screen keyboard for writing Arabic and Persian. A text tool reads its words or standard input, writes to standard output and opens no window. The window also takes Qt&apos;s own options, such as -platform NAME, -display DISPLAY and -style STYLE.</source>
+        <translation>زرنب، صفحه‌کلیدی روی صفحه برای نوشتن عربی و فارسی. ابزارهای متنی واژه‌های خود یا ورودی استاندارد را می‌خوانند، در خروجی استاندارد می‌نویسند و پنجره‌ای باز نمی‌کنند. پنجره گزینه‌های خود Qt را هم می‌پذیرد، مانند -platform NAME، -display DISPLAY و -style STYLE.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>همین راهنما را نشان می‌دهد.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>نسخهٔ برنامه را نشان می‌دهد.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s words in LANGUAGE (fa, ar, fr or en) instead of the one the environment chooses.</source>
+        <translation>واژه‌های برنامه را به جای زبانی که محیط برمی‌گزیند، به زبان LANGUAGE (fa، ar، fr یا en) نشان می‌دهد.</translation>
+    </message>
+    <message>
+        <source>Starts with key clicks typing into the window that has the focus.</source>
+        <translation>برنامه را در حالتی آغاز می‌کند که کلیک روی کلیدها در پنجرهٔ فعال تایپ کند.</translation>
+    </message>
+    <message>
+        <source>The words for --candidates, the prefixes for --complete.</source>
+        <translation>واژه‌ها برای --candidates، پیشوندها برای --complete.</translation>
+    </message>
+    <message>
+        <source>%1: one text tool at a time</source>
+        <translation>%1: هر بار فقط یک ابزار متنی</translation>
+    </message>
+    <message>
+        <source>%1 reads standard input and takes no words</source>
+        <translation>%1 ورودی استاندارد را می‌خواند و واژه نمی‌پذیرد</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>آرگومان پیش‌بینی‌نشده «%1»</translation>
     </message>
 </context>
 <context>
@@ -93,11 +148,11 @@
     </message>
     <message>
         <source>%1 declares an encoding this build cannot read: %2</source>
-        <translation>%1 رمزگذاری‌ای را اعلام کرده که این نسخه نمی‌تواند بخواند: %2</translation>
+        <translation>%1 کدگذاری‌ای را اعلام کرده که این نسخه نمی‌تواند بخواند: %2</translation>
     </message>
     <message>
         <source>%1 is not in its declared encoding %2</source>
-        <translation>%1 با رمزگذاری اعلام‌شده‌اش (%2) نوشته نشده است</translation>
+        <translation>%1 با کدگذاری اعلام‌شده‌اش (%2) نوشته نشده است</translation>
     </message>
     <message>
         <source>%1 holds no words</source>
@@ -122,7 +177,7 @@
     <name>FieldMenu</name>
     <message>
         <source>Copy as</source>
-        <translation>کپی به شکل</translation>
+        <translation>کپی به‌صورت</translation>
     </message>
     <message>
         <source>Show invisible characters</source>
@@ -314,7 +369,7 @@
     </message>
     <message>
         <source>Loading the dictionaries: the text is converted when they are ready.</source>
-        <translation>در حال بارگذاری واژه‌نامه‌ها: متن وقتی آماده شدند تبدیل می‌شود.</translation>
+        <translation>در حال بارگذاری واژه‌نامه‌ها: متن پس از آماده شدن آن‌ها تبدیل می‌شود.</translation>
     </message>
     <message>
         <source>Not converted: the words were changed while the dictionaries loaded.</source>
@@ -332,12 +387,12 @@
         <translation>در حال بررسی امکان پخش گفتار…</translation>
     </message>
     <message>
-        <source>Read the selection, or the whole text, aloud (Ctrl+L)</source>
-        <translation>متن انتخاب‌شده یا همهٔ متن را بلند می‌خواند (Ctrl+L)</translation>
+        <source>Read the selection, or the whole text, aloud (%1)</source>
+        <translation>متن انتخاب‌شده یا همهٔ متن را با صدای بلند می‌خواند (%1)</translation>
     </message>
     <message>
         <source>Stop listening</source>
-        <translation>توقف خواندن</translation>
+        <translation>توقف پخش</translation>
     </message>
 </context>
 <context>
@@ -366,8 +421,8 @@
         <translation>بستن اطلاعیه</translation>
     </message>
     <message>
-        <source>Close (Esc)</source>
-        <translation>بستن (Esc)</translation>
+        <source>Close (%1)</source>
+        <translation>بستن (%1)</translation>
     </message>
 </context>
 <context>
@@ -381,8 +436,8 @@
         <translation>چیزی تایپ نشد: نخست در پنجرهٔ برنامهٔ دیگر کلیک کنید.</translation>
     </message>
     <message>
-        <source>Nothing typed: release Shift, Ctrl, Alt and the other modifier keys first.</source>
-        <translation>چیزی تایپ نشد: نخست Shift، Ctrl، Alt و دیگر کلیدهای تغییردهنده را رها کنید.</translation>
+        <source>Nothing typed: release %1, %2, %3 and the other modifier keys first.</source>
+        <translation>چیزی تایپ نشد: نخست %1، %2، %3 و دیگر کلیدهای تغییردهنده را رها کنید.</translation>
     </message>
     <message>
         <source>Nothing typed: the character could not be sent.</source>
@@ -398,15 +453,15 @@
     </message>
     <message>
         <source>Key clicks type into the window that has the focus</source>
-        <translation>کلیک روی کلیدها در پنجرهٔ فعال تایپ می‌کند</translation>
+        <translation>با کلیک روی کلیدها، در پنجرهٔ فعال تایپ می‌شود</translation>
     </message>
     <message>
         <source>Paste into the previous window</source>
         <translation>چسباندن در پنجرهٔ قبلی</translation>
     </message>
     <message>
-        <source>For terminals and other programs that paste with Shift+Insert</source>
-        <translation>برای ترمینال‌ها و برنامه‌های دیگری که با Shift+Insert می‌چسبانند</translation>
+        <source>For terminals and other programs that paste with %1</source>
+        <translation>برای ترمینال‌ها و برنامه‌های دیگری که با %1 می‌چسبانند</translation>
     </message>
     <message>
         <source>Type into others</source>
@@ -414,15 +469,15 @@
     </message>
     <message>
         <source>Paste there</source>
-        <translation>چسباندن آنجا</translation>
+        <translation>چسباندن در آنجا</translation>
     </message>
     <message>
-        <source>Paste into the previous window (Ctrl+Enter)</source>
-        <translation>چسباندن در پنجرهٔ قبلی (Ctrl+Enter)</translation>
+        <source>Paste into the previous window (%1)</source>
+        <translation>چسباندن در پنجرهٔ قبلی (%1)</translation>
     </message>
     <message>
-        <source>Paste into the previous window with Shift+&amp;Insert</source>
-        <translation>چسباندن در پنجرهٔ قبلی با Shift+&amp;Insert</translation>
+        <source>Paste &amp;into the previous window with %1</source>
+        <translation>چسباندن &amp;در پنجرهٔ قبلی با %1</translation>
     </message>
 </context>
 <context>
@@ -467,7 +522,7 @@
     <name>RememberTools</name>
     <message>
         <source>Recent te&amp;xts</source>
-        <translation>متن‌های ا&amp;خیر</translation>
+        <translation>متن‌های &amp;اخیر</translation>
     </message>
     <message>
         <source>Clear history</source>
@@ -519,7 +574,7 @@
     </message>
     <message>
         <source>%1 is %2 MB. Opening it may take a while. Open it anyway?</source>
-        <translation>حجم %1، %2 مگابایت است. باز کردن آن ممکن است کمی طول بکشد. با این حال باز شود؟</translation>
+        <translation>حجم %1 برابر %2 مگابایت است. باز کردن آن ممکن است کمی طول بکشد. با این حال باز شود؟</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2</source>
@@ -531,7 +586,7 @@
     </message>
     <message>
         <source>%1 is not UTF-8 text. It may be in the older Arabic Windows encoding (Windows-1256). Open it as Windows-1256?</source>
-        <translation>%1 متن UTF-8 نیست. شاید با رمزگذاری قدیمی عربی ویندوز (Windows-1256) نوشته شده باشد. با Windows-1256 باز شود؟</translation>
+        <translation>%1 متن UTF-8 نیست. شاید با کدگذاری قدیمی عربی ویندوز (Windows-1256) نوشته شده باشد. با Windows-1256 باز شود؟</translation>
     </message>
     <message>
         <source>Open as Windows-1256</source>
@@ -539,7 +594,7 @@
     </message>
     <message>
         <source>%1 could not be read as text.</source>
-        <translation>%1 را نمی‌توان به صورت متن خواند.</translation>
+        <translation>%1 را نمی‌توان به‌صورت متن خواند.</translation>
     </message>
     <message>
         <source>Zarnab</source>
@@ -551,7 +606,7 @@
     </message>
     <message>
         <source>%1 looks like a binary file (a program, a picture, an archive...), not text. Opening it would fill the field with unreadable characters. Open it anyway?</source>
-        <translation>%1 به پروندهٔ دودویی (برنامه، تصویر، بایگانی...) می‌ماند، نه متن. باز کردن آن کادر را از نویسه‌های ناخوانا پر می‌کند. با این حال باز شود؟</translation>
+        <translation>%1 به پروندهٔ دودویی (برنامه، تصویر، بایگانی…) می‌ماند، نه متن. باز کردن آن کادر را از نویسه‌های ناخوانا پر می‌کند. با این حال باز شود؟</translation>
     </message>
     <message>
         <source>Open anyway</source>
@@ -566,7 +621,7 @@
     </message>
     <message>
         <source>The text is too long to hand to the browser: its %1 characters make an address of %2 characters, and the browser takes at most %3.</source>
-        <translation>متن برای فرستادن به مرورگر بیش از حد بلند است: %1 نویسهٔ آن نشانی‌ای %2 نویسه‌ای می‌سازد و مرورگر حداکثر %3 نویسه می‌پذیرد.</translation>
+        <translation>متن برای فرستادن به مرورگر بیش از حد بلند است: %1 نویسهٔ آن نشانی‌ای به طول %2 نویسه می‌سازد، اما مرورگر حداکثر %3 نویسه می‌پذیرد.</translation>
     </message>
     <message>
         <source>Send the %1 selected characters instead?</source>
@@ -593,7 +648,7 @@
     </message>
     <message>
         <source>%1 is damaged (%2) and could not be set aside; it is not used.</source>
-        <translation>%1 آسیب دیده است (%2) و نمی‌شد آن را کنار گذاشت؛ به کار نمی‌رود.</translation>
+        <translation>%1 آسیب دیده است (%2) و کنار گذاشتن آن ممکن نشد؛ به کار نمی‌رود.</translation>
     </message>
     <message>
         <source>%1 was damaged (%2). It was kept aside as %3 and a new one is started.</source>
@@ -619,7 +674,7 @@
     </message>
     <message>
         <source>Zarnab will open at %1 the next time it starts.</source>
-        <translation>زرنب دفعهٔ بعد با اندازهٔ %1 باز می‌شود.</translation>
+        <translation>زرنب در اجرای بعدی با اندازهٔ %1 باز می‌شود.</translation>
     </message>
 </context>
 <context>
@@ -690,27 +745,27 @@
     </message>
     <message>
         <source>Not available on this display (%1).</source>
-        <translation>روی این نمایشگر در دسترس نیست (%1).</translation>
+        <translation>در این محیط نمایش (%1) در دسترس نیست.</translation>
     </message>
     <message>
         <source>Not available on Wayland here: Zarnab was built without Wayland&apos;s client library. Copy the text and paste it there instead.</source>
-        <translation>اینجا در ویلند در دسترس نیست: زرنب بدون کتابخانهٔ کلاینت ویلند ساخته شده است. به جای آن، متن را کپی کنید و آنجا بچسبانید.</translation>
+        <translation>در Wayland در دسترس نیست: زرنب بدون کتابخانهٔ کلاینت Wayland ساخته شده است. به جای آن، متن را کپی کنید و آنجا بچسبانید.</translation>
     </message>
     <message>
         <source>Not available on Wayland here: this desktop offers programs no virtual keyboard (GNOME and KDE Plasma do not; sway, labwc, Hyprland and wayfire do). Copy the text and paste it there instead.</source>
-        <translation>اینجا در ویلند در دسترس نیست: این میزکار هیچ صفحه‌کلید مجازی‌ای در اختیار برنامه‌ها نمی‌گذارد (گنوم و کی‌دی‌ای پلاسما نمی‌گذارند؛ sway، labwc، Hyprland و wayfire می‌گذارند). به جای آن، متن را کپی کنید و آنجا بچسبانید.</translation>
+        <translation>در Wayland در دسترس نیست: این میزکار هیچ صفحه‌کلید مجازی‌ای در اختیار برنامه‌ها نمی‌گذارد (GNOME و KDE Plasma نمی‌گذارند؛ sway، labwc، Hyprland و wayfire می‌گذارند). به جای آن، متن را کپی کنید و آنجا بچسبانید.</translation>
     </message>
     <message>
         <source>Not available on Wayland here: this desktop does not let programs give the focus back to another program&apos;s window (sway, labwc, Hyprland and wayfire do). Copy the text and paste it there instead.</source>
-        <translation>اینجا در ویلند در دسترس نیست: این میزکار به برنامه‌ها اجازه نمی‌دهد تمرکز را به پنجرهٔ برنامهٔ دیگری برگردانند (sway، labwc، Hyprland و wayfire اجازه می‌دهند). به جای آن، متن را کپی کنید و آنجا بچسبانید.</translation>
+        <translation>در Wayland در دسترس نیست: این میزکار به برنامه‌ها اجازه نمی‌دهد تمرکز را به پنجرهٔ برنامهٔ دیگری برگردانند (sway، labwc، Hyprland و wayfire اجازه می‌دهند). به جای آن، متن را کپی کنید و آنجا بچسبانید.</translation>
     </message>
     <message>
         <source>Not available on Wayland here: the compositor refused Zarnab a virtual keyboard.</source>
-        <translation>اینجا در ویلند در دسترس نیست: کامپوزیتور به زرنب صفحه‌کلید مجازی نداد.</translation>
+        <translation>در Wayland در دسترس نیست: کامپوزیتور به زرنب صفحه‌کلید مجازی نداد.</translation>
     </message>
     <message>
         <source>Not available on Wayland here: Zarnab could not open a connection of its own to the compositor.</source>
-        <translation>اینجا در ویلند در دسترس نیست: زرنب نتوانست اتصالی از آنِ خود به کامپوزیتور باز کند.</translation>
+        <translation>در Wayland در دسترس نیست: زرنب نتوانست اتصالی از آنِ خود به کامپوزیتور باز کند.</translation>
     </message>
 </context>
 <context>

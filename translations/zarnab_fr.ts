@@ -52,6 +52,61 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Prints the Arabic-script spellings of each Latin word: one line a word, best first, parted by tabs.</source>
+        <translation>Affiche les graphies en écriture arabe de chaque mot latin&#xa0;: une ligne par mot, la meilleure d’abord, séparées par des tabulations.</translation>
+    </message>
+    <message>
+        <source>Prints the completions of each prefix: one line a prefix, parted by spaces.</source>
+        <translation>Affiche les complétions de chaque préfixe&#xa0;: une ligne par préfixe, séparées par des espaces.</translation>
+    </message>
+    <message>
+        <source>Converts standard input typed with the wrong keyboard layout, line by line.</source>
+        <translation>Convertit l’entrée standard tapée avec la mauvaise disposition de clavier, ligne par ligne.</translation>
+    </message>
+    <message>
+        <source>Puts right the letters, half-spaces, spaces and punctuation of the Persian text on standard input.</source>
+        <translation>Corrige les lettres, les antiliants, les espaces et la ponctuation du texte persan lu sur l’entrée standard.</translation>
+    </message>
+    <message>
+        <source>Zarnab, an on-screen keyboard for writing Arabic and Persian. A text tool reads its words or standard input, writes to standard output and opens no window. The window also takes Qt&apos;s own options, such as -platform NAME, -display DISPLAY and -style STYLE.</source>
+        <translation>Zarnab, un clavier visuel pour écrire l’arabe et le persan. Un outil de texte lit ses mots ou l’entrée standard, écrit sur la sortie standard et n’ouvre aucune fenêtre. La fenêtre accepte aussi les options propres à Qt, comme -platform NOM, -display AFFICHAGE et -style STYLE.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Affiche la version.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s words in LANGUAGE (fa, ar, fr or en) instead of the one the environment chooses.</source>
+        <translation>Affiche les mots du programme dans la langue LANGUAGE (fa, ar, fr ou en) au lieu de celle que choisit l’environnement.</translation>
+    </message>
+    <message>
+        <source>Starts with key clicks typing into the window that has the focus.</source>
+        <translation>Démarre en saisissant les clics sur les touches dans la fenêtre active.</translation>
+    </message>
+    <message>
+        <source>The words for --candidates, the prefixes for --complete.</source>
+        <translation>Les mots pour --candidates, les préfixes pour --complete.</translation>
+    </message>
+    <message>
+        <source>%1: one text tool at a time</source>
+        <translation>%1&#xa0;: un seul outil de texte à la fois</translation>
+    </message>
+    <message>
+        <source>%1 reads standard input and takes no words</source>
+        <translation>%1 lit l’entrée standard et ne prend aucun mot</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
     <name>CompletionStrip</name>
     <message>
         <source>Word completions</source>
@@ -78,7 +133,7 @@
     </message>
     <message>
         <source>For left-to-right programs</source>
-        <translation>Pour les programmes écrits de gauche à droite</translation>
+        <translation>Pour les programmes qui n’affichent que de gauche à droite</translation>
     </message>
 </context>
 <context>
@@ -133,11 +188,11 @@
     <name>FieldTools</name>
     <message>
         <source>Composed text</source>
-        <translation>Texte composé</translation>
+        <translation>Texte en cours de saisie</translation>
     </message>
     <message>
         <source>The text being composed; keys add to its end</source>
-        <translation>Le texte en cours de saisie&#xa0;; les touches ajoutent à sa fin</translation>
+        <translation>Le texte en cours de saisie&#xa0;; le texte de chaque touche s’ajoute à la fin</translation>
     </message>
 </context>
 <context>
@@ -232,7 +287,7 @@
     </message>
     <message>
         <source>Appends the phrase, %1</source>
-        <translation>Ajoute la phrase à la fin du texte, %1</translation>
+        <translation>Ajoute l’expression à la fin du texte, %1</translation>
     </message>
     <message>
         <source>Appends %1</source>
@@ -259,7 +314,7 @@
     </message>
     <message>
         <source>In Arabic and Persian mode, each key shows the physical key that types it</source>
-        <translation>En mode arabe et persan, chaque touche affiche la touche physique qui la tape</translation>
+        <translation>En mode arabe et persan, chaque touche affiche la touche physique correspondante</translation>
     </message>
 </context>
 <context>
@@ -316,11 +371,11 @@
     </message>
     <message>
         <source>Loading the dictionaries: the text is converted when they are ready.</source>
-        <translation>Chargement des dictionnaires : le texte sera converti dès qu’ils seront prêts.</translation>
+        <translation>Chargement des dictionnaires&#xa0;: le texte sera converti dès qu’ils seront prêts.</translation>
     </message>
     <message>
         <source>Not converted: the words were changed while the dictionaries loaded.</source>
-        <translation>Non converti : les mots ont été modifiés pendant le chargement des dictionnaires.</translation>
+        <translation>Non converti&#xa0;: les mots ont été modifiés pendant le chargement des dictionnaires.</translation>
     </message>
 </context>
 <context>
@@ -334,8 +389,8 @@
         <translation>Vérification de la sortie vocale…</translation>
     </message>
     <message>
-        <source>Read the selection, or the whole text, aloud (Ctrl+L)</source>
-        <translation>Lire à voix haute la sélection, ou tout le texte (Ctrl+L)</translation>
+        <source>Read the selection, or the whole text, aloud (%1)</source>
+        <translation>Lire à voix haute la sélection, ou tout le texte (%1)</translation>
     </message>
     <message>
         <source>Stop listening</source>
@@ -368,8 +423,8 @@
         <translation>Fermer l’avis</translation>
     </message>
     <message>
-        <source>Close (Esc)</source>
-        <translation>Fermer (Échap)</translation>
+        <source>Close (%1)</source>
+        <translation>Fermer (%1)</translation>
     </message>
 </context>
 <context>
@@ -383,8 +438,8 @@
         <translation>Rien n’a été tapé&#xa0;: cliquez d’abord dans la fenêtre de l’autre programme.</translation>
     </message>
     <message>
-        <source>Nothing typed: release Shift, Ctrl, Alt and the other modifier keys first.</source>
-        <translation>Rien n’a été tapé&#xa0;: relâchez d’abord Maj, Ctrl, Alt et les autres touches de modification.</translation>
+        <source>Nothing typed: release %1, %2, %3 and the other modifier keys first.</source>
+        <translation>Rien n’a été tapé&#xa0;: relâchez d’abord %1, %2, %3 et les autres touches de modification.</translation>
     </message>
     <message>
         <source>Nothing typed: the character could not be sent.</source>
@@ -400,15 +455,15 @@
     </message>
     <message>
         <source>Key clicks type into the window that has the focus</source>
-        <translation>Les clics sur les touches tapent dans la fenêtre active</translation>
+        <translation>Un clic sur une touche saisit son caractère dans la fenêtre active</translation>
     </message>
     <message>
         <source>Paste into the previous window</source>
         <translation>Coller dans la fenêtre précédente</translation>
     </message>
     <message>
-        <source>For terminals and other programs that paste with Shift+Insert</source>
-        <translation>Pour les terminaux et les autres programmes qui collent avec Maj+Inser</translation>
+        <source>For terminals and other programs that paste with %1</source>
+        <translation>Pour les terminaux et les autres programmes qui collent avec %1</translation>
     </message>
     <message>
         <source>Type into others</source>
@@ -416,15 +471,15 @@
     </message>
     <message>
         <source>Paste there</source>
-        <translation>Coller là-bas</translation>
+        <translation>Coller dans l’autre fenêtre</translation>
     </message>
     <message>
-        <source>Paste into the previous window (Ctrl+Enter)</source>
-        <translation>Coller dans la fenêtre précédente (Ctrl+Entrée)</translation>
+        <source>Paste into the previous window (%1)</source>
+        <translation>Coller dans la fenêtre précédente (%1)</translation>
     </message>
     <message>
-        <source>Paste into the previous window with Shift+&amp;Insert</source>
-        <translation>Coller dans la fenêtre précédente avec Maj+&amp;Inser</translation>
+        <source>Paste &amp;into the previous window with %1</source>
+        <translation>Coller &amp;dans la fenêtre précédente avec %1</translation>
     </message>
 </context>
 <context>
@@ -451,7 +506,7 @@
     </message>
     <message>
         <source>Arabic-Indic and ASCII digits in Persian text as Persian digits</source>
-        <translation>chiffres arabes-indiens et ASCII du texte persan en chiffres persans</translation>
+        <translation>chiffres indo-arabes orientaux et ASCII du texte persan en chiffres persans</translation>
     </message>
 </context>
 <context>
@@ -533,7 +588,7 @@
     </message>
     <message>
         <source>%1 is not UTF-8 text. It may be in the older Arabic Windows encoding (Windows-1256). Open it as Windows-1256?</source>
-        <translation>%1 n’est pas un texte UTF-8. Il est peut-être dans l’ancien codage arabe de Windows (Windows-1256). L’ouvrir en Windows-1256&#xa0;?</translation>
+        <translation>%1 n’est pas un texte UTF-8. Il est peut-être dans l’ancien encodage arabe de Windows (Windows-1256). L’ouvrir en Windows-1256&#xa0;?</translation>
     </message>
     <message>
         <source>Open as Windows-1256</source>
@@ -553,7 +608,7 @@
     </message>
     <message>
         <source>%1 looks like a binary file (a program, a picture, an archive...), not text. Opening it would fill the field with unreadable characters. Open it anyway?</source>
-        <translation>%1 semble être un fichier binaire (un programme, une image, une archive...), pas du texte. L’ouvrir remplirait le champ de caractères illisibles. L’ouvrir quand même ?</translation>
+        <translation>%1 semble être un fichier binaire (un programme, une image, une archive…), pas du texte. L’ouvrir remplirait le champ de caractères illisibles. L’ouvrir quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Open anyway</source>
@@ -591,15 +646,15 @@
     <name>SetAsideNotes</name>
     <message>
         <source>%1 was damaged (%2). A copy of it was kept as %3; what could be read of it is used.</source>
-        <translation>%1 était endommagé (%2). Une copie en a été gardée sous %3 ; ce qui a pu en être lu est utilisé.</translation>
+        <translation>%1 était endommagé (%2). Une copie en a été gardée sous %3&#xa0;; ce qui a pu en être lu est utilisé.</translation>
     </message>
     <message>
         <source>%1 is damaged (%2) and could not be set aside; it is not used.</source>
-        <translation>%1 est endommagé (%2) et n’a pas pu être mis de côté ; il n’est pas utilisé.</translation>
+        <translation>%1 est endommagé (%2) et n’a pas pu être mis de côté&#xa0;; il n’est pas utilisé.</translation>
     </message>
     <message>
         <source>%1 was damaged (%2). It was kept aside as %3 and a new one is started.</source>
-        <translation>%1 était endommagé (%2). Il a été mis de côté sous %3 et un nouveau est commencé.</translation>
+        <translation>%1 était endommagé (%2). Il a été mis de côté sous %3 et un nouveau fichier est créé.</translation>
     </message>
 </context>
 <context>
@@ -621,7 +676,7 @@
     </message>
     <message>
         <source>Zarnab will open at %1 the next time it starts.</source>
-        <translation>Zarnab s’ouvrira à %1 au prochain démarrage.</translation>
+        <translation>Zarnab s’ouvrira en taille %1 au prochain démarrage.</translation>
     </message>
 </context>
 <context>
@@ -696,15 +751,15 @@
     </message>
     <message>
         <source>Not available on Wayland here: Zarnab was built without Wayland&apos;s client library. Copy the text and paste it there instead.</source>
-        <translation>Indisponible ici sous Wayland&#xa0;: Zarnab a été compilé sans la bibliothèque cliente de Wayland. Copiez plutôt le texte et collez-le là-bas.</translation>
+        <translation>Indisponible ici sous Wayland&#xa0;: Zarnab a été compilé sans la bibliothèque cliente de Wayland. Copiez plutôt le texte et collez-le dans l’autre programme.</translation>
     </message>
     <message>
         <source>Not available on Wayland here: this desktop offers programs no virtual keyboard (GNOME and KDE Plasma do not; sway, labwc, Hyprland and wayfire do). Copy the text and paste it there instead.</source>
-        <translation>Indisponible ici sous Wayland&#xa0;: ce bureau n’offre aux programmes aucun clavier virtuel (GNOME et KDE Plasma non&#xa0;; sway, labwc, Hyprland et wayfire oui). Copiez plutôt le texte et collez-le là-bas.</translation>
+        <translation>Indisponible ici sous Wayland&#xa0;: ce bureau n’offre aux programmes aucun clavier virtuel (GNOME et KDE Plasma non&#xa0;; sway, labwc, Hyprland et wayfire oui). Copiez plutôt le texte et collez-le dans l’autre programme.</translation>
     </message>
     <message>
         <source>Not available on Wayland here: this desktop does not let programs give the focus back to another program&apos;s window (sway, labwc, Hyprland and wayfire do). Copy the text and paste it there instead.</source>
-        <translation>Indisponible ici sous Wayland&#xa0;: ce bureau ne permet pas aux programmes de rendre le focus à la fenêtre d’un autre programme (sway, labwc, Hyprland et wayfire le permettent). Copiez plutôt le texte et collez-le là-bas.</translation>
+        <translation>Indisponible ici sous Wayland&#xa0;: ce bureau ne permet pas aux programmes de rendre le focus à la fenêtre d’un autre programme (sway, labwc, Hyprland et wayfire le permettent). Copiez plutôt le texte et collez-le dans l’autre programme.</translation>
     </message>
     <message>
         <source>Not available on Wayland here: the compositor refused Zarnab a virtual keyboard.</source>
@@ -754,7 +809,7 @@
     <name>TfrmMain</name>
     <message>
         <source>Zarnab did not end normally last time. Your text was kept: it is first in Recent texts (right-click the field).</source>
-        <translation>Zarnab ne s’est pas terminé normalement la dernière fois. Votre texte a été gardé : il est le premier des Textes récents (clic droit dans le champ).</translation>
+        <translation>Zarnab ne s’est pas terminé normalement la dernière fois. Votre texte a été gardé&#xa0;: il est le premier des Textes récents (clic droit dans le champ).</translation>
     </message>
 </context>
 <context>

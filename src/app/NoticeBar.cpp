@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QShortcut>
 #include <QStyle>
@@ -32,7 +33,7 @@ NoticeBar::NoticeBar(QWidget *parent)
     m_close->setAutoRaise(true);
     m_close->setFocusPolicy(Qt::TabFocus);
     m_close->setAccessibleName(tr("Close the notice"));
-    m_close->setToolTip(tr("Close (Esc)"));
+    m_close->setToolTip(tr("Close (%1)").arg(QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText)));
     connect(m_close, &QToolButton::clicked, this, &NoticeBar::dismiss);
 
     // Escape closes it from the field; a word being spelled claims Escape first.

@@ -5,6 +5,7 @@
 
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QShortcut>
@@ -24,7 +25,8 @@ struct SizeState {
 
 QString sizeLabel(int percent)
 {
-    return QCoreApplication::translate("SizeChoice", "%1 %").arg(percent);
+    // In the language's own digits, as the plural texts give their numbers.
+    return QCoreApplication::translate("SizeChoice", "%1 %").arg(QLocale().toString(percent));
 }
 
 void choose(const std::shared_ptr<SizeState> &state, int percent)

@@ -1,24 +1,20 @@
 #include "TextTools.h"
 
 #include "ArabicScript.h"
+#include "CommandLine.h"
 #include "DictionaryService.h"
 #include "LayoutFix.h"
 #include "PersianFixer.h"
 #include "Transliterator.h"
-#include "UiLanguage.h"
 #include "WordCompleter.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLocale>
 #include <QStringDecoder>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
-
-const char *const tools[] = {"--candidates", "--complete", "--fix-layout", "--fix-persian"};
 
 constexpr int completions = WordCompleter::kShown; // as many as the window's strip shows
 
@@ -61,50 +57,31 @@ bool needDictionary(DictionaryService &service, Language language)
 
 namespace TextTools {
 
-bool wanted(int argc, char **argv)
+int run(const CommandLine &line)
 {
-    for (const char *tool : tools) {
-        if (argc > 1 && std::strcmp(argv[1], tool) == 0)
-            return true;
-    }
-    return false;
-}
-
-int run(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    // Messages in the user's language, as the window's words are.
-    UiLanguage::install(&app, UiLanguage::choose({}, QLocale::system().uiLanguages()).language);
-    QCoreApplication::setApplicationName(QStringLiteral("Zarnab"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Zarnab"));
-    const QStringList args = QCoreApplication::arguments();
-    const QString tool = args.value(1);
+    const QString tool = line.tool();
     DictionaryService service;
     // A dictionary folder for tests and unusual installs.
     const QString dictionaries = qEnvironmentVariable("ZARNAB_DICTIONARY_PATH");
     if (!dictionaries.isEmpty())
         service.setSearchPath(dictionaries.split(u':'));
 
-    if (tool == u"--candidates" || tool == u"--complete") {
-        const bool candidates = tool == u"--candidates";
-        if (args.size() < 4)
+    if (tool == u"candidates" || tool == u"complete") {
+        const bool candidates = tool == u"candidates";
+        const QStringList words = line.words();
+        if (words.isEmpty())
             return fail(candidates ? QCoreApplication::translate("TextTools", "usage: zarnab --candidates fa|ar WORD...")
                                    : QCoreApplication::translate("TextTools", "usage: zarnab --complete fa|ar PREFIX..."));
         Language language;
-        if (args[2] == u"fa")
+        if (line.toolLanguage() == u"fa")
             language = Language::Persian;
-        else if (args[2] == u"ar")
+        else if (line.toolLanguage() == u"ar")
             language = Language::Arabic;
         else
-            return fail(QCoreApplication::translate("TextTools", "unknown language code \"%1\": use fa or ar").arg(args[2]));
-        // Arguments are decoded by the locale; the raw bytes must be UTF-8 all the same.
-        QStringList words;
-        for (int i = 3; i < argc; ++i) {
-            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            words.append(utf8(QByteArray(argv[i])));
-            if (utf8.hasError())
-                return fail(QCoreApplication::translate("TextTools", "the word is not valid UTF-8"));
-        }
+            return fail(QCoreApplication::translate("TextTools", "unknown language code \"%1\": use fa or ar")
+                            .arg(line.toolLanguage()));
+        if (line.wordNotUtf8())
+            return fail(QCoreApplication::translate("TextTools", "the word is not valid UTF-8"));
         if (!needDictionary(service, language))
             return 2;
         // One line a word. A candidate may hold a space (في البيت), so candidates
@@ -132,7 +109,7 @@ int run(int argc, char **argv)
     if (!readInput(&text))
         return fail(QCoreApplication::translate("TextTools", "standard input is not valid UTF-8"));
 
-    if (tool == u"--fix-persian") {
+    if (tool == u"fix-persian") {
         if (!needDictionary(service, Language::Persian))
             return 2;
         const auto persian = service.use(Language::Persian);

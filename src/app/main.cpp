@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "BuildSettings.h"
+#include "CommandLine.h"
 #include "EndSignals.h"
 #include "KeyboardPanel.h"
 #include "OtherTyping.h"
@@ -22,12 +23,46 @@
 #include <optional>
 #include <vector>
 
+namespace {
+
+void print(std::FILE *to, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to);
+}
+
+// --help, --version, a text tool or a mistake: answered on a QCoreApplication,
+// with no display.
+int answerWithoutWindow(int argc, char **argv, const QString &language)
+{
+    QCoreApplication app(argc, argv);
+    UiLanguage::install(&app, language);
+    QCoreApplication::setApplicationName(QStringLiteral("Zarnab"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(BuildSettings::version));
+    QCoreApplication::setOrganizationName(QStringLiteral("Zarnab"));
+    // Read again, now in the user's language.
+    const CommandLine line(argc, argv);
+    switch (line.ask()) {
+    case CommandLine::Ask::Help:
+        print(stdout, line.helpText());
+        return 0;
+    case CommandLine::Ask::Version:
+        print(stdout, QStringLiteral("zarnab %1\n").arg(QCoreApplication::applicationVersion()));
+        return 0;
+    case CommandLine::Ask::Tool:
+        return TextTools::run(line);
+    case CommandLine::Ask::Mistake:
+    case CommandLine::Ask::Window:
+        break;
+    }
+    print(stderr, QStringLiteral("zarnab: %1\n").arg(line.mistake()));
+    return 2;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    // The text tools need no display, so no QApplication is made for them.
-    if (TextTools::wanted(argc, argv))
-        return TextTools::run(argc, argv);
-
     // Qt takes its own options out of argv; a second application object
     // needs them again.
     const std::vector<QByteArray> arguments(argv, argv + argc);
@@ -41,6 +76,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "zarnab: %s\n", qPrintable(language.error));
         return 2;
     }
+    // Read before any window: only the window itself needs a display.
+    const CommandLine line(argc, argv);
+    if (line.ask() != CommandLine::Ask::Window)
+        return answerWithoutWindow(argc, argv, language.language);
 
     // The size the user chose is Qt's scale factor, read when the application
     // object is made.
@@ -90,7 +129,7 @@ int main(int argc, char *argv[])
     // Typing into other programs: remembered, or asked for on the command line.
     auto *others = new OtherTyping(&frmMain, frmMain.compositionArea(), frmMain.findChild<KeyboardPanel *>(),
                                    &settings, OtherTyping::platformSender());
-    if (QCoreApplication::arguments().contains(QStringLiteral("--type-into-others")) && !others->setOn(true, false)) {
+    if (line.typeIntoOthers() && !others->setOn(true, false)) {
         std::fprintf(stderr, "%s\n",
                      qPrintable(QCoreApplication::translate("main", "Cannot type into other windows: %1")
                                     .arg(others->unavailableReason())));

@@ -27,6 +27,20 @@ QString unknownMessage(const QString &asked)
         .arg(asked, UiLanguage::available().join(QStringLiteral(", ")));
 }
 
+// Qt's own words in a language written in Arabic script, without the
+// accelerator marks that would split joined letters.
+class JoinKeepingMnemonics : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char *context, const char *source, const char *disambiguation, int n) const override
+    {
+        const QString text = QTranslator::translate(context, source, disambiguation, n);
+        // Empty means "not here": the next translator is asked.
+        return text.isEmpty() ? text : UiLanguage::withoutJoinBreakingMnemonics(text);
+    }
+};
+
 } // namespace
 
 namespace UiLanguage {
@@ -74,7 +88,8 @@ bool install(QCoreApplication *app, const QString &language)
     QCoreApplication::installTranslator(own);
     // Qt's words in its standard context menu and dialogs; Debian ships them
     // apart (qt6-translations-l10n), so they may be missing.
-    auto *qt = new QTranslator(app);
+    const bool arabicScript = QLocale(language).script() == QLocale::ArabicScript;
+    auto *qt = arabicScript ? new JoinKeepingMnemonics(app) : new QTranslator(app);
     if (qt->load(QStringLiteral("qtbase_%1").arg(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     else
@@ -88,6 +103,49 @@ bool install(QCoreApplication *app, const QString &language)
     if (qobject_cast<QGuiApplication *>(app))
         QGuiApplication::setLayoutDirection(locale.textDirection());
     return true;
+}
+
+QString withoutJoinBreakingMnemonics(const QString &text)
+{
+    const auto joinsNext = [](QChar c) {
+        const QChar::JoiningType t = c.joiningType();
+        return t == QChar::Joining_Dual || t == QChar::Joining_Left || t == QChar::Joining_Causing;
+    };
+    const auto joinsPrevious = [](QChar c) {
+        const QChar::JoiningType t = c.joiningType();
+        return t == QChar::Joining_Dual || t == QChar::Joining_Right || t == QChar::Joining_Causing;
+    };
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) {
+            if (text[i + 1] == u'&') {
+                out += QStringLiteral("&&");
+                ++i;
+                continue;
+            }
+            // An entity of a rich text ("&amp;", "&#1604;") is no mark.
+            static const QRegularExpression entity(QStringLiteral("&(#[0-9]+|#x[0-9A-Fa-f]+|[A-Za-z]+);"));
+            const QRegularExpressionMatch e =
+                entity.match(text, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+            if (e.hasMatch()) {
+                out += e.captured(0);
+                i += e.capturedLength() - 1;
+                continue;
+            }
+            const QChar marked = text[i + 1];
+            const QChar before = i > 0 ? text[i - 1] : QChar();
+            // The letter after the marked one, past its vowel marks.
+            qsizetype n = i + 2;
+            while (n < text.size() && text[n].isMark())
+                ++n;
+            const bool inWord = before.isLetterOrNumber() || before.isMark() || marked.isMark();
+            if (inWord || (joinsNext(marked) && n < text.size() && joinsPrevious(text[n])))
+                continue;
+        }
+        out += text[i];
+    }
+    return out;
 }
 
 } // namespace UiLanguage

@@ -29,4 +29,11 @@ Choice choose(const QStringList &arguments, const QStringList &uiLanguages);
 // missing (the words then stay English).
 bool install(QCoreApplication *app, const QString &language);
 
+// `text` without the menu accelerator marks ('&') that would break the
+// joining of Arabic-script letters: Qt draws the marked letter apart from its
+// neighbours to underline it. A mark stays only before a word's first letter
+// when that letter does not join the next one (ا, د, ر, و, a Latin letter);
+// a literal "&&" stays.
+QString withoutJoinBreakingMnemonics(const QString &text);
+
 } // namespace UiLanguage

@@ -5,6 +5,7 @@
 #include "KeyTable.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <array>
 
@@ -105,7 +106,7 @@ KeyText textKeyText(const KeyRow &row)
 {
     const QString text = row.appendText();
     const QStringList labels = codePointLabels(text);
-    QString description = QCoreApplication::translate("KeyDescription", "Appends %1").arg(labels.join(QStringLiteral(", ")));
+    QString description = QCoreApplication::translate("KeyDescription", "Appends %1").arg(QLocale().createSeparatedList(labels));
     QString toolTip = bigFace(faceOf(row)) + plainLines(labels);
     // A one-character face is named; a word (the space bar's) is given as it is.
     if (faceNeedsMention(row)) {

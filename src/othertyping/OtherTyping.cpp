@@ -19,6 +19,15 @@
 
 namespace {
 
+constexpr QKeyCombination kPasteKeys = Qt::CTRL | Qt::Key_Return;
+
+// A modifier's name as Qt writes it in menus, in Qt's translation. Passed
+// through a variable so that lupdate leaves it to Qt's own catalogue.
+QString modifierName(const char *name)
+{
+    return QCoreApplication::translate("QShortcut", name);
+}
+
 bool isOwnWindow(quintptr window)
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -61,7 +70,7 @@ OtherTyping::OtherTyping(QWidget *window, CompositionArea *field, KeyboardPanel 
         if (!sent)
             tell(tr("Could not paste: the previous window did not take the focus."));
     });
-    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+    for (const QKeySequence &keys : {QKeySequence(kPasteKeys), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
         auto *shortcut = new QShortcut(keys, window);
         connect(shortcut, &QShortcut::activated, this, [this] { pasteIntoPrevious(); });
     }
@@ -139,7 +148,8 @@ bool OtherTyping::deliver(int edit, const QString &text)
         tell(tr("Nothing typed: click into the other program's window first."));
         break;
     case TextSender::Result::ModifierHeld:
-        tell(tr("Nothing typed: release Shift, Ctrl, Alt and the other modifier keys first."));
+        tell(tr("Nothing typed: release %1, %2, %3 and the other modifier keys first.")
+                 .arg(modifierName("Shift"), modifierName("Ctrl"), modifierName("Alt")));
         break;
     case TextSender::Result::Failed:
         tell(tr("Nothing typed: the character could not be sent."));
@@ -188,15 +198,17 @@ void OtherTyping::addMenuEntries(QMenu *menu)
     const bool empty = m_field->document()->isEmpty();
     QAction *paste = menu->addAction(tr("Paste into the previous window"));
     paste->setObjectName(QStringLiteral("pasteIntoPrevious"));
-    paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    paste->setShortcut(QKeySequence(kPasteKeys));
     paste->setEnabled(why.isEmpty() && !empty);
     paste->setToolTip(why);
     connect(paste, &QAction::triggered, this, [this] { pasteIntoPrevious(TextSender::PasteKeys::CtrlV); });
 
-    QAction *shiftInsert = menu->addAction(tr("Paste into the previous window with Shift+&Insert"));
+    const QString shiftInsertKeys = QKeySequence(Qt::SHIFT | Qt::Key_Insert).toString(QKeySequence::NativeText);
+    QAction *shiftInsert = menu->addAction(tr("Paste &into the previous window with %1").arg(shiftInsertKeys));
     shiftInsert->setObjectName(QStringLiteral("pasteIntoPreviousShiftInsert"));
     shiftInsert->setEnabled(why.isEmpty() && !empty);
-    shiftInsert->setToolTip(why.isEmpty() ? tr("For terminals and other programs that paste with Shift+Insert") : why);
+    shiftInsert->setToolTip(why.isEmpty() ? tr("For terminals and other programs that paste with %1").arg(shiftInsertKeys)
+                                          : why);
     connect(shiftInsert, &QAction::triggered, this,
             [this] { pasteIntoPrevious(TextSender::PasteKeys::ShiftInsert); });
 }
@@ -244,6 +256,7 @@ void OtherTyping::updateButtons()
     if (m_pasteButton) {
         const QString pasteWhy = m_sender->pasteUnavailable();
         m_pasteButton->setEnabled(pasteWhy.isEmpty());
-        m_pasteButton->setToolTip(pasteWhy.isEmpty() ? tr("Paste into the previous window (Ctrl+Enter)") : pasteWhy);
+        const QString keys = QKeySequence(kPasteKeys).toString(QKeySequence::NativeText);
+        m_pasteButton->setToolTip(pasteWhy.isEmpty() ? tr("Paste into the previous window (%1)").arg(keys) : pasteWhy);
     }
 }

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -205,7 +206,7 @@ void RememberTools::openFile(const QString &path)
             m_window, tr("Open a large file"),
             tr("%1 is %2 MB. Opening it may take a while. Open it anyway?")
                 .arg(info.fileName())
-                .arg(info.size() / (1024 * 1024)));
+                .arg(QLocale().toString(info.size() / (1024 * 1024))));
         if (answer != QMessageBox::Yes)
             return;
     }

@@ -79,7 +79,8 @@ void ListenTool::setProblem(const QString &problem)
     m_known = true;
     m_usable = problem.isEmpty();
     m_action->setEnabled(m_usable);
-    m_action->setToolTip(m_usable ? tr("Read the selection, or the whole text, aloud (Ctrl+L)") : problem);
+    const QString keys = m_action->shortcut().toString(QKeySequence::NativeText);
+    m_action->setToolTip(m_usable ? tr("Read the selection, or the whole text, aloud (%1)").arg(keys) : problem);
 }
 
 void ListenTool::addEntry(QMenu *menu)

@@ -3,6 +3,16 @@
 #include "CompositionArea.h"
 #include "StripHost.h"
 
+#include <QKeySequence>
+
+namespace {
+// The switch key as menus name it, in the user's language.
+QString switchKeys()
+{
+    return QKeySequence(TypingModes::kSwitchShortcut).toString(QKeySequence::NativeText);
+}
+} // namespace
+
 ModeStrip::ModeStrip(CompositionArea *field)
     : QObject(field), m_host(StripHost::of(field))
 {
@@ -39,7 +49,7 @@ void ModeStrip::refresh()
     if (!m_host)
         return;
     const QString description = tr("Typing on the physical keyboard: %1 switches")
-                                    .arg(TypingModes::switchShortcutText());
+                                    .arg(switchKeys());
     QList<StripItem> items;
     for (const TypingModeRow &row : TypingModes::rows()) {
         const StripLook look = row.mode == m_mode             ? StripLook::Lit
@@ -62,7 +72,7 @@ QString ModeStrip::label(const TypingModeRow &row) const
 
 QString ModeStrip::hint() const
 {
-    const QString hint = tr("Typing (%1):").arg(TypingModes::switchShortcutText());
+    const QString hint = tr("Typing (%1):").arg(switchKeys());
     // The row runs left to right; a Persian or Arabic hint still reads right
     // to left, its colon at its end.
     if (hint.isRightToLeft())

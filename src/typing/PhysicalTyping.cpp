@@ -7,6 +7,7 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 
 namespace {
@@ -199,6 +200,7 @@ void PhysicalTyping::addMenuEntries(QMenu *menu)
         connect(action, &QAction::triggered, this, [this, mode] { setMode(mode); });
     }
     sub->addSeparator();
-    QAction *next = sub->addAction(tr("Next\t%1").arg(TypingModes::switchShortcutText()));
+    const QString keys = QKeySequence(TypingModes::kSwitchShortcut).toString(QKeySequence::NativeText);
+    QAction *next = sub->addAction(tr("Next\t%1").arg(keys));
     connect(next, &QAction::triggered, this, &PhysicalTyping::switchToNext);
 }

@@ -47,9 +47,4 @@ QString nativeAside(const TypingModeRow &row)
     return QString::fromUtf16(row.native);
 }
 
-QString switchShortcutText()
-{
-    return QStringLiteral("Ctrl+Shift+Space");
-}
-
 } // namespace TypingModes

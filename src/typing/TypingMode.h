@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyCombination>
 #include <QString>
 #include <QStringList>
 
@@ -30,8 +31,8 @@ QString shownName(const TypingModeRow &row);
 // The name in its own script, to show beside shownName(); empty when there is
 // none or the shown name is already in Arabic script.
 QString nativeAside(const TypingModeRow &row);
-// The key sequence that cycles the modes, as the menu and the README show it.
-QString switchShortcutText();
+// The keys that cycle the modes.
+constexpr QKeyCombination kSwitchShortcut(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Space);
 
 // The mode after `current` in switching order, skipping those `usable` rejects.
 template <typename Usable>

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringView>
@@ -21,7 +22,7 @@ Read read(const QString &path, qint64 maxSize)
         return r;
     r.status = Read::Failed;
     if (file.size() > maxSize) {
-        r.error = QCoreApplication::translate("UserFile", "larger than %1 MB").arg(maxSize / (1024 * 1024));
+        r.error = QCoreApplication::translate("UserFile", "larger than %1 MB").arg(QLocale().toString(maxSize / (1024 * 1024)));
         return r;
     }
     if (!file.open(QIODevice::ReadOnly)) {

@@ -1,8 +1,11 @@
 #!/bin/bash
-# The text tools on the command line, with no display at all.
+# The text tools and the program's options on the command line, with no
+# display at all.
+# text_tools.sh PROGRAM MANUAL_PAGE
 set -u
-unset DISPLAY WAYLAND_DISPLAY
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 bin=$1
+manual=$2
 fails=0
 check() { # name expected actual
     if [ "$2" == "$3" ]; then echo "ok   $1"; else echo "FAIL $1: expected [$2] got [$3]"; fails=$((fails + 1)); fi
@@ -47,6 +50,27 @@ expect_2() { # name command...
     check "$name prints nothing" "" "$out"
     rm -f "$err"
 }
+# --help and --version answer on standard output and end well.
+help=$("$bin" --help); st=$?
+check "help exit" 0 "$st"
+options=$(grep -E '^ +(-[a-zA-Z], )?--' <<<"$help" | grep -oE -- '--[a-z][a-z-]*' | sort -u)
+for want in --help --version --lang --type-into-others --candidates --complete --fix-layout --fix-persian; do
+    check "help lists $want" 1 "$(grep -cx -- "$want" <<<"$options")"
+done
+# The manual page tells of the same options as --help, no more, no fewer.
+in_manual=$(sed 's/\\-/-/g' "$manual" | grep -oE -- '--[a-z][a-z-]*' | sort -u)
+check "manual page options are those of --help" "$options" "$in_manual"
+out=$("$bin" --version); st=$?
+check "version exit" 0 "$st"
+check "version says one line" 1 "$(wc -l <<<"$out")"
+check "version gives a number" 1 "$(grep -cE '^zarnab [0-9]+\.[0-9]+' <<<"$out")"
+
+expect_2 "unknown option" "$bin" --no-such-option
+expect_2 "unknown option with a tool" "$bin" --candidates fa --no-such-option salam
+expect_2 "stray argument" "$bin" salam
+expect_2 "two tools at once" "$bin" --candidates fa --complete fa salam
+expect_2 "candidates without a language" "$bin" --candidates
+expect_2 "fix-persian takes no words" "$bin" --fix-persian salam
 expect_2 "bad language" "$bin" --candidates xx salam
 expect_2 "word not UTF-8" "$bin" --candidates fa salam $'sa\xff'
 expect_2 "complete without a prefix" "$bin" --complete fa
