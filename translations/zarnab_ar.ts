@@ -46,6 +46,10 @@
         <source>Spellings of the word being typed</source>
         <translation>الصيغ الإملائية المقترحة للكلمة الجاري كتابتها</translation>
     </message>
+    <message>
+        <source>Writes this spelling (%1)</source>
+        <translation>يكتب هذا الإملاء (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -101,10 +105,6 @@
         <source>unexpected argument &quot;%1&quot;</source>
         <translation>وسيط غير متوقع «%1»</translation>
     </message>
-    <message>
-        <source>Writes this spelling (Alt+%1)</source>
-        <translation>يكتب هذا الإملاء (Alt+%1)</translation>
-    </message>
 </context>
 <context>
     <name>CompletionStrip</name>
@@ -117,8 +117,8 @@
         <translation>إظهار اقتراحات إكمال الكلمات</translation>
     </message>
     <message>
-        <source>Completes the word (Alt+%1)</source>
-        <translation>يُكمل الكلمة (Alt+%1)</translation>
+        <source>Completes the word (%1)</source>
+        <translation>يُكمل الكلمة (%1)</translation>
     </message>
 </context>
 <context>

@@ -47,8 +47,8 @@
         <translation>Spellings of the word being typed</translation>
     </message>
     <message>
-        <source>Writes this spelling (Alt+%1)</source>
-        <translation>Writes this spelling (Alt+%1)</translation>
+        <source>Writes this spelling (%1)</source>
+        <translation>Writes this spelling (%1)</translation>
     </message>
 </context>
 <context>
@@ -117,8 +117,8 @@
         <translation>Show word completions</translation>
     </message>
     <message>
-        <source>Completes the word (Alt+%1)</source>
-        <translation>Completes the word (Alt+%1)</translation>
+        <source>Completes the word (%1)</source>
+        <translation>Completes the word (%1)</translation>
     </message>
 </context>
 <context>

@@ -47,8 +47,8 @@
         <translation>نگارش‌های ممکن واژهٔ در حال تایپ</translation>
     </message>
     <message>
-        <source>Writes this spelling (Alt+%1)</source>
-        <translation>این نگارش را می‌نویسد (Alt+%1)</translation>
+        <source>Writes this spelling (%1)</source>
+        <translation>این نگارش را می‌نویسد (%1)</translation>
     </message>
 </context>
 <context>
@@ -117,8 +117,8 @@
         <translation>نمایش پیشنهادهای تکمیل واژه</translation>
     </message>
     <message>
-        <source>Completes the word (Alt+%1)</source>
-        <translation>واژه را کامل می‌کند (Alt+%1)</translation>
+        <source>Completes the word (%1)</source>
+        <translation>واژه را کامل می‌کند (%1)</translation>
     </message>
 </context>
 <context>

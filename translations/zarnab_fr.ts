@@ -47,8 +47,8 @@
         <translation>Graphies possibles du mot en cours de saisie</translation>
     </message>
     <message>
-        <source>Writes this spelling (Alt+%1)</source>
-        <translation>Écrit cette graphie (Alt+%1)</translation>
+        <source>Writes this spelling (%1)</source>
+        <translation>Écrit cette graphie (%1)</translation>
     </message>
 </context>
 <context>
@@ -117,8 +117,8 @@
         <translation>Afficher les suggestions de complétion</translation>
     </message>
     <message>
-        <source>Completes the word (Alt+%1)</source>
-        <translation>Complète le mot (Alt+%1)</translation>
+        <source>Completes the word (%1)</source>
+        <translation>Complète le mot (%1)</translation>
     </message>
 </context>
 <context>

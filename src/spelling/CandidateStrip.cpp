@@ -25,7 +25,7 @@ void CandidateStrip::setCandidates(const QStringList &candidates)
     QList<StripItem> items;
     for (qsizetype i = 0; i < m_candidates.size(); ++i) {
         // Space and Enter take the first.
-        items.append({m_candidates[i], tr("Writes this spelling (Alt+%1)").arg(i + 1),
+        items.append({m_candidates[i], tr("Writes this spelling (%1)").arg(StripHost::numberKey(i + 1)),
                       i == 0 ? StripLook::First : StripLook::Plain});
     }
     m_host->setItems(StripHost::Candidates, items);

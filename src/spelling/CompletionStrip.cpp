@@ -63,7 +63,7 @@ void CompletionStrip::refresh()
         return;
     QList<StripItem> items;
     for (qsizetype i = 0; i < m_completions.size(); ++i)
-        items.append({m_completions[i].word, tr("Completes the word (Alt+%1)").arg(i + 1), StripLook::Plain});
+        items.append({m_completions[i].word, tr("Completes the word (%1)").arg(StripHost::numberKey(i + 1)), StripLook::Plain});
     m_host->setItems(StripHost::Completions, items);
 }
 

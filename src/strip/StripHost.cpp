@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -32,6 +33,11 @@ constexpr LayerStyle kStyles[StripHost::kLayers] = {
 };
 
 } // namespace
+
+QString StripHost::numberKey(int number)
+{
+    return QKeySequence(Qt::AltModifier | Qt::Key(Qt::Key_0 + number)).toString(QKeySequence::NativeText);
+}
 
 StripHost *StripHost::of(CompositionArea *field)
 {

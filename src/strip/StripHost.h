@@ -36,6 +36,8 @@ public:
 
     // The row of `field`, made on first request.
     static StripHost *of(CompositionArea *field);
+    // The key that chooses item `number` (1 to 9), as menus name it: "Alt+1".
+    static QString numberKey(int number);
     ~StripHost() override;
 
     // What a layer is called for screen readers, and what a choice of it does
