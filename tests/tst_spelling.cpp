@@ -378,6 +378,14 @@ void TestSpelling::completionStripHidesAndSwitchesOff()
     QCOMPARE(strip.host()->geometry().bottom(), m_field->contentsRect().bottom());
     QCOMPARE(strip.host()->height(), StripHost::kHeight);
 
+    // A selection hides it. Taking the selection away with the caret where
+    // it was (select all, then End) shows it again: the caret never moved.
+    m_field->selectAll();
+    strip.refresh(); // as when a dictionary becomes ready under a selection
+    QVERIFY(!strip.isShown());
+    m_field->moveCursor(QTextCursor::End);
+    QVERIFY(strip.isShown());
+
     strip.setEnabled(false);
     QVERIFY(!strip.isShown());
     m_field->AddLetter(u"ب"_qs);

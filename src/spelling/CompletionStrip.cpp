@@ -18,6 +18,8 @@ CompletionStrip::CompletionStrip(CompositionArea *field, DictionaryService *serv
     setObjectName(QStringLiteral("CompletionStrip"));
     m_host->setUp(StripHost::Completions, tr("Word completions"), [this](int index) { choose(index); });
     connect(field, &QPlainTextEdit::cursorPositionChanged, this, &CompletionStrip::refresh);
+    // A selection taken away with the caret left where it was moves nothing.
+    connect(field, &QPlainTextEdit::selectionChanged, this, &CompletionStrip::refresh);
     connect(field->document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { noteFinishedWord(position, added); });
     connect(service, &DictionaryService::dictionaryReady, this, &CompletionStrip::refresh);
