@@ -37,7 +37,7 @@ private Q_SLOTS:
     // still under way when the window goes.
     void destroyingNeverWaitsForADictionary()
     {
-        auto *service = window.field()->findChild<DictionaryService *>();
+        DictionaryService *service = window->dictionaries();
         QVERIFY(service);
         BlockedLoad load;
         QVERIFY(load.start(service));

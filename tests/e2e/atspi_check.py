@@ -132,7 +132,7 @@ def row_words(app, row_name):
             if node.getRole() == pyatspi.ROLE_TOOL_BAR and node.name == row_name:
                 return [(c.name, c) for c in node
                         if c is not None and c.getRole() == pyatspi.ROLE_PUSH_BUTTON
-                        and c.name not in ("Type into others", "Paste there")]
+                        and c.name not in ("Menu", "Type into others", "Paste there")]
     except Exception:
         pass
     return None
