@@ -35,6 +35,7 @@ xdotool windowactivate --sync "$SINK"
 
 sink_text() { cat "$SINK_FILE" 2>/dev/null || true; }
 sink_holds() { [ "$(sink_text)" = "$1" ]; }
+sink_starts() { [[ $(sink_text) == "$1"* ]]; }
 hex() { printf '%s' "$1" | od -An -tx1 | tr -d ' \n'; }
 
 # The keys: name, left, top, width, height in the keyboard region, and what
@@ -66,16 +67,21 @@ key heh 478 178 47 45 $'\u0647';    key noon 528 178 47 45 $'\u0646'
 key tatweel 531 254 44 17 $'\u0640'; key comma 631 228 22 20 $'\u060c'
 key times 715 230 22 20 $'\u00d7'
 
-# Clicks the keys named, one right after the other, and waits until the
-# target holds what they type after what it held.
+# Clicks the keys named, each once the target holds what the one before
+# the last typed: two clicks are always on their way, the second sent while
+# the busy target has not yet read the first. Then waits until the target
+# holds everything.
 WANT=""
 burst() {
-    local k
+    local k before=$WANT
     for k in "$@"; do
+        wait_until 60 sink_starts "$before" \
+            || fail "the target holds $(hex "$(sink_text)"), expected $(hex "$before")"
+        before=$WANT
         click_at $((PANEL_X + L[$k] + W[$k] / 2)) $((PANEL_Y + T[$k] + H[$k] / 2))
         WANT+=${TEXT[$k]}
     done
-    wait_until 120 sink_holds "$WANT" \
+    wait_until 60 sink_holds "$WANT" \
         || fail "the target holds $(hex "$(sink_text)"), expected $(hex "$WANT")"
 }
 
