@@ -1,4 +1,5 @@
 #include "CompositionArea.h"
+#include "FieldMenu.h"
 #include "FieldTools.h"
 #include "FieldZoom.h"
 #include "InvisibleOverlay.h"
@@ -20,6 +21,7 @@ class TestFieldTools : public QObject
 
 private:
     CompositionArea *area = nullptr;
+    FieldTools tools;
 
     QAction *menuAction(QMenu &menu, const char *name)
     {
@@ -28,8 +30,9 @@ private:
 
     void openMenu(QMenu &menu)
     {
-        // What contextMenuEvent does, without running the menu's own loop.
-        Q_EMIT area->contextMenuAboutToShow(&menu);
+        // Both menus' entries, without running a menu's own loop.
+        tools.menu->addCopyAs(&menu);
+        tools.menu->addInvisibleToggle(&menu);
     }
 
     int pixelSize() const { return area->font().pixelSize(); }
@@ -56,7 +59,7 @@ private Q_SLOTS:
     {
         area = new CompositionArea;
         area->resize(400, 200);
-        installFieldTools(area);
+        tools = installFieldTools(area);
         area->show();
         QVERIFY(QTest::qWaitForWindowExposed(area));
         QGuiApplication::clipboard()->clear();

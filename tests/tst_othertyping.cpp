@@ -65,10 +65,10 @@ struct Fixture {
     }
 };
 
-// The field's menu as the user would see it, its entries by object name.
-QAction *menuEntry(CompositionArea *field, QMenu &menu, const char *name)
+// The menu's entries as the user would see them, by object name.
+QAction *menuEntry(OtherTyping *others, QMenu &menu, const char *name)
 {
-    Q_EMIT field->contextMenuAboutToShow(&menu);
+    others->addMenuEntries(&menu);
     return menu.findChild<QAction *>(QLatin1StringView(name));
 }
 
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QVERIFY(!f.others->setOn(true));
         QVERIFY(!f.others->isOn());
         QMenu menu;
-        QAction *type = menuEntry(f.field, menu, "typeIntoOthers");
+        QAction *type = menuEntry(f.others, menu, "typeIntoOthers");
         QVERIFY(type);
         QVERIFY(!type->isEnabled());
         QCOMPARE(type->toolTip(), QStringLiteral("no way here"));
@@ -186,7 +186,7 @@ private Q_SLOTS:
         Fixture f;
         f.field->setText(QStringLiteral("\u0633\u0644\u0627\u0645\r\n\u062F\u0648\u0633\u062A"));
         QMenu menu;
-        QAction *paste = menuEntry(f.field, menu, "pasteIntoPrevious");
+        QAction *paste = menuEntry(f.others, menu, "pasteIntoPrevious");
         QVERIFY(paste && paste->isEnabled());
         QCOMPARE(paste->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Return));
         paste->trigger();

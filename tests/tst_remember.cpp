@@ -457,7 +457,7 @@ void TestRemember::menuEntries()
     RememberTools tools(&field, nullptr, std::make_unique<History>(dir.filePath(QStringLiteral("h.json"))));
     {
         QMenu menu;
-        Q_EMIT field.contextMenuAboutToShow(&menu);
+        tools.addEntries(&menu);
         auto *recent = menu.findChild<QMenu *>(QStringLiteral("recentTextsMenu"));
         QVERIFY(recent);
         QVERIFY(!recent->isEnabled());
@@ -466,7 +466,7 @@ void TestRemember::menuEntries()
     tools.history().add(QStringLiteral("first & second"));
     tools.history().add(QStringLiteral("newest"));
     QMenu menu;
-    Q_EMIT field.contextMenuAboutToShow(&menu);
+    tools.addEntries(&menu);
     auto *recent = menu.findChild<QMenu *>(QStringLiteral("recentTextsMenu"));
     QCOMPARE(recent->actions().size(), 2);
     QVERIFY(recent->actions().at(1)->text().contains(QStringLiteral("first && second")));

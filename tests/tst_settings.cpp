@@ -129,20 +129,23 @@ private Q_SLOTS:
         QTest::addColumn<bool>("spellCheck");
         QTest::addColumn<bool>("completion");
         QTest::addColumn<bool>("keyMap");
+        QTest::addColumn<bool>("others");
         QTest::addColumn<QString>("mode");
 
-        QTest::newRow("empty") << QByteArray() << true << true << false << QString();
+        QTest::newRow("empty") << QByteArray() << true << true << false << false << QString();
         QTest::newRow("valid") << QByteArray("[spelling]\nenabled=false\n[completion]\nenabled=0\n"
-                                             "[keyboard]\nkeyMap=true\n[typing]\nmode=Persian\n")
-                               << false << false << true << QStringLiteral("Persian");
-        QTest::newRow("any case") << QByteArray("[typing]\nmode= arabic \n") << true << true << false
-                                  << QStringLiteral("Arabic");
+                                             "[keyboard]\nkeyMap=true\n[otherTyping]\nenabled=true\n"
+                                             "[typing]\nmode=Persian\n")
+                               << false << false << true << true << QStringLiteral("Persian");
+        QTest::newRow("any case") << QByteArray("[typing]\nmode= arabic \n[otherTyping]\nenabled=TRUE\n")
+                                  << true << true << false << true << QStringLiteral("Arabic");
         QTest::newRow("wrong values") << QByteArray("[spelling]\nenabled=off\n[completion]\nenabled=2\n"
-                                                    "[keyboard]\nkeyMap=@Variant(\\0)\n[typing]\nmode=Klingon\n")
-                                      << true << true << false << QString();
+                                                    "[keyboard]\nkeyMap=@Variant(\\0)\n[typing]\nmode=Klingon\n"
+                                                    "[otherTyping]\nenabled=yes\n")
+                                      << true << true << false << false << QString();
         QTest::newRow("a list") << QByteArray("[typing]\nmode=Latin, Persian\n[keyboard]\nkeyMap=true, true\n")
-                                << true << true << false << QString();
-        QTest::newRow("number") << QByteArray("[typing]\nmode=2\n") << true << true << false << QString();
+                                << true << true << false << false << QString();
+        QTest::newRow("number") << QByteArray("[typing]\nmode=2\n") << true << true << false << false << QString();
     }
     void choices()
     {
@@ -150,27 +153,31 @@ private Q_SLOTS:
         QFETCH(bool, spellCheck);
         QFETCH(bool, completion);
         QFETCH(bool, keyMap);
+        QFETCH(bool, others);
         QFETCH(QString, mode);
+        using F = Settings::Flag;
+        const struct {
+            F flag;
+            bool value;
+        } expected[] = {{F::SpellCheck, spellCheck}, {F::Completion, completion}, {F::KeyMap, keyMap},
+                        {F::TypeIntoOthers, others}};
 
         const QString path = writeFile(content);
         {
             Settings s(path);
-            QCOMPARE(s.spellCheck(), spellCheck);
-            QCOMPARE(s.completion(), completion);
-            QCOMPARE(s.keyMap(), keyMap);
+            for (const auto &e : expected)
+                QCOMPARE(s.flag(e.flag), e.value);
             QCOMPARE(s.writingMode().value_or(QString()), mode);
             // Written back the other way round, and read again.
-            s.setSpellCheck(!spellCheck);
-            s.setCompletion(!completion);
-            s.setKeyMap(!keyMap);
+            for (const auto &e : expected)
+                s.setFlag(e.flag, !e.value);
             s.setWritingMode(QStringLiteral("Arabic"));
             s.setWritingMode(QStringLiteral("Klingon")); // not a mode: ignored
             QVERIFY(s.sync());
         }
         Settings again(path);
-        QCOMPARE(again.spellCheck(), !spellCheck);
-        QCOMPARE(again.completion(), !completion);
-        QCOMPARE(again.keyMap(), !keyMap);
+        for (const auto &e : expected)
+            QCOMPARE(again.flag(e.flag), !e.value);
         QCOMPARE(again.writingMode(), std::optional<QString>(QStringLiteral("Arabic")));
     }
 

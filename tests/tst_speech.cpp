@@ -95,7 +95,7 @@ void TestSpeech::missingVoicesGreyTheEntry()
         ListenTool tool(&field, nullptr);
         QSignalSpy ready(tool.speech(), &SpeechThread::ready);
         QMenu menu;
-        Q_EMIT field.contextMenuAboutToShow(&menu); // asks, and must not wait
+        tool.addEntry(&menu); // asks, and must not wait
         QVERIFY(menu.actions().contains(tool.action()));
         QVERIFY(!tool.action()->isEnabled());
         QVERIFY(ready.wait(10000));

@@ -56,6 +56,7 @@ private:
 
     QTemporaryDir m_data;
     DictionaryService *m_service = nullptr;
+    std::unique_ptr<Settings> m_settings; // made once the test paths are set
     CompositionArea *m_field = nullptr;
     SpellingTools *m_tools = nullptr;
 };
@@ -63,6 +64,7 @@ private:
 void TestSpelling::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    m_settings = std::make_unique<Settings>();
     m_service = new DictionaryService(this);
     m_service->setDataFolder(m_data.path());
     for (Language language : allLanguages) {
@@ -74,10 +76,10 @@ void TestSpelling::initTestCase()
 
 void TestSpelling::init()
 {
-    Settings().setFlag(SpellingTools::kEnabledKey, true);
+    m_settings->setFlag(Settings::Flag::SpellCheck, true);
     m_field = new CompositionArea;
     m_field->resize(600, 200);
-    m_tools = new SpellingTools(m_field, m_service);
+    m_tools = new SpellingTools(m_field, m_service, m_settings.get());
     QCoreApplication::processEvents(); // the highlighter comes after the first turn
     QVERIFY(m_tools->highlighter());
 }
@@ -220,7 +222,7 @@ void TestSpelling::toggleIsRemembered()
     m_field->setText(u"کتاپ"_qs);
     settle();
     QMenu menu;
-    m_tools->addEntries(&menu, 0);
+    m_tools->addSwitch(&menu);
     QAction *toggle = nullptr;
     for (QAction *a : menu.actions()) {
         if (a->text() == u"Check spelling"_qs)
@@ -230,13 +232,14 @@ void TestSpelling::toggleIsRemembered()
     toggle->trigger();
     QVERIFY(underlined().isEmpty());
     QVERIFY(!m_tools->misspeltAt(0)); // no suggestions while off
-    QCOMPARE(Settings().flag(SpellingTools::kEnabledKey, true), false);
+    QCOMPARE(Settings().flag(Settings::Flag::SpellCheck), false);
 
     // The next run starts with checking off, then on again from its menu.
-    SpellingTools next(m_field, m_service);
+    Settings fresh;
+    SpellingTools next(m_field, m_service, &fresh);
     QVERIFY(!next.isEnabled());
     next.setEnabled(true);
-    QCOMPARE(Settings().flag(SpellingTools::kEnabledKey, false), true);
+    QCOMPARE(Settings().flag(Settings::Flag::SpellCheck), true);
 }
 
 void TestSpelling::bigPasteIsCheckedInSlices()
@@ -277,14 +280,14 @@ void TestSpelling::missingDictionaryIsNamedInTheMenu()
     none.setDataFolder(empty.path());
     delete m_field;
     m_field = new CompositionArea;
-    m_tools = new SpellingTools(m_field, &none);
+    m_tools = new SpellingTools(m_field, &none, m_settings.get());
     QCoreApplication::processEvents();
 
     m_field->setText(u"کتاپ ززز"_qs);
     settle();
     QVERIFY(underlined().isEmpty()); // nothing to check against: nothing marked
     QMenu menu;
-    m_tools->addEntries(&menu, 1);
+    m_tools->addSwitch(&menu);
     QStringList greyed;
     for (QAction *a : menu.actions()) {
         if (!a->isEnabled() && !a->isSeparator())
@@ -301,7 +304,7 @@ void TestSpelling::missingDictionaryIsNamedInTheMenu()
 
 void TestSpelling::completionReplacesThePartialWord()
 {
-    CompletionStrip strip(m_field, m_service);
+    CompletionStrip strip(m_field, m_service, m_settings.get());
     // At the window's size, with the other-window buttons at the row's left.
     m_field->resize(kFieldSize);
     for (const QString &text : {u"Type into others"_qs, u"Paste there"_qs}) {
@@ -353,7 +356,7 @@ void TestSpelling::completionKeepsTheTextBefore()
 {
     QFETCH(QString, before);
     QFETCH(QString, partial);
-    CompletionStrip strip(m_field, m_service);
+    CompletionStrip strip(m_field, m_service, m_settings.get());
     m_field->AddLetter(before + partial);
     const auto offered = strip.completions();
     QVERIFY2(!offered.isEmpty(), "no completion offered");
@@ -369,7 +372,7 @@ void TestSpelling::completionKeepsTheTextBefore()
 
 void TestSpelling::completionStripHidesAndSwitchesOff()
 {
-    CompletionStrip strip(m_field, m_service);
+    CompletionStrip strip(m_field, m_service, m_settings.get());
     m_field->AddLetter(u"ززززززز"_qs); // nothing begins so
     QVERIFY(!strip.isShown());
     m_field->AddLetter(u" کتا"_qs);
@@ -390,8 +393,9 @@ void TestSpelling::completionStripHidesAndSwitchesOff()
     QVERIFY(!strip.isShown());
     m_field->AddLetter(u"ب"_qs);
     QVERIFY(!strip.isShown());
-    QCOMPARE(Settings().flag(CompletionStrip::kEnabledKey, true), false);
-    CompletionStrip next(m_field, m_service);
+    QCOMPARE(Settings().flag(Settings::Flag::Completion), false);
+    Settings fresh;
+    CompletionStrip next(m_field, m_service, &fresh);
     QVERIFY(!next.isEnabled());
     next.setEnabled(true);
 }
@@ -423,7 +427,7 @@ void TestSpelling::completionSpaceGivesWay()
     QFETCH(bool, byKey);
     QFETCH(bool, caretMoved);
     QFETCH(QString, expected);
-    CompletionStrip strip(m_field, m_service);
+    CompletionStrip strip(m_field, m_service, m_settings.get());
     const QString before = u"من ‌به «دانشگ"_qs;
     m_field->AddLetter(before);
     QVERIFY(!strip.completions().isEmpty());
@@ -472,7 +476,7 @@ void TestSpelling::completionChosenEveryWay()
 {
     QFETCH(QString, how);
     QFETCH(int, index);
-    CompletionStrip strip(m_field, m_service);
+    CompletionStrip strip(m_field, m_service, m_settings.get());
     m_field->resize(kFieldSize);
     m_field->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_field));

@@ -3,6 +3,7 @@
 #include "FlatButton.h"
 #include "KeyboardPanel.h"
 #include "MainWindow.h"
+#include "Menus.h"
 #include "Settings.h"
 #include "UiLanguage.h"
 #include "VariantPopup.h"
@@ -327,14 +328,11 @@ private Q_SLOTS:
         {
             QTemporaryDir dir;
             QVERIFY(dir.isValid());
-            Settings settings(dir.filePath(QStringLiteral("settings.ini")));
-            TfrmMain window;
-            window.keepChoices(&settings, 100);
-            auto *field = window.findChild<CompositionArea *>("Memo1");
-            QVERIFY(field);
-            QMenu *menu = field->createStandardContextMenu();
-            Q_EMIT field->contextMenuAboutToShow(menu);
-            const QStringList texts = menuTexts(menu);
+            TfrmMain window(std::make_unique<Settings>(dir.filePath(QStringLiteral("settings.ini"))), 100);
+            // Both menus, as they open.
+            QMenu *menu = window.menus()->textMenu();
+            QMenu *windowMenu = window.menus()->windowMenu();
+            const QStringList texts = menuTexts(menu) + menuTexts(windowMenu);
             // Qt's entries are in the language: its translation is loaded.
             const QAction *copy = menu->findChild<QAction *>(QStringLiteral("edit-copy"));
             QVERIFY(copy);
@@ -346,10 +344,11 @@ private Q_SLOTS:
                     faults << t;
             }
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'|')));
-            const QAction *size = menu->findChild<QAction *>(QStringLiteral("size100"));
+            const QAction *size = windowMenu->findChild<QAction *>(QStringLiteral("size100"));
             QVERIFY(size);
             QVERIFY2(size->text().contains(hundred), qPrintable(size->text()));
             delete menu;
+            delete windowMenu;
 
             const QString lamAlef = window.findChild<QWidget *>("SpeedButton44")->accessibleDescription();
             QVERIFY2(lamAlef.contains(QStringLiteral("LAM")) && lamAlef.contains(QStringLiteral("ALEF")),
@@ -432,8 +431,7 @@ private Q_SLOTS:
             auto *field = window.findChild<CompositionArea *>("Memo1");
             QVERIFY(field);
             // What the field does on a right click, short of running the menu.
-            QMenu *menu = field->createStandardContextMenu();
-            Q_EMIT field->contextMenuAboutToShow(menu);
+            QMenu *menu = window.menus()->textMenu();
             QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
             QStringList texts;
             for (const QAction *a : menu->actions())

@@ -296,7 +296,7 @@ private Q_SLOTS:
         QCOMPARE(area->text(), QStringLiteral("d "));
 
         QMenu menu;
-        Q_EMIT area->contextMenuAboutToShow(&menu);
+        latinOnly->addMenuEntries(&menu);
         QStringList enabled;
         for (QAction *a : menu.actions().constLast()->menu()->actions()) {
             if (a->isCheckable() && a->isEnabled())
@@ -364,7 +364,7 @@ private Q_SLOTS:
     void contextMenuChoosesTheMode()
     {
         auto typingMenu = [&](QMenu &menu) -> QMenu * {
-            Q_EMIT area->contextMenuAboutToShow(&menu);
+            typing->addMenuEntries(&menu);
             for (QAction *a : menu.actions()) {
                 if (a->menu() && a->text() == u"Typing")
                     return a->menu();
@@ -459,10 +459,11 @@ private Q_SLOTS:
     // The toggle shows labels only in Arabic and Persian mode, and is remembered.
     void keyMapFollowsTheModeAndIsRemembered()
     {
-        Settings().setFlag(KeyMap::kSetting, false);
+        Settings settings;
+        settings.setFlag(Settings::Flag::KeyMap, false);
         auto *keys = new KeyboardPanel(area);
         auto *physical = new PhysicalTyping(area, keys);
-        auto *map = new KeyMap(area, keys, physical);
+        auto *map = new KeyMap(keys, physical, &settings);
         QVERIFY(!map->isOn());
         map->setOn(true);
         QVERIFY(keys->keyMap().isEmpty()); // Latin
@@ -471,9 +472,10 @@ private Q_SLOTS:
         QVERIFY(!keys->keyMap().value(QStringLiteral("SpeedButton42")).isEmpty());
         QVERIFY(physical->setMode(TypingMode::Latin));
         QVERIFY(keys->keyMap().isEmpty());
-        QVERIFY(KeyMap(area, keys, physical).isOn());
+        Settings next; // as the next run reads them
+        QVERIFY(KeyMap(keys, physical, &next).isOn());
         map->setOn(false);
-        QVERIFY(!KeyMap(area, keys, physical).isOn());
+        QVERIFY(!KeyMap(keys, physical, &next).isOn());
     }
 };
 

@@ -283,8 +283,9 @@ private Q_SLOTS:
 
     void aboutIsModal()
     {
-        TAboutBox box(window.get());
-        window->setAboutBox(&box);
+        // Not made before it is first wanted.
+        QVERIFY(!window->findChild<TAboutBox *>());
+        TAboutBox &box = *window->aboutBox();
         bool checked = false;
         QTimer::singleShot(0, this, [&] {
             // Whatever fails below, the dialog must not stay open.

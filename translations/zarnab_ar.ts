@@ -406,6 +406,21 @@
     </message>
 </context>
 <context>
+    <name>Menus</name>
+    <message>
+        <source>Menu</source>
+        <translation>القائمة</translation>
+    </message>
+    <message>
+        <source>Texts and files, typing, other programs, view</source>
+        <translation>النصوص والملفات، الكتابة، البرامج الأخرى، العرض</translation>
+    </message>
+    <message>
+        <source>Menu (%1)</source>
+        <translation>القائمة (%1)</translation>
+    </message>
+</context>
+<context>
     <name>ModeStrip</name>
     <message>
         <source>Typing on the physical keyboard: %1 switches</source>
@@ -816,8 +831,8 @@
 <context>
     <name>TfrmMain</name>
     <message>
-        <source>Zarnab did not end normally last time. Your text was kept: it is first in Recent texts (right-click the field).</source>
-        <translation>لم ينتهِ زرنب انتهاءً عاديًا في المرة الماضية. حُفظ نصك: إنه الأول في «النصوص الأخيرة» (انقر بالزر الأيمن على الحقل).</translation>
+        <source>Zarnab did not end normally last time. Your text was kept: it is first in Recent texts, in the menu (%1).</source>
+        <translation>لم ينتهِ زرنب انتهاءً عاديًا في المرة الماضية. حُفظ نصك: إنه الأول في «النصوص الأخيرة» في القائمة (%1).</translation>
     </message>
 </context>
 <context>

@@ -398,6 +398,21 @@
     </message>
 </context>
 <context>
+    <name>Menus</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Texts and files, typing, other programs, view</source>
+        <translation>Texts and files, typing, other programs, view</translation>
+    </message>
+    <message>
+        <source>Menu (%1)</source>
+        <translation>Menu (%1)</translation>
+    </message>
+</context>
+<context>
     <name>ModeStrip</name>
     <message>
         <source>Typing on the physical keyboard: %1 switches</source>
@@ -808,8 +823,8 @@
 <context>
     <name>TfrmMain</name>
     <message>
-        <source>Zarnab did not end normally last time. Your text was kept: it is first in Recent texts (right-click the field).</source>
-        <translation>Zarnab did not end normally last time. Your text was kept: it is first in Recent texts (right-click the field).</translation>
+        <source>Zarnab did not end normally last time. Your text was kept: it is first in Recent texts, in the menu (%1).</source>
+        <translation>Zarnab did not end normally last time. Your text was kept: it is first in Recent texts, in the menu (%1).</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,21 @@
     </message>
 </context>
 <context>
+    <name>Menus</name>
+    <message>
+        <source>Menu</source>
+        <translation>منو</translation>
+    </message>
+    <message>
+        <source>Texts and files, typing, other programs, view</source>
+        <translation>متن‌ها و پرونده‌ها، نوشتن، برنامه‌های دیگر، نما</translation>
+    </message>
+    <message>
+        <source>Menu (%1)</source>
+        <translation>منو (%1)</translation>
+    </message>
+</context>
+<context>
     <name>ModeStrip</name>
     <message>
         <source>Typing on the physical keyboard: %1 switches</source>
@@ -806,8 +821,8 @@
 <context>
     <name>TfrmMain</name>
     <message>
-        <source>Zarnab did not end normally last time. Your text was kept: it is first in Recent texts (right-click the field).</source>
-        <translation>زرنب بار پیش درست بسته نشد. متن شما نگه داشته شد: نخستین مورد «متن‌های اخیر» است (روی کادر راست‌کلیک کنید).</translation>
+        <source>Zarnab did not end normally last time. Your text was kept: it is first in Recent texts, in the menu (%1).</source>
+        <translation>زرنب بار پیش درست بسته نشد. متن شما نگه داشته شد: نخستین مورد «متن‌های اخیر» در منو است (%1).</translation>
     </message>
 </context>
 <context>

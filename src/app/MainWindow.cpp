@@ -6,23 +6,18 @@
 #include "BuildSettings.h"
 #include "CloseRule.h"
 #include "CompositionArea.h"
-#include "FieldTools.h"
+#include "DictionaryService.h"
 #include "FlatButton.h"
-#include "KeyMap.h"
-#include "ListenTool.h"
+#include "Menus.h"
 #include "NoticeBar.h"
 #include "KeyboardPanel.h"
 #include "OpenAddress.h"
-#include "PhysicalTyping.h"
 #include "QueryText.h"
-#include "LatinSpelling.h"
 #include "RememberTools.h"
 #include "SetAsideNotes.h"
 #include "Settings.h"
-#include "Spelling.h"
 #include "TranslationColumn.h"
 #include "WebAddress.h"
-#include "SizeChoice.h"
 #include "WindowSize.h"
 
 #include <QCloseEvent>
@@ -77,10 +72,14 @@ QWidget *makeRegion(QWidget *parent, const char *name)
 
 } // namespace
 
-TfrmMain::TfrmMain(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+TfrmMain::TfrmMain() : TfrmMain(nullptr, 100) {}
+
+TfrmMain::TfrmMain(std::unique_ptr<Settings> settings, int currentSize)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint)
+    , m_settings(settings ? std::move(settings) : std::make_unique<Settings>())
+    , m_dictionaries(std::make_unique<DictionaryService>())
 {
     setObjectName(QStringLiteral("frmMain"));
     // The window's design has every region and key in a fixed place: it does
@@ -103,10 +102,6 @@ TfrmMain::TfrmMain(QWidget *parent)
     outer->bottom->setPalette(white);
 
     m_memo = new CompositionArea(outer->top);
-    installFieldTools(m_memo);
-    LatinSpelling *latinSpelling = installSpelling(m_memo);
-    RememberTools *remember = m_remember = installRemember(m_memo, this);
-    installListen(m_memo, this);
     auto *fill = new QVBoxLayout(outer->top);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->setSpacing(0);
@@ -114,10 +109,17 @@ TfrmMain::TfrmMain(QWidget *parent)
     fill->addWidget(m_notice);
     fill->addWidget(m_memo, 1);
 
+    outer->rest = new KeyboardPanel(m_memo, outer);
+    m_context = {this, m_memo, static_cast<KeyboardPanel *>(outer->rest), new Menus(m_memo, this),
+                 m_settings.get(), m_dictionaries.get()};
+    m_features = buildFeatures(m_context, currentSize);
+    RememberTools *remember = m_features.remember;
+
     // What the user must know once: a text given back, a file set aside.
     connect(remember, &RememberTools::textsRecovered, m_notice, [this] {
         m_notice->tell(tr("Zarnab did not end normally last time. Your text was kept: it is first in "
-                          "Recent texts (right-click the field)."));
+                          "Recent texts, in the menu (%1).")
+                          .arg(QKeySequence(Qt::Key_F10).toString(QKeySequence::NativeText)));
     });
     SetAsideNotes &asides = SetAsideNotes::instance();
     for (const SetAsideNotes::Note &note : asides.notes())
@@ -126,15 +128,6 @@ TfrmMain::TfrmMain(QWidget *parent)
             [this](const SetAsideNotes::Note &note) { m_notice->tell(SetAsideNotes::message(note)); });
     // After the first paint: reading drafts never holds up the start.
     QTimer::singleShot(0, remember, &RememberTools::recoverDrafts);
-
-    outer->rest = new KeyboardPanel(m_memo, outer);
-    auto *typing = new PhysicalTyping(m_memo, outer->rest);
-    connect(typing, &PhysicalTyping::modeChanged, latinSpelling, [latinSpelling](TypingMode mode) {
-        latinSpelling->setLanguage(mode == TypingMode::PersianFromLatin ? std::optional(Language::Persian)
-                                   : mode == TypingMode::ArabicFromLatin ? std::optional(Language::Arabic)
-                                                                         : std::nullopt);
-    });
-    new KeyMap(m_memo, static_cast<KeyboardPanel *>(outer->rest), typing);
 
     buildTranslationColumn(outer->left, *m_memo);
     buildBottomBar(outer->bottom, *m_memo, [this](QWidget *bar) {
@@ -165,24 +158,18 @@ TfrmMain::~TfrmMain()
 {
     // Gone without a close (a quit that closes no window): the text is kept
     // all the same, while the field is still whole.
-    m_remember->keepText();
+    m_features.remember->keepText();
+    // Every feature goes while the settings and the dictionaries they use
+    // are still here.
+    while (!children().isEmpty())
+        delete children().constFirst();
 }
 
-void TfrmMain::keepChoices(Settings *settings, int currentSize)
+TAboutBox *TfrmMain::aboutBox()
 {
-    keepFieldChoices(m_memo, settings);
-    installSizeChoice(this, m_memo, settings, currentSize);
-    if (auto *typing = findChild<PhysicalTyping *>()) {
-        if (const std::optional<QString> name = settings->writingMode()) {
-            for (const TypingModeRow &row : TypingModes::rows())
-                if (*name == QLatin1StringView(row.name))
-                    typing->setMode(row.mode);
-        }
-        connect(typing, &PhysicalTyping::modeChanged, this, [settings](TypingMode mode) {
-            settings->setWritingMode(QString::fromLatin1(TypingModes::row(mode).name));
-            settings->sync();
-        });
-    }
+    if (!m_aboutBox)
+        m_aboutBox = new TAboutBox(this);
+    return m_aboutBox;
 }
 
 QString TfrmMain::docline() const
@@ -204,8 +191,7 @@ void TfrmMain::FormCloseQuery(bool &CanClose)
 
 void TfrmMain::SpeedButton102Click()
 {
-    if (m_aboutBox)
-        m_aboutBox->exec();
+    aboutBox()->exec();
 }
 
 void TfrmMain::showEvent(QShowEvent *event)

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "Features.h"
+
 #include <QWidget>
 
+#include <memory>
+
 class CompositionArea;
+class DictionaryService;
+class Menus;
 class NoticeBar;
-class RememberTools;
 class QFrame;
 class Settings;
 class TAboutBox;
@@ -17,11 +22,18 @@ class TfrmMain : public QWidget
     Q_OBJECT
 
 public:
-    explicit TfrmMain(QWidget *parent = nullptr);
+    // The user's choices come from `settings`, or from the standard place
+    // when none is given; `currentSize` is the size in percent Qt was started
+    // with.
+    TfrmMain();
+    TfrmMain(std::unique_ptr<Settings> settings, int currentSize);
     ~TfrmMain() override;
 
     CompositionArea *compositionArea() const { return m_memo; }
     NoticeBar *noticeBar() const { return m_notice; }
+    Menus *menus() const { return m_context.menus; }
+    DictionaryService *dictionaries() const { return m_dictionaries.get(); }
+    const BuiltFeatures &features() const { return m_features; }
 
     // The query text of the translation entries, from the composition area.
     QString docline() const;
@@ -29,13 +41,8 @@ public:
     void FormShow();
     void FormCloseQuery(bool &CanClose);
 
-    // The About dialog is created after the main window; the About button
-    // shows it once it is known.
-    void setAboutBox(TAboutBox *box) { m_aboutBox = box; }
-
-    // Keeps the user's choices (zoom, invisible characters, the window's
-    // size, which this run has at `currentSize`) in `settings` from now on.
-    void keepChoices(Settings *settings, int currentSize);
+    // The About dialog, made when first shown.
+    TAboutBox *aboutBox();
     void SpeedButton102Click();
 
 protected:
@@ -44,9 +51,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Declared first, so that they go last: the features use them to the end.
+    std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<DictionaryService> m_dictionaries;
     QFrame *m_outer = nullptr;
     CompositionArea *m_memo = nullptr;
     NoticeBar *m_notice = nullptr;
-    RememberTools *m_remember = nullptr;
     TAboutBox *m_aboutBox = nullptr;
+    Features m_context;
+    BuiltFeatures m_features;
 };

@@ -1,6 +1,5 @@
 #include "SizeChoice.h"
 
-#include "CompositionArea.h"
 #include "Settings.h"
 
 #include <QActionGroup>
@@ -12,39 +11,13 @@
 
 #include <algorithm>
 #include <iterator>
-#include <memory>
 
 namespace {
-
-struct SizeState {
-    QWidget *window;
-    Settings *settings;
-    int current; // the size this run has
-    int chosen;  // the size the next start will have
-};
 
 QString sizeLabel(int percent)
 {
     // In the language's own digits, as the plural texts give their numbers.
     return QCoreApplication::translate("SizeChoice", "%1 %").arg(QLocale().toString(percent));
-}
-
-void choose(const std::shared_ptr<SizeState> &state, int percent)
-{
-    if (percent == state->chosen)
-        return;
-    state->chosen = percent;
-    state->settings->setWindowSize(percent);
-    state->settings->sync();
-    if (percent == state->current)
-        return;
-    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("SizeChoice", "Size"),
-                    QCoreApplication::translate("SizeChoice",
-                                                "Zarnab will open at %1 the next time it starts.")
-                        .arg(sizeLabel(percent)),
-                    QMessageBox::Ok, state->window);
-    box.setObjectName(QStringLiteral("sizeMessage"));
-    box.exec();
 }
 
 // The next size up or down from the chosen one.
@@ -61,25 +34,10 @@ int step(int from, int direction)
 
 } // namespace
 
-void installSizeChoice(QWidget *window, CompositionArea *field, Settings *settings, int current)
+SizeChoice::SizeChoice(QWidget *window, Settings *settings, int current)
+    : QObject(window), m_window(window), m_settings(settings), m_current(current),
+      m_chosen(settings->windowSize().value_or(current))
 {
-    auto state = std::make_shared<SizeState>(SizeState{window, settings, current,
-                                                       settings->windowSize().value_or(current)});
-
-    QObject::connect(field, &CompositionArea::contextMenuAboutToShow, window, [state](QMenu *menu) {
-        QMenu *sizes = menu->addMenu(QCoreApplication::translate("SizeChoice", "Size"));
-        sizes->setObjectName(QStringLiteral("sizeMenu"));
-        auto *group = new QActionGroup(sizes);
-        for (int percent : Settings::kSizes) {
-            QAction *a = sizes->addAction(sizeLabel(percent));
-            a->setObjectName(QStringLiteral("size%1").arg(percent));
-            a->setCheckable(true);
-            a->setChecked(percent == state->chosen);
-            group->addAction(a);
-            QObject::connect(a, &QAction::triggered, state->window, [state, percent] { choose(state, percent); });
-        }
-    });
-
     const struct {
         const char *keys;
         int direction;
@@ -87,8 +45,40 @@ void installSizeChoice(QWidget *window, CompositionArea *field, Settings *settin
     for (const auto &s : shortcuts) {
         auto *shortcut = new QShortcut(QKeySequence(QLatin1StringView(s.keys)), window);
         const int direction = s.direction;
-        QObject::connect(shortcut, &QShortcut::activated, window, [state, direction] {
-            choose(state, direction == 0 ? 100 : step(state->chosen, direction));
-        });
+        connect(shortcut, &QShortcut::activated, this,
+                [this, direction] { choose(direction == 0 ? 100 : step(m_chosen, direction)); });
     }
+}
+
+void SizeChoice::addEntries(QMenu *menu)
+{
+    QMenu *sizes = menu->addMenu(QCoreApplication::translate("SizeChoice", "Size"));
+    sizes->setObjectName(QStringLiteral("sizeMenu"));
+    auto *group = new QActionGroup(sizes);
+    for (int percent : Settings::kSizes) {
+        QAction *a = sizes->addAction(sizeLabel(percent));
+        a->setObjectName(QStringLiteral("size%1").arg(percent));
+        a->setCheckable(true);
+        a->setChecked(percent == m_chosen);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, percent] { choose(percent); });
+    }
+}
+
+void SizeChoice::choose(int percent)
+{
+    if (percent == m_chosen)
+        return;
+    m_chosen = percent;
+    m_settings->setWindowSize(percent);
+    m_settings->sync();
+    if (percent == m_current)
+        return;
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("SizeChoice", "Size"),
+                    QCoreApplication::translate("SizeChoice",
+                                                "Zarnab will open at %1 the next time it starts.")
+                        .arg(sizeLabel(percent)),
+                    QMessageBox::Ok, m_window);
+    box.setObjectName(QStringLiteral("sizeMessage"));
+    box.exec();
 }

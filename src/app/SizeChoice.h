@@ -1,11 +1,30 @@
 #pragma once
 
-class CompositionArea;
+#include <QObject>
+
+class QMenu;
 class QWidget;
 class Settings;
 
-// The "Size" choice of the field's context menu, and its shortcuts:
-// Ctrl+Alt+= larger, Ctrl+Alt+- smaller, Ctrl+Alt+0 back to 100 %. Qt takes
-// the scale factor only when the program starts, so a new size is kept and
-// applies from the next start; a message says so.
-void installSizeChoice(QWidget *window, CompositionArea *field, Settings *settings, int current);
+// The "Size" choice of the window's menu, and its shortcuts: Ctrl+Alt+=
+// larger, Ctrl+Alt+- smaller, Ctrl+Alt+0 back to 100 %. Qt takes the scale
+// factor only when the program starts, so a new size is kept and applies
+// from the next start; a message says so.
+class SizeChoice : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `current` is the size this run has, in percent; `settings` outlives this.
+    SizeChoice(QWidget *window, Settings *settings, int current);
+
+    void addEntries(QMenu *menu);
+    // Keeps `percent` for the next start.
+    void choose(int percent);
+
+private:
+    QWidget *m_window;
+    Settings *m_settings;
+    int m_current; // the size this run has
+    int m_chosen;  // the size the next start will have
+};

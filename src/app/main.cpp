@@ -1,11 +1,9 @@
-#include "About.h"
 #include "Artwork.h"
 #include "MainWindow.h"
 
 #include "BuildSettings.h"
 #include "CommandLine.h"
 #include "EndSignals.h"
-#include "KeyboardPanel.h"
 #include "OtherTyping.h"
 #include "Settings.h"
 #include "TextTools.h"
@@ -83,8 +81,8 @@ int main(int argc, char *argv[])
 
     // The size the user chose is Qt's scale factor, read when the application
     // object is made.
-    Settings settings;
-    const std::optional<int> chosen = settings.windowSize();
+    auto settings = std::make_unique<Settings>();
+    const std::optional<int> chosen = settings->windowSize();
     int size = chosen.value_or(100);
     WindowSize::ScaleFactor scale(size);
     auto app = std::make_unique<QApplication>(argc, argv);
@@ -122,13 +120,9 @@ int main(int argc, char *argv[])
 
     // A kill, Ctrl+C or a logout ends the program as a close does, text kept.
     EndSignals::install();
-    TfrmMain frmMain;
-    TAboutBox AboutBox(&frmMain);
-    frmMain.setAboutBox(&AboutBox);
-    frmMain.keepChoices(&settings, size);
+    TfrmMain frmMain(std::move(settings), size);
     // Typing into other programs: remembered, or asked for on the command line.
-    auto *others = new OtherTyping(&frmMain, frmMain.compositionArea(), frmMain.findChild<KeyboardPanel *>(),
-                                   &settings, OtherTyping::platformSender());
+    OtherTyping *others = frmMain.features().others;
     if (line.typeIntoOthers() && !others->setOn(true, false)) {
         std::fprintf(stderr, "%s\n",
                      qPrintable(QCoreApplication::translate("main", "Cannot type into other windows: %1")

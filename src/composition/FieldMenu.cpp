@@ -13,7 +13,6 @@ FieldMenu::FieldMenu(CompositionArea *field, InvisibleOverlay *overlay)
     , m_field(field)
     , m_overlay(overlay)
 {
-    connect(field, &CompositionArea::contextMenuAboutToShow, this, &FieldMenu::addEntries);
 }
 
 QString FieldMenu::sourceText() const
@@ -24,12 +23,8 @@ QString FieldMenu::sourceText() const
     return text;
 }
 
-void FieldMenu::addEntries(QMenu *menu)
+void FieldMenu::addCopyAs(QMenu *menu)
 {
-    // The menu follows the language of its words, not the field's direction:
-    // English words laid out right to left read backwards.
-    menu->setLayoutDirection(QGuiApplication::layoutDirection());
-    menu->addSeparator();
     QMenu *copyAs = menu->addMenu(tr("Copy as"));
     copyAs->setObjectName(QStringLiteral("copyAsMenu"));
     const bool empty = m_field->document()->isEmpty();
@@ -45,7 +40,10 @@ void FieldMenu::addEntries(QMenu *menu)
             QGuiApplication::clipboard()->setText(converted);
         });
     }
+}
 
+void FieldMenu::addInvisibleToggle(QMenu *menu)
+{
     QAction *show = menu->addAction(tr("Show invisible characters"));
     show->setObjectName(QStringLiteral("showInvisibleChars"));
     show->setCheckable(true);

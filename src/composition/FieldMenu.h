@@ -6,8 +6,8 @@ class CompositionArea;
 class InvisibleOverlay;
 class QMenu;
 
-// Adds to the field's context menu a "Copy as" submenu and the "Show
-// invisible characters" toggle.
+// The field's "Copy as" submenu, for the text's menu, and the "Show
+// invisible characters" toggle, for the window's.
 class FieldMenu : public QObject
 {
     Q_OBJECT
@@ -19,7 +19,8 @@ public:
     // else the whole text, line breaks as CR LF.
     QString sourceText() const;
 
-    void addEntries(QMenu *menu);
+    void addCopyAs(QMenu *menu);
+    void addInvisibleToggle(QMenu *menu);
 
 private:
     CompositionArea *m_field;

@@ -1,13 +1,17 @@
 #pragma once
 
 class CompositionArea;
+class FieldMenu;
+class FieldZoom;
+class InvisibleOverlay;
 
-// Gives the text field its zoom, the "Copy as" entries of its menu and the
-// markers of invisible characters. Everything lives as long as the field.
-void installFieldTools(CompositionArea *field);
+// The text field's own tools, living as long as the field: its zoom, the
+// markers of invisible characters and the menu entries for both.
+struct FieldTools {
+    FieldZoom *zoom = nullptr;
+    InvisibleOverlay *overlay = nullptr;
+    FieldMenu *menu = nullptr;
+};
 
-class Settings;
-
-// Applies the zoom and "Show invisible characters" kept in `settings` to a
-// field with its tools installed, and keeps them there as they change.
-void keepFieldChoices(CompositionArea *field, Settings *settings);
+// Gives the field its tools and its accessible name.
+FieldTools installFieldTools(CompositionArea *field);

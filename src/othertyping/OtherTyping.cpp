@@ -66,7 +66,6 @@ OtherTyping::OtherTyping(QWidget *window, CompositionArea *field, KeyboardPanel 
     , m_settings(settings)
     , m_sender(std::move(sender))
 {
-    connect(field, &CompositionArea::contextMenuAboutToShow, this, &OtherTyping::addMenuEntries);
     connect(m_sender.get(), &TextSender::pasted, this, [this](bool sent) {
         if (!sent)
             tell(tr("Could not paste: the previous window did not take the focus."));
@@ -76,7 +75,7 @@ OtherTyping::OtherTyping(QWidget *window, CompositionArea *field, KeyboardPanel 
         connect(shortcut, &QShortcut::activated, this, [this] { pasteIntoPrevious(); });
     }
     addStripButtons();
-    if (m_settings && m_settings->flag(kEnabledKey, false))
+    if (m_settings && m_settings->flag(Settings::Flag::TypeIntoOthers))
         setOn(true, false);
     updateButtons();
 }
@@ -92,7 +91,7 @@ bool OtherTyping::setOn(bool on, bool remember)
     if (on && !unavailableReason().isEmpty())
         on = false;
     if (remember && m_settings)
-        m_settings->setFlag(kEnabledKey, on);
+        m_settings->setFlag(Settings::Flag::TypeIntoOthers, on);
     if (on == m_on) {
         updateButtons();
         return on;
@@ -188,7 +187,6 @@ void OtherTyping::pasteIntoPrevious(TextSender::PasteKeys keys)
 void OtherTyping::addMenuEntries(QMenu *menu)
 {
     menu->setToolTipsVisible(true);
-    menu->addSeparator();
     QAction *type = menu->addAction(tr("Type into other windows"));
     type->setObjectName(QStringLiteral("typeIntoOthers"));
     type->setCheckable(true);

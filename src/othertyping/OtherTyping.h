@@ -20,14 +20,12 @@ class QWidget;
 //    the field shows what was sent.
 //  - "Paste into the previous window" (Ctrl+Enter): copies the text, gives
 //    the focus back to the window that had it before ours and pastes there.
-// Both are in the field's menu and on the row under the field.
+// Both are in the window's menu and on the row under the field.
 class OtherTyping : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *kEnabledKey = "otherTyping/enabled";
-
     // `settings` may be null (nothing remembered); it must outlive this.
     OtherTyping(QWidget *window, CompositionArea *field, KeyboardPanel *panel, Settings *settings,
                 std::unique_ptr<TextSender> sender);
@@ -43,6 +41,7 @@ public:
     bool setOn(bool on, bool remember = true);
 
     void pasteIntoPrevious(TextSender::PasteKeys keys = TextSender::PasteKeys::CtrlV);
+    void addMenuEntries(QMenu *menu);
     TextSender *sender() const { return m_sender.get(); }
 
 Q_SIGNALS:
@@ -51,7 +50,6 @@ Q_SIGNALS:
 private:
     bool deliver(int edit, const QString &text);
     void tell(const QString &message);
-    void addMenuEntries(QMenu *menu);
     void addStripButtons();
     void updateButtons();
 

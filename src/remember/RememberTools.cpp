@@ -53,7 +53,6 @@ RememberTools::RememberTools(CompositionArea *field, QWidget *window, std::uniqu
     });
     // A signal ends the program as a close would, text kept.
     connect(&EndSignals::instance(), &EndSignals::ending, this, &RememberTools::keepText);
-    connect(field, &CompositionArea::contextMenuAboutToShow, this, &RememberTools::addEntries);
     connect(field, &CompositionArea::aboutToClear, this, [this] {
         if (m_field->text().trimmed().size() >= History::kMinClearedLength)
             keepText();
@@ -121,7 +120,6 @@ void RememberTools::restore(int index)
 
 void RememberTools::addEntries(QMenu *menu)
 {
-    menu->addSeparator();
     QMenu *recent = menu->addMenu(tr("Recent te&xts"));
     recent->setObjectName(QStringLiteral("recentTextsMenu"));
     const QList<History::Entry> &entries = m_history->entries();

@@ -13,9 +13,9 @@ class QFileInfo;
 class QMenu;
 class QWidget;
 
-// History, save and open for the field: the "Recent texts" and "Clear
-// history" entries of its menu, Ctrl+S and Ctrl+O in `window`, and the texts
-// kept when the window closes or the field is cleared.
+// History, save and open for the field: the "Recent texts", "Clear history",
+// "Save" and "Open" entries of the window's menu, Ctrl+S and Ctrl+O in
+// `window`, and the texts kept when the window closes or the field is cleared.
 class RememberTools : public QObject
 {
     Q_OBJECT

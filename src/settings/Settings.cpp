@@ -12,13 +12,31 @@
 namespace {
 constexpr char kOrganization[] = "Zarnab";
 constexpr char kApplication[] = "Zarnab";
-constexpr char kWindowSize[] = "window/size";
-constexpr char kZoom[] = "field/zoom";
-constexpr char kShowInvisible[] = "field/showInvisible";
-constexpr char kSpellCheck[] = "spelling/enabled";
-constexpr char kCompletion[] = "completion/enabled";
-constexpr char kKeyMap[] = "keyboard/keyMap";
-constexpr char kWritingMode[] = "typing/mode";
+
+// Every key kept, and what it accepts; anything else read back counts as
+// unset and gives the default.
+constexpr char kWindowSize[] = "window/size";  // one of Settings::kSizes; unset until chosen
+constexpr char kZoom[] = "field/zoom";         // kZoomMin to kZoomMax; 100
+constexpr char kWritingMode[] = "typing/mode"; // a name in the typing-mode table; unset until chosen
+constexpr struct FlagRow {
+    Settings::Flag flag;
+    const char *key;  // true or false (1 or 0)
+    bool fallback;
+} kFlags[] = {
+    {Settings::Flag::ShowInvisible, "field/showInvisible", false},
+    {Settings::Flag::SpellCheck, "spelling/enabled", true},
+    {Settings::Flag::Completion, "completion/enabled", true},
+    {Settings::Flag::KeyMap, "keyboard/keyMap", false},
+    {Settings::Flag::TypeIntoOthers, "otherTyping/enabled", false},
+};
+
+const FlagRow &rowOf(Settings::Flag flag)
+{
+    for (const FlagRow &row : kFlags)
+        if (row.flag == flag)
+            return row;
+    Q_UNREACHABLE();
+}
 } // namespace
 
 // Names given here rather than taken from the application object, so that
@@ -100,46 +118,6 @@ void Settings::setZoom(int percent)
     m_settings->setValue(QLatin1StringView(kZoom), std::clamp(percent, kZoomMin, kZoomMax));
 }
 
-bool Settings::showInvisible() const
-{
-    return flag(kShowInvisible, false);
-}
-
-void Settings::setShowInvisible(bool on)
-{
-    setFlag(kShowInvisible, on);
-}
-
-bool Settings::spellCheck() const
-{
-    return flag(kSpellCheck, true);
-}
-
-void Settings::setSpellCheck(bool on)
-{
-    setFlag(kSpellCheck, on);
-}
-
-bool Settings::completion() const
-{
-    return flag(kCompletion, true);
-}
-
-void Settings::setCompletion(bool on)
-{
-    setFlag(kCompletion, on);
-}
-
-bool Settings::keyMap() const
-{
-    return flag(kKeyMap, false);
-}
-
-void Settings::setKeyMap(bool on)
-{
-    setFlag(kKeyMap, on);
-}
-
 std::optional<QString> Settings::writingMode() const
 {
     const QVariant v = m_settings->value(QLatin1StringView(kWritingMode));
@@ -162,14 +140,15 @@ void Settings::setWritingMode(const QString &name)
             m_settings->setValue(QLatin1StringView(kWritingMode), name);
 }
 
-bool Settings::flag(const char *key, bool fallback) const
+bool Settings::flag(Flag which) const
 {
-    return readBool(key).value_or(fallback);
+    const FlagRow &row = rowOf(which);
+    return readBool(row.key).value_or(row.fallback);
 }
 
-void Settings::setFlag(const char *key, bool on)
+void Settings::setFlag(Flag which, bool on)
 {
-    m_settings->setValue(QLatin1StringView(key), on);
+    m_settings->setValue(QLatin1StringView(rowOf(which).key), on);
 }
 
 bool Settings::sync()

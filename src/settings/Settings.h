@@ -28,27 +28,26 @@ public:
     int zoom() const;
     void setZoom(int percent);
 
-    bool showInvisible() const;
-    void setShowInvisible(bool on);
+    // The on/off choices. Their keys, defaults and accepted values are in
+    // the one table in Settings.cpp, with every other key kept.
+    enum class Flag {
+        ShowInvisible,  // the field's markers of invisible characters; off
+        SpellCheck,     // on
+        Completion,     // word completion on the row under the field; on
+        KeyMap,         // the physical keys shown on the on-screen keys; off
+        TypeIntoOthers, // key clicks type into other programs; off
+    };
+    bool flag(Flag which) const;
+    void setFlag(Flag which, bool on);
 
-    // Spell check and word completion are on until turned off; the key map
-    // is hidden until shown.
-    bool spellCheck() const;
-    void setSpellCheck(bool on);
-    bool completion() const;
-    void setCompletion(bool on);
-    bool keyMap() const;
-    void setKeyMap(bool on);
+    bool showInvisible() const { return flag(Flag::ShowInvisible); }
+    void setShowInvisible(bool on) { setFlag(Flag::ShowInvisible, on); }
 
     // The physical keyboard's writing mode by its English name in the
     // typing-mode table ("Latin", ..., "Persian from Latin"); none until the
     // user chose one.
     std::optional<QString> writingMode() const;
     void setWritingMode(const QString &name);
-
-    // An on/off choice under a key of its own such as "spelling/enabled".
-    bool flag(const char *key, bool fallback) const;
-    void setFlag(const char *key, bool on);
 
     // Writes what was set; false when the file could not be written.
     bool sync();

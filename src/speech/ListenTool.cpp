@@ -17,7 +17,6 @@ constexpr int kSpokenWordProperty = QTextFormat::UserProperty + 17;
 ListenTool::ListenTool(CompositionArea *field, QWidget *window)
     : QObject(field)
     , m_field(field)
-    , m_speech(new SpeechThread(this))
     , m_action(new QAction(tr("Listen"), this))
 {
     setObjectName(QStringLiteral("listenTool"));
@@ -26,7 +25,6 @@ ListenTool::ListenTool(CompositionArea *field, QWidget *window)
     m_action->setEnabled(false);
     m_action->setToolTip(tr("Finding out whether speech can be heard…"));
     connect(m_action, &QAction::triggered, this, &ListenTool::toggle);
-    connect(field, &CompositionArea::contextMenuAboutToShow, this, &ListenTool::addEntry);
 
     QWidget *host = window ? window : field;
     auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), host);
@@ -35,6 +33,16 @@ ListenTool::ListenTool(CompositionArea *field, QWidget *window)
     m_escape->setEnabled(false);
     connect(m_escape, &QShortcut::activated, this, &ListenTool::stop);
 
+}
+
+ListenTool::~ListenTool() = default;
+
+SpeechThread *ListenTool::speech()
+{
+    if (m_speech)
+        return m_speech;
+    // Made when first needed: its thread and eSpeak cost nothing until then.
+    m_speech = new SpeechThread(this);
     connect(m_speech, &SpeechThread::ready, this, [this](const QString &problem) {
         m_checking = false;
         setProblem(problem);
@@ -57,13 +65,12 @@ ListenTool::ListenTool(CompositionArea *field, QWidget *window)
         m_escape->setEnabled(false);
         m_action->setText(tr("Listen"));
     });
+    return m_speech;
 }
-
-ListenTool::~ListenTool() = default;
 
 bool ListenTool::isSpeaking() const
 {
-    return m_speech->isSpeaking();
+    return m_speech && m_speech->isSpeaking();
 }
 
 void ListenTool::check()
@@ -71,7 +78,7 @@ void ListenTool::check()
     if (m_known || m_checking)
         return;
     m_checking = true;
-    m_speech->check();
+    speech()->check();
 }
 
 void ListenTool::setProblem(const QString &problem)
@@ -86,7 +93,6 @@ void ListenTool::setProblem(const QString &problem)
 void ListenTool::addEntry(QMenu *menu)
 {
     check();
-    menu->addSeparator();
     // Tool tips say why the entry is greyed.
     menu->setToolTipsVisible(true);
     menu->addAction(m_action);
@@ -94,7 +100,7 @@ void ListenTool::addEntry(QMenu *menu)
 
 void ListenTool::toggle()
 {
-    if (m_speech->isSpeaking()) {
+    if (isSpeaking()) {
         stop();
         return;
     }
@@ -118,12 +124,13 @@ void ListenTool::toggle()
     ++m_generation;
     m_escape->setEnabled(true);
     m_action->setText(tr("Stop listening"));
-    m_speech->speak(text);
+    speech()->speak(text);
 }
 
 void ListenTool::stop()
 {
-    m_speech->stop();
+    if (m_speech)
+        m_speech->stop();
     ++m_generation;
     clearMark();
 }
@@ -152,12 +159,4 @@ void ListenTool::markWord(int generation, int start, int length)
 void ListenTool::clearMark()
 {
     markWord(m_generation, 0, 0);
-}
-
-ListenTool *installListen(CompositionArea *field, QWidget *window)
-{
-    auto *tool = new ListenTool(field, window);
-    // Soon after the window is up, not before: eSpeak loads its data then.
-    QTimer::singleShot(1500, tool, &ListenTool::check);
-    return tool;
 }

@@ -22,23 +22,26 @@ public:
     ~ListenTool() override;
 
     QAction *action() const { return m_action; }
-    SpeechThread *speech() const { return m_speech; }
+    // Made on first use.
+    SpeechThread *speech();
     bool isSpeaking() const;
 
     void toggle();
     void stop();
-    // Asks the speech thread whether it can be heard (done once, shortly
-    // after start-up, so that start-up does not wait for it).
+    // Asks the speech thread whether it can be heard: once, when the menu
+    // first opens or at the first Ctrl+L, never holding anything up.
     void check();
+    // Its entry in the text's menu; opening the menu asks whether speech
+    // can be heard.
+    void addEntry(QMenu *menu);
 
 private:
     void setProblem(const QString &problem);
-    void addEntry(QMenu *menu);
     void markWord(int generation, int start, int length);
     void clearMark();
 
     CompositionArea *m_field;
-    SpeechThread *m_speech;
+    SpeechThread *m_speech = nullptr;
     QAction *m_action;
     QShortcut *m_escape = nullptr;
     bool m_known = false;
@@ -50,4 +53,3 @@ private:
     QElapsedTimer m_pieceClock;
 };
 
-ListenTool *installListen(CompositionArea *field, QWidget *window);

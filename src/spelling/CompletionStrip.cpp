@@ -11,9 +11,9 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-CompletionStrip::CompletionStrip(CompositionArea *field, DictionaryService *service)
-    : QObject(field), m_field(field), m_host(StripHost::of(field)), m_completer(*service),
-      m_enabled(Settings().completion())
+CompletionStrip::CompletionStrip(CompositionArea *field, DictionaryService *service, Settings *settings)
+    : QObject(field), m_field(field), m_host(StripHost::of(field)), m_settings(settings), m_completer(*service),
+      m_enabled(settings->flag(Settings::Flag::Completion))
 {
     setObjectName(QStringLiteral("CompletionStrip"));
     m_host->setUp(StripHost::Completions, tr("Word completions"), [this](int index) { choose(index); });
@@ -39,7 +39,8 @@ bool CompletionStrip::isShown() const
 void CompletionStrip::setEnabled(bool on)
 {
     m_enabled = on;
-    Settings().setCompletion(on);
+    m_settings->setFlag(Settings::Flag::Completion, on);
+    m_settings->sync();
     refresh();
 }
 

@@ -9,6 +9,7 @@
 
 class CompositionArea;
 class DictionaryService;
+class Settings;
 
 
 // Completions of the word being written, on the row under the text field
@@ -20,11 +21,10 @@ class CompletionStrip : public QObject
     Q_OBJECT
 
 public:
-    static constexpr const char *kEnabledKey = "completion/enabled";
     static constexpr int kMax = WordCompleter::kShown;
 
     // The service is not owned and must outlive this.
-    CompletionStrip(CompositionArea *field, DictionaryService *service);
+    CompletionStrip(CompositionArea *field, DictionaryService *service, Settings *settings);
     ~CompletionStrip() override;
 
     bool isEnabled() const { return m_enabled; }
@@ -43,6 +43,7 @@ private:
 
     CompositionArea *m_field;
     QPointer<StripHost> m_host;
+    Settings *m_settings;
     WordCompleter m_completer;
     bool m_enabled;
     QString m_partial;

@@ -10,15 +10,11 @@
 #include <QTextBlock>
 #include <QTimer>
 
-SpellingTools::SpellingTools(CompositionArea *field, DictionaryService *service)
-    : QObject(field), m_field(field), m_service(service), m_checker(*service),
-      m_enabled(Settings().spellCheck())
+SpellingTools::SpellingTools(CompositionArea *field, DictionaryService *service, Settings *settings)
+    : QObject(field), m_field(field), m_service(service), m_settings(settings), m_checker(*service),
+      m_enabled(settings->flag(Settings::Flag::SpellCheck))
 {
     field->viewport()->installEventFilter(this);
-    connect(field, &CompositionArea::contextMenuAboutToShow, this, [this](QMenu *menu) {
-        addEntries(menu, m_menuPos >= 0 ? m_menuPos : m_field->textCursor().position());
-        m_menuPos = -1;
-    });
     connect(service, &DictionaryService::checkerReady, this, [this] {
         if (m_highlighter)
             m_highlighter->recheckAll();
@@ -48,7 +44,8 @@ bool SpellingTools::isEnabled() const
 void SpellingTools::setEnabled(bool on)
 {
     m_enabled = on;
-    Settings().setSpellCheck(on);
+    m_settings->setFlag(Settings::Flag::SpellCheck, on);
+    m_settings->sync();
     attach();
     m_highlighter->setEnabled(on);
 }
@@ -115,8 +112,16 @@ void SpellingTools::addEntries(QMenu *menu, int docPos)
         insert(ignore);
         menu->insertSeparator(first);
     }
+}
 
-    menu->addSeparator();
+void SpellingTools::addSuggestions(QMenu *menu)
+{
+    addEntries(menu, m_menuPos >= 0 ? m_menuPos : m_field->textCursor().position());
+    m_menuPos = -1;
+}
+
+void SpellingTools::addSwitch(QMenu *menu)
+{
     auto *toggle = menu->addAction(tr("Check spelling"));
     toggle->setCheckable(true);
     toggle->setChecked(m_enabled);

@@ -13,20 +13,20 @@
 class CompositionArea;
 class DictionaryService;
 class QMenu;
+class Settings;
 class QTextCursor;
 
-// Spell check in the text field: the underline, and in the field's menu the
-// suggestions for the word clicked, "Add to dictionary", "Ignore", the on/off
-// toggle (kept between runs) and what to install when a dictionary is missing.
+// Spell check in the text field: the underline; in the text's menu the
+// suggestions for the word clicked, "Add to dictionary" and "Ignore"; and the
+// on/off switch (kept between runs) with what to install when a dictionary
+// is missing.
 class SpellingTools : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *kEnabledKey = "spelling/enabled";
-
-    // The service is not owned and must outlive this.
-    SpellingTools(CompositionArea *field, DictionaryService *service);
+    // The service and the settings are not owned and must outlive this.
+    SpellingTools(CompositionArea *field, DictionaryService *service, Settings *settings);
     ~SpellingTools() override;
 
     bool isEnabled() const;
@@ -43,7 +43,11 @@ public:
     // Puts a suggestion in place of the word, as one undo step.
     void replace(const Word &word, const QString &with);
 
+    // The suggestions for the word at `docPos`, above what the menu holds.
     void addEntries(QMenu *menu, int docPos);
+    // The same for the word the menu was opened on (or the caret's).
+    void addSuggestions(QMenu *menu);
+    void addSwitch(QMenu *menu);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,6 +57,7 @@ private:
 
     CompositionArea *m_field;
     DictionaryService *m_service;
+    Settings *m_settings;
     SpellChecker m_checker;
     QPointer<SpellHighlighter> m_highlighter; // the document's child
     bool m_enabled;

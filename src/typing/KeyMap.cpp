@@ -27,13 +27,13 @@ QHash<QString, QString> keyMapLabels(const KeyLayout &mode, const KeyLayout &own
     return labels;
 }
 
-KeyMap::KeyMap(CompositionArea *area, KeyboardPanel *panel, PhysicalTyping *typing)
+KeyMap::KeyMap(KeyboardPanel *panel, PhysicalTyping *typing, Settings *settings)
     : QObject(typing)
     , m_panel(panel)
     , m_typing(typing)
-    , m_on(Settings().keyMap())
+    , m_settings(settings)
+    , m_on(settings->flag(Settings::Flag::KeyMap))
 {
-    connect(area, &CompositionArea::contextMenuAboutToShow, this, &KeyMap::addMenuEntry);
     connect(typing, &PhysicalTyping::modeChanged, this, &KeyMap::refresh);
     refresh();
 }
@@ -43,15 +43,13 @@ void KeyMap::setOn(bool on)
     if (on == m_on)
         return;
     m_on = on;
-    Settings settings;
-    settings.setKeyMap(on);
-    settings.sync();
+    m_settings->setFlag(Settings::Flag::KeyMap, on);
+    m_settings->sync();
     refresh();
 }
 
 void KeyMap::addMenuEntry(QMenu *menu)
 {
-    menu->addSeparator();
     QAction *action = menu->addAction(tr("Show the physical keys on the keys"));
     action->setCheckable(true);
     action->setChecked(m_on);

@@ -63,7 +63,6 @@ PhysicalTyping::PhysicalTyping(CompositionArea *area, QWidget *keyPanel, LayoutL
         return it == m_layouts.end() || it->second.has_value() || mode == TypingMode::Latin;
     });
     connect(m_strip, &ModeStrip::chosen, this, &PhysicalTyping::setMode);
-    connect(area, &CompositionArea::contextMenuAboutToShow, this, &PhysicalTyping::addMenuEntries);
     area->installEventFilter(this);
 }
 
@@ -185,7 +184,6 @@ bool PhysicalTyping::keyPress(QKeyEvent *event)
 
 void PhysicalTyping::addMenuEntries(QMenu *menu)
 {
-    menu->addSeparator();
     QMenu *sub = menu->addMenu(tr("Typing"));
     auto *group = new QActionGroup(sub);
     for (const TypingModeRow &row : TypingModes::rows()) {

@@ -47,6 +47,9 @@ public:
     // The text a key typing `typed` writes in the current mode.
     QString textFor(quint32 scanCode, bool shift, const QString &typed);
 
+    // The "Typing" submenu: every mode, and the key to the next.
+    void addMenuEntries(QMenu *menu);
+
 Q_SIGNALS:
     void modeChanged(TypingMode mode);
 
@@ -55,7 +58,6 @@ protected:
 
 private:
     bool keyPress(QKeyEvent *event);
-    void addMenuEntries(QMenu *menu);
 
     QPointer<CompositionArea> m_area;
     // Compared as a plain object: the filter still sees events (Hide) while

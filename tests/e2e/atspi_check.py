@@ -132,7 +132,7 @@ def row_words(app, row_name):
             if node.getRole() == pyatspi.ROLE_TOOL_BAR and node.name == row_name:
                 return [(c.name, c) for c in node
                         if c is not None and c.getRole() == pyatspi.ROLE_PUSH_BUTTON
-                        and c.name not in ("Type into others", "Paste there")]
+                        and c.name not in ("Menu", "Type into others", "Paste there")]
     except Exception:
         pass
     return None
@@ -191,6 +191,8 @@ def strip_check(completions, candidates):
                 raise
             pump(0.2)
     field = fields[0]
+    if "Menu" not in by_name:
+        fail("no menu button named on the row; buttons: %r" % sorted(by_name)[:20])
 
     # Completions of a word written with the keys, pressed as a reader would.
     for name in ("Clear", "ARABIC LETTER KEHEH", "ARABIC LETTER TEH", "ARABIC LETTER ALEF"):

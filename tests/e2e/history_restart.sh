@@ -1,5 +1,6 @@
 # A text typed, the window closed, the program started again: the field is
-# empty, and "Recent texts" in its menu brings the text back.
+# empty, and "Recent texts" in the window's menu, reached by the keyboard
+# alone, brings the text back.
 source "$(dirname "$0")/lib.sh"
 
 start_app
@@ -15,7 +16,7 @@ xdotool key --window "$WIN" q 2>/dev/null
 expect_text "q"
 xdotool key --window "$WIN" BackSpace
 
-# The field's menu, "Recent texts", its first entry.
+# F10, "Recent texts", its first entry: no pointer at all.
 take_recent_text
 expect_text "history kept"
 

@@ -159,12 +159,17 @@ menus_shown() {
     [ "$n" -eq "$1" ]
 }
 
-# Puts the first of Recent texts in the field: the field's menu by a right
-# click, its "Recent texts" by the accelerator x, the entry by Enter, each
-# key sent once the menu it goes to is on the screen.
+# Opens the window's menu from the keyboard (F10).
+open_window_menu() {
+    xdotool key --window "$WIN" F10
+    wait_until 60 menus_shown 1 || fail "the window's menu did not open"
+}
+
+# Puts the first of Recent texts in the field, by the keyboard alone: the
+# window's menu by F10, its "Recent texts" by the accelerator x, the entry by
+# Enter, each key sent once the menu it goes to is on the screen.
 take_recent_text() {
-    xdotool mousemove --window "$WIN" 400 100 click 3
-    wait_until 60 menus_shown 1 || fail "the field's menu did not open"
+    open_window_menu
     xdotool key x
     wait_until 60 menus_shown 2 || fail "Recent texts did not open"
     xdotool key Return

@@ -1,5 +1,5 @@
 # The field's text pasted into a terminal (xterm) with Shift+Insert from the
-# field's menu. Terminals paste the primary selection on Shift+Insert, so the
+# window's menu. Terminals paste the primary selection on Shift+Insert, so the
 # paste must set it as well as the clipboard; it held other text before.
 source "$(dirname "$0")/lib.sh"
 
@@ -55,12 +55,12 @@ XCLIP_PID=$!
 primary_old() { [ "$(xclip -o -selection primary 2>/dev/null)" = "old selection" ]; }
 wait_until 30 primary_old || fail "could not set the primary selection"
 
-# The field's menu, then its Shift+Insert entry by its accelerator.
+# The window's menu, then its Shift+Insert entry by its accelerator.
 menus() { { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true; } | wc -l; }
 shown=$(menus)
-xdotool mousemove --window "$WIN" 400 100 click 3
+xdotool key --window "$WIN" F10
 menu_open() { [ "$(menus)" -gt "$shown" ]; }
-wait_until 30 menu_open || fail "the field's menu did not open"
+wait_until 30 menu_open || fail "the window's menu did not open"
 xdotool key i
 
 terminal_holds() { [ "$(cat "$TERM_FILE")" = "$text" ]; }

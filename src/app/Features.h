@@ -1,0 +1,39 @@
+#pragma once
+
+class CompositionArea;
+class DictionaryService;
+class KeyboardPanel;
+class LatinSpelling;
+class ListenTool;
+class Menus;
+class OtherTyping;
+class PhysicalTyping;
+class RememberTools;
+class Settings;
+class SizeChoice;
+class QWidget;
+
+// What every feature of the window is built from: the window's parts, its
+// menus with their named sections, the user's settings and the dictionaries.
+// The window owns them all and outlives the features.
+struct Features {
+    QWidget *window = nullptr;
+    CompositionArea *field = nullptr;
+    KeyboardPanel *keyboard = nullptr;
+    Menus *menus = nullptr;
+    Settings *settings = nullptr;
+    DictionaryService *dictionaries = nullptr;
+};
+
+// The features the window talks to after they are built.
+struct BuiltFeatures {
+    RememberTools *remember = nullptr;
+    PhysicalTyping *typing = nullptr;
+    OtherTyping *others = nullptr;
+    SizeChoice *size = nullptr;
+};
+
+// Builds every feature of the window from `features`, in one place: what
+// each is given, what it keeps in the settings and which menu section takes
+// its entries. `currentSize` is the size in percent this run has.
+BuiltFeatures buildFeatures(const Features &features, int currentSize);
