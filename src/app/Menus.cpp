@@ -16,7 +16,7 @@ Menus::Menus(CompositionArea *field, QWidget *window)
             [this](QMenu *menu) { fill(menu, Section(0), Section(kFirstWindowSection - 1)); });
 
     // Drawn, not written: the same three bars in every language.
-    m_button = new StripButton(QStringLiteral("\u2630"), 13);
+    m_button = new StripButton(QStringLiteral("\u2630"));
     m_button->setObjectName(QStringLiteral("windowMenuButton"));
     const QKeySequence keys(Qt::Key_F10);
     m_button->setAccessibleName(tr("Menu"));

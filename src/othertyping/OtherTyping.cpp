@@ -229,7 +229,7 @@ void OtherTyping::addStripButtons()
     // the typing modes and the words it offers.
     StripHost *strip = StripHost::of(m_field);
     const auto makeButton = [strip](const QString &name, const QString &text) {
-        auto *b = new StripButton(text, 11, strip);
+        auto *b = new StripButton(text, strip);
         b->setObjectName(name);
         return b;
     };

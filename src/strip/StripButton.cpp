@@ -8,8 +8,8 @@ namespace {
 constexpr int kPadding = 6;
 }
 
-StripButton::StripButton(const QString &text, int pixelSize, QWidget *parent)
-    : QAbstractButton(parent), m_pixelSize(pixelSize)
+StripButton::StripButton(const QString &text, QWidget *parent)
+    : QAbstractButton(parent)
 {
     setText(text);
     setFocusPolicy(Qt::NoFocus);
@@ -19,7 +19,7 @@ StripButton::StripButton(const QString &text, int pixelSize, QWidget *parent)
 
 QSize StripButton::sizeHint() const
 {
-    return {StripPainter::labelWidth(text(), m_pixelSize, kPadding), StripHost::kHeight - 4};
+    return {StripPainter::labelWidth(text(), kPixelSize, kPadding), StripHost::kHeight - 4};
 }
 
 void StripButton::paintEvent(QPaintEvent *)
@@ -32,7 +32,7 @@ void StripButton::paintEvent(QPaintEvent *)
         p.setBrush(QColor(255, 255, 255, 200));
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     }
-    m_painter.label(p, rect(), {text(), QString(), look}, m_pixelSize);
+    m_painter.label(p, rect(), {text(), QString(), look}, kPixelSize);
 }
 
 void StripButton::enterEvent(QEnterEvent *event)

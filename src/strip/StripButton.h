@@ -13,7 +13,10 @@ class StripButton : public QAbstractButton
     Q_OBJECT
 
 public:
-    StripButton(const QString &text, int pixelSize, QWidget *parent = nullptr);
+    // In the typing modes' size: one font for the whole row, loaded once.
+    static constexpr int kPixelSize = 12;
+
+    explicit StripButton(const QString &text, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -23,6 +26,5 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    int m_pixelSize;
     StripPainter m_painter{this};
 };
