@@ -6,6 +6,7 @@
 #include "CompositionArea.h"
 #include "DictionaryService.h"
 #include "SpellHighlighter.h"
+#include "Settings.h"
 #include "SpellingTools.h"
 #include "RememberTools.h"
 #include "TextFile.h"
@@ -97,7 +98,8 @@ int main(int argc, char **argv)
     CompositionArea field;
     field.resize(846, 202);
     field.show();
-    SpellingTools tools(&field, &service);
+    Settings settings(data.filePath(QStringLiteral("settings.ini")));
+    SpellingTools tools(&field, &service, &settings);
     tools.setEnabled(check);
     RememberTools files(&field, nullptr, std::make_unique<History>(data.filePath(QStringLiteral("history.json"))));
     QApplication::processEvents();

@@ -4,6 +4,7 @@
 #include "CompositionArea.h"
 #include "DictionaryService.h"
 #include "SpellHighlighter.h"
+#include "Settings.h"
 #include "SpellingTools.h"
 
 #include <QApplication>
@@ -120,7 +121,8 @@ int main(int argc, char **argv)
     CompositionArea field;
     field.resize(846, 202);
     field.show();
-    SpellingTools tools(&field, &service);
+    Settings settings(data.filePath(QStringLiteral("settings.ini")));
+    SpellingTools tools(&field, &service, &settings);
     QApplication::processEvents();
 
     std::printf("%-28s %10s %12s %12s %10s\n", "1 M units pasted", "paste ms", "max stall ms", "checked ms", "turns");
