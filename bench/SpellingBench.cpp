@@ -121,6 +121,7 @@ int main(int argc, char **argv)
     CompositionArea field;
     field.resize(846, 202);
     field.show();
+    // Its own settings file: the switch is not the user's.
     Settings settings(data.filePath(QStringLiteral("settings.ini")));
     SpellingTools tools(&field, &service, &settings);
     QApplication::processEvents();

@@ -8,11 +8,13 @@
 #include "FlatButton.h"
 #include "KeyboardPanel.h"
 #include "MainWindow.h"
+#include "Menus.h"
 #include "NoticeBar.h"
 #include "SetAsideNotes.h"
 #include "ShownWindow.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 
 #include <thread>
@@ -148,6 +150,46 @@ private Q_SLOTS:
         QFETCH(QDate, date);
         QFETCH(bool, opens);
         QCOMPARE(opensPageOnClose(date), opens);
+    }
+
+    // The text's menu holds what acts on the text, the window's menu the
+    // rest; each fits a small screen, and F10 opens the window's menu from the
+    // field with the focus kept there.
+    void twoMenus()
+    {
+        const auto names = [](QMenu *menu) {
+            QStringList out;
+            for (QAction *a : menu->actions()) {
+                if (!a->isSeparator())
+                    out << a->text().remove(u'&').section(u'\t', 0, 0);
+            }
+            return out;
+        };
+        std::unique_ptr<QMenu> text(window->menus()->textMenu());
+        std::unique_ptr<QMenu> rest(window->menus()->windowMenu());
+        const QStringList inText = names(text.get()), inRest = names(rest.get());
+        for (const char *entry : {"Copy", "Copy as", "Fix Persian text...", "Fix keyboard layout", "Listen"})
+            QVERIFY2(inText.contains(QLatin1StringView(entry)), qPrintable(inText.join(u'|')));
+        for (const char *entry : {"Recent texts", "Open…", "Save…", "Typing", "Check spelling",
+                                  "Show word completions", "Type into other windows", "Show invisible characters", "Size"}) {
+            QVERIFY2(inRest.contains(QString::fromUtf8(entry)), qPrintable(inRest.join(u'|')));
+            QVERIFY2(!inText.contains(QString::fromUtf8(entry)), entry);
+        }
+        // At scale 1, on the screen the smallest laptops have.
+        QVERIFY2(text->sizeHint().height() <= 400, qPrintable(QString::number(text->sizeHint().height())));
+        QVERIFY2(rest->sizeHint().height() <= 400, qPrintable(QString::number(rest->sizeHint().height())));
+
+        auto *button = window->findChild<QWidget *>(QStringLiteral("windowMenuButton"));
+        QVERIFY(button && button->isVisible() && !button->accessibleName().isEmpty());
+        QTest::keyClick(window->compositionArea(), Qt::Key_F10);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QCOMPARE(names(shown), inRest);
+        // Below the button, as a click on it puts it.
+        QVERIFY(shown->geometry().top() >= button->mapToGlobal(QPoint(0, button->height())).y() - 1);
+        shown->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(QApplication::focusWidget(), window->compositionArea());
     }
 
     // A file set aside while the program runs (the word lists load on a

@@ -91,8 +91,10 @@ void buildSpelling(const Features &f)
 // the key map; the mode chosen is kept for the next start.
 PhysicalTyping *buildTyping(const Features &f)
 {
-    auto *typing = new PhysicalTyping(f.field, f.keyboard);
+    // Made first: the field's key filters run last made, first called, and
+    // a key goes through the physical layout before the Latin spelling.
     auto *latin = new LatinSpelling(f.field, f.dictionaries);
+    auto *typing = new PhysicalTyping(f.field, f.keyboard);
     QObject::connect(typing, &PhysicalTyping::modeChanged, latin, [latin](TypingMode mode) {
         latin->setLanguage(mode == TypingMode::PersianFromLatin ? std::optional(Language::Persian)
                            : mode == TypingMode::ArabicFromLatin ? std::optional(Language::Arabic)

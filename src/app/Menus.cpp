@@ -1,12 +1,12 @@
 #include "Menus.h"
 
 #include "CompositionArea.h"
+#include "StripButton.h"
 #include "StripHost.h"
 
 #include <QGuiApplication>
 #include <QMenu>
 #include <QShortcut>
-#include <QToolButton>
 
 Menus::Menus(CompositionArea *field, QWidget *window)
     : QObject(window), m_field(field), m_window(window)
@@ -15,24 +15,16 @@ Menus::Menus(CompositionArea *field, QWidget *window)
     connect(field, &CompositionArea::contextMenuAboutToShow, this,
             [this](QMenu *menu) { fill(menu, Section(0), Section(kFirstWindowSection - 1)); });
 
-    m_button = new QToolButton;
-    m_button->setObjectName(QStringLiteral("windowMenuButton"));
     // Drawn, not written: the same three bars in every language.
-    m_button->setText(QStringLiteral("\u2630"));
+    m_button = new StripButton(QStringLiteral("\u2630"), 13);
+    m_button->setObjectName(QStringLiteral("windowMenuButton"));
     const QKeySequence keys(Qt::Key_F10);
     m_button->setAccessibleName(tr("Menu"));
     m_button->setAccessibleDescription(tr("Texts and files, typing, other programs, view"));
     m_button->setToolTip(tr("Menu (%1)").arg(keys.toString(QKeySequence::NativeText)));
-    m_button->setAutoRaise(true);
     // The field keeps the focus; F10 is the button's key.
-    m_button->setFocusPolicy(Qt::NoFocus);
-    m_button->setCursor(Qt::PointingHandCursor);
-    m_button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0 5px; }"));
-    QFont f = m_button->font();
-    f.setPixelSize(13);
-    m_button->setFont(f);
     StripHost::of(field)->addButton(m_button);
-    connect(m_button, &QToolButton::clicked, this, &Menus::openWindowMenu);
+    connect(m_button, &QAbstractButton::clicked, this, &Menus::openWindowMenu);
     auto *shortcut = new QShortcut(keys, window);
     connect(shortcut, &QShortcut::activated, this, &Menus::openWindowMenu);
 }

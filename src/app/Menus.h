@@ -9,7 +9,7 @@
 
 class CompositionArea;
 class QMenu;
-class QToolButton;
+class StripButton;
 class QWidget;
 
 // The program's two menus, filled when they open by the features that
@@ -51,7 +51,7 @@ public:
     // as `owner` lives.
     void add(Section section, QObject *owner, Filler fill);
 
-    QToolButton *button() const { return m_button; }
+    StripButton *button() const { return m_button; }
     // What the menus hold right now, built as they would be when opened
     // (the caller deletes them).
     QMenu *textMenu();
@@ -68,7 +68,7 @@ private:
     };
     CompositionArea *m_field;
     QWidget *m_window;
-    QToolButton *m_button = nullptr;
+    StripButton *m_button = nullptr;
     QMenu *m_shown = nullptr; // the window's menu, made when first opened
     std::map<Section, std::vector<Entry>> m_entries;
 };

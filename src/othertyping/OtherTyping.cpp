@@ -7,6 +7,7 @@
 #include "KeyTable.h"
 #include "KeyboardPanel.h"
 #include "Settings.h"
+#include "StripButton.h"
 #include "StripHost.h"
 
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QShortcut>
-#include <QToolButton>
 #include <QToolTip>
 
 namespace {
@@ -217,15 +217,8 @@ void OtherTyping::addStripButtons()
     // the typing modes and the words it offers.
     StripHost *strip = StripHost::of(m_field);
     const auto makeButton = [strip](const QString &name, const QString &text) {
-        auto *b = new QToolButton(strip);
+        auto *b = new StripButton(text, 11, strip);
         b->setObjectName(name);
-        b->setText(text);
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setCursor(Qt::PointingHandCursor);
-        QFont f = b->font();
-        f.setPixelSize(11);
-        b->setFont(f);
         return b;
     };
     m_toggleButton = makeButton(QStringLiteral("typeIntoOthersButton"), tr("Type into others"));
@@ -234,11 +227,6 @@ void OtherTyping::addStripButtons()
     m_pasteButton = makeButton(QStringLiteral("pasteIntoPreviousButton"), tr("Paste there"));
     connect(m_pasteButton, &QAbstractButton::clicked, this, [this] { pasteIntoPrevious(); });
 
-    // The lit look of a chosen typing mode when on.
-    m_toggleButton->setStyleSheet(QStringLiteral(
-        "QToolButton { border: none; padding: 0 6px; }"
-        "QToolButton:checked { background: rgb(70, 90, 214); color: white; border-radius: 4px; }"));
-    m_pasteButton->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0 6px; }"));
     strip->addButton(m_toggleButton);
     strip->addButton(m_pasteButton);
 }

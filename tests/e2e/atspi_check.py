@@ -191,6 +191,8 @@ def strip_check(completions, candidates):
                 raise
             pump(0.2)
     field = fields[0]
+    if "Menu" not in by_name:
+        fail("no menu button named on the row; buttons: %r" % sorted(by_name)[:20])
 
     # Completions of a word written with the keys, pressed as a reader would.
     for name in ("Clear", "ARABIC LETTER KEHEH", "ARABIC LETTER TEH", "ARABIC LETTER ALEF"):

@@ -102,8 +102,8 @@ click_key 669 28 70 45    # delete-back
 expect_sink "$typed" "delete-back"
 
 # The strip's buttons, left of the typing modes.
-TOGGLE_X=108
-PASTE_X=205
+TOGGLE_X=97
+PASTE_X=182
 STRIP_Y=192
 
 # The paste button pastes the field, which shows what was sent.

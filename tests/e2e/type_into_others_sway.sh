@@ -220,8 +220,8 @@ wait_until 30 focus_handed_back || fail "the focus went elsewhere while typing: 
 echo "focus moves while typing: $(focus_moves)"
 
 # The strip's buttons under the field, left of the typing modes.
-TOGGLE_X=108
-PASTE_X=205
+TOGGLE_X=97
+PASTE_X=182
 STRIP_Y=192
 # The field shows what was sent; the paste button pastes it into the terminal.
 click_at $PASTE_X $STRIP_Y
