@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QToolTip>
+#include <QWindow>
 
 namespace {
 
@@ -112,14 +113,25 @@ bool OtherTyping::setOn(bool on, bool remember)
                 key->setEnabled(!on);
         }
     }
-    // The target keeps the focus while we are clicked. Changing the flag
-    // hides a shown window; it comes back where it was.
-    const bool shown = m_window->isVisible();
-    const QPoint at = m_window->pos();
-    m_window->setWindowFlag(Qt::WindowDoesNotAcceptFocus, on);
-    if (shown) {
-        m_window->move(at);
-        m_window->show();
+    // The target keeps the focus while we are clicked. On X11 a window
+    // already made is told in place: QWidget::setWindowFlag would hide and
+    // show it again, and the window manager, letting go of it and taking it
+    // back, puts it where its frame was.
+    Qt::WindowFlags flags = m_window->windowFlags();
+    flags.setFlag(Qt::WindowDoesNotAcceptFocus, on);
+    QWindow *handle = m_window->windowHandle();
+    if (handle && QGuiApplication::platformName() == QLatin1StringView("xcb")) {
+        m_window->overrideWindowFlags(flags);
+        handle->setFlags(flags);
+    } else {
+        // A Wayland compositor takes it only from a window made anew.
+        const bool shown = m_window->isVisible();
+        const QPoint at = m_window->pos();
+        m_window->setWindowFlags(flags);
+        if (shown) {
+            m_window->move(at);
+            m_window->show();
+        }
     }
     updateButtons();
     Q_EMIT toggled(on);

@@ -397,7 +397,10 @@ private:
     {
         const KeymapView view(m_dpy);
         QList<Press> pending;
-        QSet<KeyCode> lentNow;
+        // Every key this batch presses, the ones already lent too: a key
+        // given another character before its presses go out would type
+        // that one instead.
+        QSet<KeyCode> pressedNow;
         while (!m_queue.isEmpty()) {
             const QList<KeySym> &syms = m_queue.first();
             Press press = ownKey(view, syms, true);
@@ -406,19 +409,19 @@ private:
             if (!press.code) {
                 // The Unicode keysym, which every client reads, for a character
                 // above Latin-1; the Latin-1 one below.
-                press.code = lend(syms.last(), lentNow);
+                press.code = lend(syms.last(), pressedNow);
                 if (!press.code) {
                     if (!pending.isEmpty()) {
                         pressAll(pending);
                         pending.clear();
-                        lentNow.clear();
+                        pressedNow.clear();
                         continue;
                     }
                     // Resumed by settled().
                     return !allSettled();
                 }
-                lentNow.insert(press.code);
             }
+            pressedNow.insert(press.code);
             pending.append(press);
             m_queue.removeFirst();
         }

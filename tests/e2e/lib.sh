@@ -37,13 +37,28 @@ fail() {
 }
 
 start_app() {
-    "$ZARNAB_BIN" "$@" &
-    APP_PID=$!
-    # Generous: a sanitizer build on a busy machine takes many seconds to start.
-    for _ in $(seq 1 600); do
-        WIN=$(xdotool search --onlyvisible --name '^Vozirod gratuit' 2>/dev/null | head -n 1 || true)
+    local attempt
+    for attempt in 1 2 3; do
+        : >"$E2E_DIR/app.err"
+        "$ZARNAB_BIN" "$@" 2> >(tee -a "$E2E_DIR/app.err" >&2) &
+        APP_PID=$!
+        WIN=
+        # Generous: a sanitizer build on a busy machine takes many seconds to start.
+        for _ in $(seq 1 600); do
+            WIN=$(xdotool search --onlyvisible --name '^Vozirod gratuit' 2>/dev/null | head -n 1 || true)
+            [ -n "$WIN" ] && break
+            kill -0 "$APP_PID" 2>/dev/null || break
+            sleep 0.1
+        done
         [ -n "$WIN" ] && break
-        sleep 0.1
+        # A loaded X server now and then refuses one more client: that is the
+        # machine, not the program, and the start is tried again.
+        if ! kill -0 "$APP_PID" 2>/dev/null && grep -q "could not connect to display" "$E2E_DIR/app.err"; then
+            echo "the X server refused the program's connection (start $attempt); starting it again" >&2
+            sleep 1
+            continue
+        fi
+        break
     done
     [ -n "$WIN" ] || fail "the main window did not appear"
     # Keys sent to the window reach the field once the window is viewable

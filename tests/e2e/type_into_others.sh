@@ -110,13 +110,31 @@ STRIP_Y=192
 click_at $PASTE_X $STRIP_Y
 expect_sink "$typed$typed" "pasting from the strip"
 
+# Where the window and its frame are on the screen, and whether the window
+# manager is told it takes the focus.
+window_place() {
+    local w=$WIN parent client
+    client=$(xwininfo -id "$w" | awk '/Absolute upper-left/ {printf "%s ", $NF}')
+    # The frame: the window's ancestor just below the root.
+    while parent=$(xwininfo -tree -id "$w" | grep 'Parent window id') && [[ $parent != *'(the root window)'* ]]; do
+        w=$(awk '{print $4}' <<<"$parent")
+    done
+    echo "client ${client}frame $(xwininfo -id "$w" | awk '/Absolute upper-left/ {printf "%s ", $NF}')"
+}
+takes_focus() { xprop -id "$WIN" WM_HINTS | grep -q 'input or input focus: True'; }
+refuses_focus() { xprop -id "$WIN" WM_HINTS | grep -q 'input or input focus: False'; }
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+PLACE=$(window_place)
+read -r _ cx cy _ fx fy <<<"$PLACE"
+[ "$cx $cy" != "$fx $fy" ] || fail "the window has no frame: the checks of its place below prove little"
+
 # Back to composing: the field takes the focus, and Ctrl+Enter gives it back
-# to the target and pastes there.
+# to the target and pastes there. The window stays where it was.
 click_at $TOGGLE_X $STRIP_Y
-sleep 0.3
+wait_until 60 takes_focus || fail "the window still refuses the focus once the mode is off"
 click_at 400 100
-sleep 0.3
-[ "$(xdotool getactivewindow)" = "$WIN" ] || fail "the field did not take the focus once the mode was off"
+wait_until 60 active_is "$WIN" || fail "the field did not take the focus once the mode was off"
+[ "$(window_place)" = "$PLACE" ] || fail "the window moved when the mode went off: $PLACE, now $(window_place)"
 xdotool key ctrl+Return
 expect_sink "$typed$typed$typed" "Ctrl+Enter"
 [ "$(xdotool getactivewindow)" = "$SINK" ] || fail "the target did not get the focus back"
@@ -129,10 +147,19 @@ keymap_back() {
 wait_until 30 keymap_back \
     || fail "the keymap changed: $(diff "$E2E_DIR/keymap.before" "$E2E_DIR/keymap.after" | head -20 | tr "\n" " ")"
 
-# Stopped while a key is still lent (it is kept a moment after the click).
+# On again while shown: the window stays put, and a click types into the
+# target without taking its focus.
 click_at $TOGGLE_X $STRIP_Y
-sleep 0.3
+wait_until 60 refuses_focus || fail "the window takes the focus once the mode is on again"
 xdotool windowactivate --sync "$SINK"
+click_key 599 79 47 45    # beh
+expect_sink "$typed$typed$typed"$'\u0628' "typing once the mode is on again"
+active_is "$SINK" || fail "the target lost the focus to a click once the mode was on again"
+[ "$(window_place)" = "$PLACE" ] || fail "the window moved when the mode went on: $PLACE, now $(window_place)"
+click_key 669 28 70 45    # delete-back
+expect_sink "$typed$typed$typed" "delete-back once the mode is on again"
+
+# Stopped while a key is still lent (it is kept a moment after the click).
 click_at $((PANEL_X + 599 + 23)) $((PANEL_Y + 79 + 22))   # beh, then at once:
 kill -TERM "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
