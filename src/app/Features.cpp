@@ -89,7 +89,7 @@ void buildSpelling(const Features &f)
 
 // The physical keyboard's modes, the from-Latin spelling they may start, and
 // the key map; the mode chosen is kept for the next start.
-PhysicalTyping *buildTyping(const Features &f)
+void buildTyping(const Features &f)
 {
     // Made first: the field's key filters run last made, first called, and
     // a key goes through the physical layout before the Latin spelling.
@@ -115,7 +115,6 @@ PhysicalTyping *buildTyping(const Features &f)
         typing->addMenuEntries(m);
         keyMap->addMenuEntry(m);
     });
-    return typing;
 }
 
 } // namespace
@@ -124,7 +123,7 @@ BuiltFeatures buildFeatures(const Features &f, int currentSize)
 {
     BuiltFeatures built;
     buildFieldTools(f);
-    built.typing = buildTyping(f);
+    buildTyping(f);
     buildSpelling(f);
 
     built.remember = new RememberTools(f.field, f.window);
@@ -136,7 +135,7 @@ BuiltFeatures buildFeatures(const Features &f, int currentSize)
     built.others = new OtherTyping(f.window, f.field, f.keyboard, f.settings, OtherTyping::platformSender());
     f.menus->add(Menus::Others, built.others, [others = built.others](QMenu *m) { others->addMenuEntries(m); });
 
-    built.size = new SizeChoice(f.window, f.settings, currentSize);
-    f.menus->add(Menus::View, built.size, [size = built.size](QMenu *m) { size->addEntries(m); });
+    auto *size = new SizeChoice(f.window, f.settings, currentSize);
+    f.menus->add(Menus::View, size, [size](QMenu *m) { size->addEntries(m); });
     return built;
 }

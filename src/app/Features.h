@@ -3,14 +3,10 @@
 class CompositionArea;
 class DictionaryService;
 class KeyboardPanel;
-class LatinSpelling;
-class ListenTool;
 class Menus;
 class OtherTyping;
-class PhysicalTyping;
 class RememberTools;
 class Settings;
-class SizeChoice;
 class QWidget;
 
 // What every feature of the window is built from: the window's parts, its
@@ -28,9 +24,7 @@ struct Features {
 // The features the window talks to after they are built.
 struct BuiltFeatures {
     RememberTools *remember = nullptr;
-    PhysicalTyping *typing = nullptr;
     OtherTyping *others = nullptr;
-    SizeChoice *size = nullptr;
 };
 
 // Builds every feature of the window from `features`, in one place: what
