@@ -1,11 +1,13 @@
 #include "CompositionArea.h"
 #include "ListenTool.h"
 #include "Speaker.h"
+#include "SpeechLibraries.h"
 #include "SpeechText.h"
 #include "SoundOutput.h"
 #include "SpeechThread.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -75,6 +77,7 @@ class TestSpeech : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void librariesOpenOnFirstUse();
     void missingVoicesGreyTheEntry();
     void pieces_data();
     void pieces();
@@ -83,6 +86,24 @@ private Q_SLOTS:
     void wordMarkFollowsWithoutMovingTheCaret();
     void stopsAtOnce();
 };
+
+// Linked, eSpeak and ALSA would load some twenty libraries with every start.
+void TestSpeech::librariesOpenOnFirstUse()
+{
+    const auto mapped = [](const char *library) {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+    };
+    QVERIFY(!mapped("libespeak-ng"));
+    QVERIFY(!mapped("libasound"));
+    QVERIFY(SpeechLibraries::espeak());
+    QVERIFY(SpeechLibraries::alsa());
+    QVERIFY(mapped("libespeak-ng"));
+    QVERIFY(mapped("libasound"));
+    // A library that is not there, or lacks a function, counts as missing.
+    QVERIFY(!SpeechLibraries::loadEspeak(QStringLiteral("zarnab-no-such-library"), 1));
+    QVERIFY(!SpeechLibraries::loadAlsa(QStringLiteral("z"), 1));
+}
 
 // First, while eSpeak has not been started in this process.
 void TestSpeech::missingVoicesGreyTheEntry()

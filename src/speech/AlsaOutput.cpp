@@ -3,12 +3,18 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include <alsa/asoundlib.h>
+#include "SpeechLibraries.h"
 
 namespace {
 
 // ALSA writes its complaints to stderr; a missing device is told in the window.
 void quiet(const char *, int, const char *, int, const char *, ...) {}
+
+// Only called with a device open, so the library is there.
+const SpeechLibraries::Alsa &api()
+{
+    return *SpeechLibraries::alsa();
+}
 
 } // namespace
 
@@ -20,15 +26,18 @@ AlsaOutput::~AlsaOutput()
 QString AlsaOutput::open(int sampleRate)
 {
     close();
-    snd_lib_error_set_handler(quiet);
+    const SpeechLibraries::Alsa *alsa = SpeechLibraries::alsa();
+    if (!alsa)
+        return QCoreApplication::translate("Speaker", "There is no sound device to play the speech on.");
+    alsa->setErrorHandler(quiet);
     snd_pcm_t *pcm = nullptr;
     // At most a tenth of a second queued: what a stop has to throw away.
-    if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0
-        || snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, unsigned(sampleRate), 1,
+    if (api().open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0
+        || api().setParams(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, unsigned(sampleRate), 1,
                               100000)
             < 0) {
         if (pcm)
-            snd_pcm_close(pcm);
+            api().close(pcm);
         return QCoreApplication::translate("Speaker", "There is no sound device to play the speech on.");
     }
     m_pcm = pcm;
@@ -38,16 +47,16 @@ QString AlsaOutput::open(int sampleRate)
 void AlsaOutput::close()
 {
     if (m_pcm)
-        snd_pcm_close(m_pcm);
+        api().close(m_pcm);
     m_pcm = nullptr;
 }
 
 bool AlsaOutput::write(const int16_t *samples, std::size_t count)
 {
     while (m_pcm && count > 0) {
-        snd_pcm_sframes_t n = snd_pcm_writei(m_pcm, samples, snd_pcm_uframes_t(count));
+        snd_pcm_sframes_t n = api().writei(m_pcm, samples, snd_pcm_uframes_t(count));
         if (n < 0)
-            n = snd_pcm_recover(m_pcm, int(n), 1);
+            n = api().recover(m_pcm, int(n), 1);
         if (n < 0)
             return false;
         samples += n;
@@ -61,9 +70,9 @@ void AlsaOutput::finish(const std::atomic_bool &stop)
     // snd_pcm_drain cannot be interrupted: wait in small steps instead.
     // A sound shorter than the buffer has not started by itself yet.
     snd_pcm_sframes_t left = 0;
-    if (m_pcm && snd_pcm_state(m_pcm) == SND_PCM_STATE_PREPARED && snd_pcm_delay(m_pcm, &left) == 0 && left > 0)
-        snd_pcm_start(m_pcm);
-    while (m_pcm && !stop && snd_pcm_state(m_pcm) == SND_PCM_STATE_RUNNING && snd_pcm_delay(m_pcm, &left) == 0
+    if (m_pcm && api().state(m_pcm) == SND_PCM_STATE_PREPARED && api().delay(m_pcm, &left) == 0 && left > 0)
+        api().start(m_pcm);
+    while (m_pcm && !stop && api().state(m_pcm) == SND_PCM_STATE_RUNNING && api().delay(m_pcm, &left) == 0
            && left > 0)
         QThread::msleep(10);
 }
@@ -71,7 +80,7 @@ void AlsaOutput::finish(const std::atomic_bool &stop)
 void AlsaOutput::drop()
 {
     if (m_pcm) {
-        snd_pcm_drop(m_pcm);
-        snd_pcm_prepare(m_pcm);
+        api().drop(m_pcm);
+        api().prepare(m_pcm);
     }
 }

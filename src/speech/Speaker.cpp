@@ -5,10 +5,11 @@
 
 #include <algorithm>
 
-#include <espeak-ng/espeak_ng.h>
-#include <espeak-ng/speak_lib.h>
+#include "SpeechLibraries.h"
 
 namespace {
+
+using SpeechLibraries::espeak;
 
 struct Collect {
     Speaker::Sound *sound;
@@ -41,7 +42,7 @@ bool hasVoice(const char *language)
 {
     espeak_VOICE wanted{};
     wanted.languages = language;
-    const espeak_VOICE **voices = espeak_ListVoices(&wanted);
+    const espeak_VOICE **voices = espeak()->listVoices(&wanted);
     for (; voices && *voices; ++voices) {
         // The list holds the language asked for first, then near matches.
         const char *langs = (*voices)->languages;
@@ -58,15 +59,16 @@ bool startEspeak()
     static bool started = false;
     if (started)
         return true;
-    espeak_ng_InitializePath(nullptr);
+    const SpeechLibraries::Espeak *e = espeak();
+    e->initializePath(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
-    if (espeak_ng_Initialize(&context) != ENS_OK) {
-        espeak_ng_ClearErrorContext(&context);
+    if (e->initialize(&context) != ENS_OK) {
+        e->clearErrorContext(&context);
         return false;
     }
-    espeak_SetSynthCallback(onSynth);
+    e->setSynthCallback(onSynth);
     // Sound in memory only.
-    if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK)
+    if (e->initializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK)
         return false;
     started = true;
     return true;
@@ -76,6 +78,10 @@ bool startEspeak()
 
 Speaker::Speaker()
 {
+    if (!espeak()) {
+        m_voiceProblem = QCoreApplication::translate("Speaker", "eSpeak NG (libespeak-ng1) is not installed.");
+        return;
+    }
     if (!startEspeak()) {
         m_voiceProblem = QCoreApplication::translate("Speaker", "The speech data (espeak-ng-data) is not installed.");
         return;
@@ -89,12 +95,12 @@ Speaker::~Speaker() = default;
 
 int Speaker::sampleRate() const
 {
-    return m_ready ? espeak_ng_GetSampleRate() : 0;
+    return m_ready ? espeak()->sampleRate() : 0;
 }
 
 bool Speaker::setVoice(Language language)
 {
-    return espeak_ng_SetVoiceByName(language == Language::Persian ? "fa" : "ar") == ENS_OK;
+    return espeak()->setVoiceByName(language == Language::Persian ? "fa" : "ar") == ENS_OK;
 }
 
 Speaker::Sound Speaker::synthesize(const QString &text, Language language, const std::atomic_bool *stop)
@@ -102,7 +108,7 @@ Speaker::Sound Speaker::synthesize(const QString &text, Language language, const
     Sound sound;
     if (!m_ready || !setVoice(language))
         return sound;
-    sound.sampleRate = espeak_ng_GetSampleRate();
+    sound.sampleRate = espeak()->sampleRate();
     std::vector<qsizetype> unitOfChar;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (!text[i].isLowSurrogate())
@@ -111,7 +117,7 @@ Speaker::Sound Speaker::synthesize(const QString &text, Language language, const
     unitOfChar.push_back(text.size());
     Collect collect{&sound, &unitOfChar, stop};
     const QByteArray utf8 = text.toUtf8();
-    espeak_ng_Synthesize(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
+    espeak()->synthesize(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
                          espeakCHARS_UTF8, nullptr, &collect);
     return sound;
 }
