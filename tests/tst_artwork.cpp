@@ -9,7 +9,9 @@
 #include "ModeStrip.h"
 #include "SvgPicture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
@@ -158,6 +160,27 @@ private Q_SLOTS:
         Artwork::reset();
         QVERIFY(!Artwork::kept(kPicture, 1).isNull());
         QFile::remove(Artwork::cacheFile(2));
+    }
+
+    // A font installed where fontconfig looks may change what a drawing's
+    // font resolves to.
+    void aFontFolderChangedMakesItStale()
+    {
+        QVERIFY(!start().isNull());
+        Artwork::reset();
+        QVERIFY(!Artwork::kept(kPicture, 1).isNull());
+        const QString fonts = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/fonts");
+        const bool existed = QDir(fonts).exists();
+        QVERIFY(QDir().mkpath(fonts));
+        QFile added(fonts + QStringLiteral("/added.ttf"));
+        QVERIFY(added.open(QIODevice::WriteOnly));
+        added.close();
+        Artwork::reset();
+        const bool stale = Artwork::kept(kPicture, 1).isNull();
+        added.remove();
+        if (!existed)
+            QDir().rmdir(fonts);
+        QVERIFY(stale);
     }
 
     void withoutAFolderNothingIsKept()

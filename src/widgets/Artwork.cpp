@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #ifdef ZARNAB_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -45,7 +46,7 @@ QImage ArtPiece::image() const
 namespace {
 
 constexpr quint32 kMagic = 0x5A415254; // "ZART"
-constexpr quint32 kFormat = 1;
+constexpr quint32 kFormat = 2;
 
 // The drawings of one device-pixel ratio: those read from the cache file and
 // not asked for yet, and those used or made in this run.
@@ -87,12 +88,56 @@ QString programIdentity()
         .arg(QString::fromLatin1(qVersion()), QSysInfo::buildAbi(), QLocale().name());
 }
 
-// The font file each request resolves to now, with its size and time: a
-// font installed, removed or updated makes another text.
-QString resolvedFonts(QStringList requests)
+#ifdef ZARNAB_HAVE_FONTCONFIG
+QString stamp(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("%1 -\n").arg(path);
+    return QStringLiteral("%1 %2 %3\n").arg(path).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+}
+
+void stampAll(FcStrList *list, QString &out)
+{
+    while (const FcChar8 *path = FcStrListNext(list))
+        out += stamp(QString::fromUtf8(reinterpret_cast<const char *>(path)));
+    FcStrListDone(list);
+}
+#endif
+
+// What decides which font file a request resolves to, as fontconfig itself
+// sees it: its version, its configuration files and their folders, and its
+// font folders, with their times. A font installed or removed, or a setting
+// changed, changes one of them. Cheap (a stat each), unlike resolving every
+// request again at each start.
+QString fontSetup()
+{
+    QString out;
+#ifdef ZARNAB_HAVE_FONTCONFIG
+    out += QString::number(FcGetVersion()) + u'\n';
+    FcConfig *config = FcConfigGetCurrent();
+    stampAll(FcConfigGetConfigFiles(config), out);
+    stampAll(FcConfigGetConfigDirs(config), out);
+    stampAll(FcConfigGetFontDirs(config), out);
+    // The user's own settings, which are read only when they exist.
+    const QString home = QDir::homePath();
+    QString xdgConfig = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (xdgConfig.isEmpty())
+        xdgConfig = home + QStringLiteral("/.config");
+    for (const QString &path : {xdgConfig + QStringLiteral("/fontconfig"), xdgConfig + QStringLiteral("/fontconfig/fonts.conf"),
+                                xdgConfig + QStringLiteral("/fontconfig/conf.d"), home + QStringLiteral("/.fonts.conf"),
+                                home + QStringLiteral("/.fonts.conf.d")})
+        out += stamp(path);
+#endif
+    return out;
+}
+
+// The font files the requests resolve to now: resolving is slow, so it is
+// done when the file is written, and a start only looks at the files again.
+QStringList resolvedFonts(QStringList requests)
 {
     requests.sort();
-    QString out;
+    QStringList files;
 #ifdef ZARNAB_HAVE_FONTCONFIG
     for (const QString &request : std::as_const(requests)) {
         const QStringList f = request.split(u'\t');
@@ -107,18 +152,26 @@ QString resolvedFonts(QStringList requests)
         FcResult result = FcResultNoMatch;
         FcPattern *match = FcFontMatch(nullptr, pattern, &result);
         FcChar8 *file = nullptr;
-        QString path;
-        if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
-            path = QString::fromUtf8(reinterpret_cast<const char *>(file));
+        if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+            const QString path = QString::fromUtf8(reinterpret_cast<const char *>(file));
+            if (!files.contains(path))
+                files.append(path);
+        }
         if (match)
             FcPatternDestroy(match);
         FcPatternDestroy(pattern);
-        const QFileInfo info(path);
-        out += QStringLiteral("%1 -> %2 %3 %4\n")
-                   .arg(request, path)
-                   .arg(info.size())
-                   .arg(info.lastModified().toMSecsSinceEpoch());
     }
+#endif
+    return files;
+}
+
+// The files' sizes and times: a font updated in place is another font.
+QString stamps(const QStringList &files)
+{
+    QString out;
+#ifdef ZARNAB_HAVE_FONTCONFIG
+    for (const QString &path : files)
+        out += stamp(path);
 #endif
     return out;
 }
@@ -132,72 +185,98 @@ bool cacheUsable()
 #endif
 }
 
-// FNV-1a over 64-bit words: fast, and the same in every process (Qt's own
-// hashes are seeded afresh at each start). Any changed word changes it.
-quint64 checksum(const char *data, qsizetype size)
+// FNV-1a over 64-bit words in four lanes (a chain of multiplies would wait
+// on each other): fast, and the same in every process (Qt's own hashes are
+// seeded afresh at each start). Any changed word changes it.
+class Checksum
 {
-    quint64 h = 0xcbf29ce484222325ULL;
-    qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 word;
-        std::memcpy(&word, data + i, sizeof word);
-        h = (h ^ word) * 0x100000001b3ULL;
+public:
+    void add(const char *data, qsizetype size)
+    {
+        quint64 lane[4] = {0xcbf29ce484222325ULL, 0x84222325cbf29ce4ULL, 0x9ce484222325cbf2ULL, 0x2325cbf29ce48422ULL};
+        qsizetype i = 0;
+        for (; i + 32 <= size; i += 32) {
+            quint64 w[4];
+            std::memcpy(w, data + i, sizeof w);
+            for (int k = 0; k < 4; ++k)
+                lane[k] = (lane[k] ^ w[k]) * kPrime;
+        }
+        for (; i < size; ++i)
+            lane[0] = (lane[0] ^ quint8(data[i])) * kPrime;
+        for (const quint64 l : lane)
+            m_sum = (m_sum ^ l) * kPrime;
+        m_sum = (m_sum ^ quint64(size)) * kPrime;
     }
-    for (; i < size; ++i)
-        h = (h ^ quint8(data[i])) * 0x100000001b3ULL;
-    return h ^ quint64(size);
-}
+    quint64 value() const { return m_sum; }
+
+private:
+    static constexpr quint64 kPrime = 0x100000001b3ULL;
+    quint64 m_sum = 0xcbf29ce484222325ULL;
+};
 
 // Reads the cache file of `dpr`; anything short of a whole, current file
-// counts as no file.
+// counts as no file. The file is its header's size, the header, the pixels
+// of each drawing in turn, then the checksum of all that: the pixels are
+// read straight into the memory the drawings keep.
 void readCache(Ratio &ratio, qreal dpr)
 {
     ratio.read = true;
     if (!cacheUsable())
         return;
     QFile file(Artwork::cacheFile(dpr));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return;
-    const QByteArray data = file.readAll();
-    if (data.size() < qsizetype(sizeof(quint64)))
+    Checksum sum;
+    quint32 headerSize = 0;
+    if (file.read(reinterpret_cast<char *>(&headerSize), sizeof headerSize) != sizeof headerSize
+        || headerSize > file.size())
         return;
-    const qsizetype bodySize = data.size() - qsizetype(sizeof(quint64));
-    quint64 stored = 0;
-    std::memcpy(&stored, data.constData() + bodySize, sizeof stored);
-    if (stored != checksum(data.constData(), bodySize))
+    sum.add(reinterpret_cast<const char *>(&headerSize), sizeof headerSize);
+    const QByteArray header = file.read(headerSize);
+    if (header.size() != qsizetype(headerSize))
         return;
+    sum.add(header.constData(), header.size());
 
-    QDataStream in(QByteArray::fromRawData(data.constData(), bodySize));
+    QDataStream in(header);
     in.setVersion(QDataStream::Qt_6_4);
     quint32 magic = 0, format = 0, count = 0;
-    QString program, fontFiles;
+    QString program, setup, fontStamps;
     double storedDpr = 0;
-    QStringList fonts;
-    in >> magic >> format >> program >> storedDpr >> fonts >> fontFiles >> count;
+    QStringList fonts, fontFiles;
+    in >> magic >> format >> program >> storedDpr >> fonts >> setup >> fontFiles >> fontStamps >> count;
     if (in.status() != QDataStream::Ok || magic != kMagic || format != kFormat || program != programIdentity()
-        || ratioKey(storedDpr) != ratioKey(dpr) || fontFiles.isEmpty() || fontFiles != resolvedFonts(fonts))
+        || ratioKey(storedDpr) != ratioKey(dpr) || fontFiles.isEmpty() || setup != fontSetup()
+        || fontStamps != stamps(fontFiles))
         return;
     QHash<QString, ArtPiece> pieces;
+    qsizetype left = file.size() - qsizetype(sizeof headerSize) - header.size() - qsizetype(sizeof(quint64));
     for (quint32 i = 0; i < count; ++i) {
         QString name;
         QSize size, pixels;
-        auto *bits = new QByteArray;
-        in >> name >> size >> pixels >> *bits;
-        if (in.status() != QDataStream::Ok || size.isEmpty() || pixels.isEmpty()
-            || bits->size() != qsizetype(pixels.width()) * pixels.height() * 4) {
+        in >> name >> size >> pixels;
+        const qsizetype bytes = qsizetype(pixels.width()) * pixels.height() * 4;
+        if (in.status() != QDataStream::Ok || size.isEmpty() || pixels.isEmpty() || bytes > left)
+            return;
+        auto *bits = new QByteArray(bytes, Qt::Uninitialized);
+        if (file.read(bits->data(), bytes) != bytes) {
             delete bits;
             return;
         }
+        left -= bytes;
+        sum.add(bits->constData(), bytes);
         // The image adopts the bytes read (the pixmap may keep sharing them).
         QImage image(reinterpret_cast<uchar *>(bits->data()), pixels.width(), pixels.height(), pixels.width() * 4,
                      QImage::Format_ARGB32_Premultiplied, [](void *info) { delete static_cast<QByteArray *>(info); },
                      bits);
-        QPixmap sheet = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
-        sheet.setDevicePixelRatio(dpr);
-        pieces.insert(name, ArtPiece{sheet, sheet.rect(), size});
+        image.setDevicePixelRatio(dpr);
+        pieces.insert(name, ArtPiece{QPixmap::fromImage(std::move(image), Qt::NoFormatConversion), QRect(), size});
     }
-    if (!in.atEnd())
+    quint64 stored = 0;
+    if (!in.atEnd() || left != 0 || file.read(reinterpret_cast<char *>(&stored), sizeof stored) != sizeof stored
+        || stored != sum.value())
         return;
+    for (ArtPiece &piece : pieces)
+        piece.source = piece.sheet.rect();
     ratio.stored = std::move(pieces);
     ratio.storedFonts = fonts;
 }
@@ -308,24 +387,35 @@ bool save(qreal dpr)
         if (!fonts.contains(f))
             fonts.append(f);
     }
-    const QString fontFiles = resolvedFonts(fonts);
+    const QStringList fontFiles = resolvedFonts(fonts);
     if (fontFiles.isEmpty())
         return false;
 
-    QByteArray data;
+    QByteArray header;
+    std::vector<QImage> images;
     {
-        QDataStream out(&data, QIODevice::WriteOnly);
+        QDataStream out(&header, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_6_4);
-        out << kMagic << kFormat << programIdentity() << double(dpr) << fonts << fontFiles
-            << quint32(ratio.inUse.size());
+        out << kMagic << kFormat << programIdentity() << double(dpr) << fonts << fontSetup() << fontFiles
+            << stamps(fontFiles) << quint32(ratio.inUse.size());
         for (auto it = ratio.inUse.cbegin(); it != ratio.inUse.cend(); ++it) {
-            const QImage image = it->image();
-            out << it.key() << it->size << image.size()
-                << QByteArray::fromRawData(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+            images.push_back(it->image());
+            out << it.key() << it->size << images.back().size();
         }
     }
-    const quint64 sum = checksum(data.constData(), data.size());
-    data.append(reinterpret_cast<const char *>(&sum), sizeof sum);
+    Checksum sum;
+    QByteArray data;
+    const auto append = [&](const char *bytes, qsizetype size) {
+        data.append(bytes, size);
+        sum.add(bytes, size);
+    };
+    const quint32 headerSize = quint32(header.size());
+    append(reinterpret_cast<const char *>(&headerSize), sizeof headerSize);
+    append(header.constData(), header.size());
+    for (const QImage &image : images)
+        append(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+    const quint64 total = sum.value();
+    data.append(reinterpret_cast<const char *>(&total), sizeof total);
 
     QSaveFile file(cacheFile(dpr));
     if (!QDir().mkpath(state().folder) || !file.open(QIODevice::WriteOnly) || file.write(data) != data.size()

@@ -33,9 +33,10 @@ struct ArtPiece {
 // Drawing what the window opens with is most of what opening it costs, so the
 // program also keeps those drawings in the user's cache folder, one file per
 // device-pixel ratio, for the next start. The file is keyed by the program
-// (version and executable), the ratio and the font files that the drawings'
-// fonts resolve to (path, size, modification time); a file that is missing,
-// stale, truncated or corrupt is ignored and written anew.
+// (version and executable), the ratio, fontconfig's setup (its configuration
+// files and font folders, with their times) and the font files that the
+// drawings' fonts resolved to (path, size, modification time); a file that
+// is missing, stale, truncated or corrupt is ignored and written anew.
 namespace Artwork {
 
 using Painter = std::function<void(QPainter &painter, const QRect &rect)>;
