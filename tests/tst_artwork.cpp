@@ -7,6 +7,7 @@
 #include "KeyboardPicture.h"
 #include "MainWindow.h"
 #include "ModeStrip.h"
+#include "StripPainter.h"
 #include "SvgPicture.h"
 
 #include <QDir>
@@ -181,6 +182,34 @@ private Q_SLOTS:
         if (!existed)
             QDir().rmdir(fonts);
         QVERIFY(stale);
+    }
+
+    // The row's labels are laid out from widths kept with their drawings;
+    // words the user wrote (completions, spellings) are never written down.
+    void widthsAreKeptForTheProgramsOwnWordsOnly()
+    {
+        const QString label = QStringLiteral("فارسی از لاتین");
+        const QString users = QStringLiteral("می\u200Cنویسم");
+        const int labelWidth = StripPainter::labelWidth(label, 12, 8, true, 1);
+        StripPainter::labelWidth(users, 14, 5, false, 1);
+        Artwork::keep(QStringLiteral("test.piece"), Artwork::draw(QSize(4, 4), 1, [](QPainter &, const QRect &) {}));
+        QVERIFY(Artwork::save(1));
+        QFile file(Artwork::cacheFile(1));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray data = file.readAll();
+        // As QDataStream writes a text: UTF-16, big-endian.
+        const auto utf16 = [](const QString &s) {
+            QByteArray bytes;
+            for (const QChar c : s)
+                bytes.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+            return bytes;
+        };
+        QVERIFY(!data.contains(utf16(users)));
+        QVERIFY(data.contains(utf16(label)));
+
+        Artwork::reset();
+        QCOMPARE(StripPainter::labelWidth(label, 12, 8, true, 1), labelWidth);
+        QCOMPARE(Artwork::keptWidth(QStringLiteral("strip 12 ") + label, 1), std::optional(labelWidth - 16));
     }
 
     void withoutAFolderNothingIsKept()

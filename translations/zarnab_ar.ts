@@ -723,6 +723,10 @@
         <source>There is no sound device to play the speech on.</source>
         <translation>لا يوجد جهاز صوت لتشغيل الكلام عليه.</translation>
     </message>
+    <message>
+        <source>eSpeak NG (libespeak-ng1) is not installed.</source>
+        <translation>محرّك الكلام eSpeak NG (libespeak-ng1) غير مثبّت.</translation>
+    </message>
 </context>
 <context>
     <name>SpellingTools</name>

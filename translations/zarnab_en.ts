@@ -715,6 +715,10 @@
         <source>There is no sound device to play the speech on.</source>
         <translation>There is no sound device to play the speech on.</translation>
     </message>
+    <message>
+        <source>eSpeak NG (libespeak-ng1) is not installed.</source>
+        <translation>eSpeak NG (libespeak-ng1) is not installed.</translation>
+    </message>
 </context>
 <context>
     <name>SpellingTools</name>

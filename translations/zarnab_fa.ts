@@ -713,6 +713,10 @@
         <source>There is no sound device to play the speech on.</source>
         <translation>هیچ دستگاه صوتی برای پخش گفتار نیست.</translation>
     </message>
+    <message>
+        <source>eSpeak NG (libespeak-ng1) is not installed.</source>
+        <translation>موتور گفتار eSpeak NG (libespeak-ng1) نصب نیست.</translation>
+    </message>
 </context>
 <context>
     <name>SpellingTools</name>

@@ -715,6 +715,10 @@
         <source>There is no sound device to play the speech on.</source>
         <translation>Aucun périphérique audio pour faire entendre la parole.</translation>
     </message>
+    <message>
+        <source>eSpeak NG (libespeak-ng1) is not installed.</source>
+        <translation>eSpeak NG (libespeak-ng1) n’est pas installé.</translation>
+    </message>
 </context>
 <context>
     <name>SpellingTools</name>
@@ -824,7 +828,7 @@
     <name>TfrmMain</name>
     <message>
         <source>Zarnab did not end normally last time. Your text was kept: it is first in Recent texts, in the menu (%1).</source>
-        <translation>Zarnab ne s’est pas terminé normalement la dernière fois. Votre texte a été gardé : il est le premier des Textes récents, dans le menu (%1).</translation>
+        <translation>Zarnab ne s’est pas terminé normalement la dernière fois. Votre texte a été gardé&#xa0;: il est le premier des Textes récents, dans le menu (%1).</translation>
     </message>
 </context>
 <context>

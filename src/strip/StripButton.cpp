@@ -19,7 +19,7 @@ StripButton::StripButton(const QString &text, QWidget *parent)
 
 QSize StripButton::sizeHint() const
 {
-    return {StripPainter::labelWidth(text(), kPixelSize, kPadding), StripHost::kHeight - 4};
+    return {StripPainter::labelWidth(text(), kPixelSize, kPadding, true, devicePixelRatioF()), StripHost::kHeight - 4};
 }
 
 void StripButton::paintEvent(QPaintEvent *)

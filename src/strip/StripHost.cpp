@@ -142,7 +142,8 @@ int StripHost::itemWidth(Layer layer, const StripItem &item) const
 {
     const LayerStyle &style = kStyles[layer];
     return style.boxed ? StripPainter::boxWidth(item.text, style.pixelSize, style.padding)
-                       : StripPainter::labelWidth(item.text, style.pixelSize, style.padding);
+                       : StripPainter::labelWidth(item.text, style.pixelSize, style.padding, style.kept,
+                                                 devicePixelRatioF());
 }
 
 void StripHost::relayout(bool changed)

@@ -36,9 +36,25 @@ int StripPainter::boxWidth(const QString &text, int pixelSize, int padding)
         + QFontMetrics(numberFont()).horizontalAdvance(u'9') + kNumberGap;
 }
 
-int StripPainter::labelWidth(const QString &text, int pixelSize, int padding)
+int StripPainter::textWidth(const QString &text, int pixelSize, bool kept, qreal dpr)
 {
-    return QFontMetrics(font(pixelSize)).horizontalAdvance(text) + 2 * padding;
+    const QString key = QStringLiteral("strip %1 %2").arg(pixelSize).arg(text);
+    if (kept) {
+        if (const std::optional<int> width = Artwork::keptWidth(key, dpr))
+            return *width;
+    }
+    const QFont f = font(pixelSize);
+    const int width = QFontMetrics(f).horizontalAdvance(text);
+    if (kept) {
+        Artwork::noteFont(f);
+        Artwork::keepWidth(key, width, dpr);
+    }
+    return width;
+}
+
+int StripPainter::labelWidth(const QString &text, int pixelSize, int padding, bool kept, qreal dpr)
+{
+    return textWidth(text, pixelSize, kept, dpr) + 2 * padding;
 }
 
 void StripPainter::band(QPainter &p, const QRect &rect) const
@@ -87,7 +103,7 @@ void StripPainter::note(QPainter &p, const QRect &room, const QString &note, int
     p.save();
     p.setClipRect(room);
     if (kept) {
-        const QSize size(QFontMetrics(font(pixelSize)).horizontalAdvance(note), room.height());
+        const QSize size(textWidth(note, pixelSize, true, m_owner->devicePixelRatioF()), room.height());
         p.translate(room.right() + 1 - size.width(), room.top());
         art(note, kHint, size, pixelSize, Qt::AlignVCenter | Qt::AlignRight).paint(p, size);
     } else {

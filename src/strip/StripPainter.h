@@ -17,9 +17,11 @@ public:
     explicit StripPainter(const QWidget *owner) : m_owner(owner) {}
 
     static QFont font(int pixelSize);
-    // The width of a numbered box for `text`, and of a label.
+    // The width of a numbered box for `text`, and of a label. A label that is
+    // `kept` (the program's own words) has its width kept between starts
+    // with its drawing, at `dpr`; words the user wrote never are.
     static int boxWidth(const QString &text, int pixelSize, int padding);
-    static int labelWidth(const QString &text, int pixelSize, int padding);
+    static int labelWidth(const QString &text, int pixelSize, int padding, bool kept, qreal dpr);
 
     void band(QPainter &p, const QRect &rect) const;
     void box(QPainter &p, const QRect &box, const StripItem &item, int number, int pixelSize, int padding) const;
@@ -29,6 +31,7 @@ public:
 
 private:
     static QFont numberFont();
+    static int textWidth(const QString &text, int pixelSize, bool kept, qreal dpr);
     const ArtPiece &art(const QString &text, const QColor &ink, QSize size, int pixelSize, int align) const;
 
     const QWidget *m_owner;

@@ -55,6 +55,9 @@ struct Ratio {
     QHash<QString, ArtPiece> stored;
     QStringList storedFonts;
     QHash<QString, ArtPiece> inUse;
+    // Text widths, kept with the drawings made from them.
+    QHash<QString, int> storedWidths;
+    QHash<QString, int> widthsInUse;
     bool drawnHere = false;
     bool saveScheduled = false;
 };
@@ -243,7 +246,8 @@ void readCache(Ratio &ratio, qreal dpr)
     QString program, setup, fontStamps;
     double storedDpr = 0;
     QStringList fonts, fontFiles;
-    in >> magic >> format >> program >> storedDpr >> fonts >> setup >> fontFiles >> fontStamps >> count;
+    QHash<QString, int> widths;
+    in >> magic >> format >> program >> storedDpr >> fonts >> setup >> fontFiles >> fontStamps >> widths >> count;
     if (in.status() != QDataStream::Ok || magic != kMagic || format != kFormat || program != programIdentity()
         || ratioKey(storedDpr) != ratioKey(dpr) || fontFiles.isEmpty() || setup != fontSetup()
         || fontStamps != stamps(fontFiles))
@@ -278,6 +282,7 @@ void readCache(Ratio &ratio, qreal dpr)
     for (ArtPiece &piece : pieces)
         piece.source = piece.sheet.rect();
     ratio.stored = std::move(pieces);
+    ratio.storedWidths = std::move(widths);
     ratio.storedFonts = fonts;
 }
 
@@ -309,13 +314,10 @@ ArtPiece kept(const QString &name, qreal dpr)
     return piece;
 }
 
-void keep(const QString &name, const ArtPiece &piece)
+namespace {
+
+void madeHere(Ratio &ratio, qreal dpr)
 {
-    if (piece.isNull() || !cacheUsable())
-        return;
-    const qreal dpr = piece.sheet.devicePixelRatio();
-    Ratio &ratio = ratioFor(dpr);
-    ratio.inUse.insert(name, piece);
     ratio.drawnHere = true;
     if (!ratio.saveScheduled && QCoreApplication::instance()) {
         // Once, after the window has shown what it opens with: drawings made
@@ -323,6 +325,42 @@ void keep(const QString &name, const ArtPiece &piece)
         ratio.saveScheduled = true;
         QTimer::singleShot(0, QCoreApplication::instance(), [dpr] { save(dpr); });
     }
+}
+
+} // namespace
+
+void keep(const QString &name, const ArtPiece &piece)
+{
+    if (piece.isNull() || !cacheUsable())
+        return;
+    const qreal dpr = piece.sheet.devicePixelRatio();
+    Ratio &ratio = ratioFor(dpr);
+    ratio.inUse.insert(name, piece);
+    madeHere(ratio, dpr);
+}
+
+std::optional<int> keptWidth(const QString &key, qreal dpr)
+{
+    if (!cacheUsable())
+        return std::nullopt;
+    Ratio &ratio = ratioFor(dpr);
+    const auto it = ratio.storedWidths.constFind(key);
+    if (it == ratio.storedWidths.cend())
+        return std::nullopt;
+    ratio.widthsInUse.insert(key, *it);
+    return *it;
+}
+
+void keepWidth(const QString &key, int width, qreal dpr)
+{
+    if (!cacheUsable())
+        return;
+    Ratio &ratio = ratioFor(dpr);
+    ratio.widthsInUse.insert(key, width);
+    ratio.storedWidths.insert(key, width);
+    // Written with the drawing made from it: a save scheduled now, before
+    // the first paint, would come before the drawings.
+    ratio.drawnHere = true;
 }
 
 ArtPiece obtain(const QString &name, QSize size, qreal dpr, const std::function<ArtPiece()> &draw)
@@ -397,7 +435,7 @@ bool save(qreal dpr)
         QDataStream out(&header, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_6_4);
         out << kMagic << kFormat << programIdentity() << double(dpr) << fonts << fontSetup() << fontFiles
-            << stamps(fontFiles) << quint32(ratio.inUse.size());
+            << stamps(fontFiles) << ratio.widthsInUse << quint32(ratio.inUse.size());
         for (auto it = ratio.inUse.cbegin(); it != ratio.inUse.cend(); ++it) {
             images.push_back(it->image());
             out << it.key() << it->size << images.back().size();

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QFont;
 class QPainter;
@@ -55,6 +56,12 @@ ArtPiece obtain(const QString &name, QSize size, qreal dpr, const std::function<
 ArtPiece kept(const QString &name, qreal dpr);
 // Keeps a drawing made now for the next start.
 void keep(const QString &name, const ArtPiece &piece);
+
+// A text's width as measured at `dpr` by an earlier start, kept with the
+// drawings so that a row of labels is laid out without loading its font; the
+// measuring font must have been noted (noteFont). Served as often as asked.
+std::optional<int> keptWidth(const QString &key, qreal dpr);
+void keepWidth(const QString &key, int width, qreal dpr);
 
 // A drawing about to be made depends on the files this font resolves to.
 void noteFont(const QFont &font);
