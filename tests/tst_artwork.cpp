@@ -120,6 +120,7 @@ private Q_SLOTS:
         QTest::newRow("empty") << "empty";
         QTest::newRow("truncated") << "truncated";
         QTest::newRow("one byte changed") << "corrupt";
+        QTest::newRow("one byte of the header changed") << "header";
         QTest::newRow("garbage") << "garbage";
         QTest::newRow("another version") << "version";
         QTest::newRow("another ratio") << "ratio";
@@ -140,6 +141,8 @@ private Q_SLOTS:
             data.truncate(data.size() / 2);
         else if (damage == u"corrupt")
             data[data.size() / 2] = char(data[data.size() / 2] ^ 0x10);
+        else if (damage == u"header")
+            data[40] = char(data[40] ^ 0x01);
         else if (damage == u"garbage")
             data.fill('\x5a');
         else if (damage == u"version")

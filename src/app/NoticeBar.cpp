@@ -10,10 +10,17 @@
 
 NoticeBar::NoticeBar(QWidget *parent)
     : QFrame(parent)
-    , m_text(new QLabel(this))
-    , m_close(new QToolButton(this))
 {
     setObjectName(QStringLiteral("noticeBar"));
+    hide();
+}
+
+// Most starts have nothing to tell: the bar's insides are made when it is
+// first told something.
+void NoticeBar::build()
+{
+    m_text = new QLabel(this);
+    m_close = new QToolButton(this);
     setAccessibleName(tr("Notice"));
     setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
     setAutoFillBackground(true);
@@ -37,7 +44,7 @@ NoticeBar::NoticeBar(QWidget *parent)
     connect(m_close, &QToolButton::clicked, this, &NoticeBar::dismiss);
 
     // Escape closes it from the field; a word being spelled claims Escape first.
-    m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), parent ? parent->window() : this);
+    m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), parentWidget() ? parentWidget()->window() : this);
     m_escape->setContext(Qt::WindowShortcut);
     m_escape->setEnabled(false); // Escape is left alone while nothing is shown
     connect(m_escape, &QShortcut::activated, this, &NoticeBar::dismiss);
@@ -46,13 +53,14 @@ NoticeBar::NoticeBar(QWidget *parent)
     row->setContentsMargins(6, 2, 2, 2);
     row->addWidget(m_text, 1);
     row->addWidget(m_close, 0, Qt::AlignTop);
-    hide();
 }
 
 void NoticeBar::tell(const QString &message)
 {
     if (message.isEmpty() || m_messages.contains(message))
         return;
+    if (!m_text)
+        build();
     m_messages.append(message);
     m_text->setText(m_messages.join(u'\n'));
     m_text->setAccessibleName(m_text->text());
@@ -66,6 +74,7 @@ void NoticeBar::tell(const QString &message)
 void NoticeBar::dismiss()
 {
     m_messages.clear();
-    m_escape->setEnabled(false);
+    if (m_escape)
+        m_escape->setEnabled(false);
     hide();
 }

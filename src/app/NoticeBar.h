@@ -23,8 +23,10 @@ public:
     void dismiss();
 
 private:
+    void build();
+
     QStringList m_messages;
-    QLabel *m_text;
-    QToolButton *m_close;
-    QShortcut *m_escape;
+    QLabel *m_text = nullptr;
+    QToolButton *m_close = nullptr;
+    QShortcut *m_escape = nullptr;
 };

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #ifdef ZARNAB_HAVE_FONTCONFIG
@@ -50,8 +51,18 @@ constexpr quint32 kFormat = 2;
 
 // The drawings of one device-pixel ratio: those read from the cache file and
 // not asked for yet, and those used or made in this run.
+// A piece whose pixels are still in the file.
+struct PendingPiece {
+    QString name;
+    QSize size;
+    QSize pixels;
+};
+
 struct Ratio {
     bool read = false;
+    // The file whose header was read, its pixels not yet.
+    std::shared_ptr<QFile> file;
+    std::vector<PendingPiece> pending;
     QHash<QString, ArtPiece> stored;
     QStringList storedFonts;
     QHash<QString, ArtPiece> inUse;
@@ -217,28 +228,33 @@ private:
     quint64 m_sum = 0xcbf29ce484222325ULL;
 };
 
-// Reads the cache file of `dpr`; anything short of a whole, current file
-// counts as no file. The file is its header's size, the header, the pixels
-// of each drawing in turn, then the checksum of all that: the pixels are
-// read straight into the memory the drawings keep.
-void readCache(Ratio &ratio, qreal dpr)
+// Reads the cache file of `dpr` in two steps; anything short of a whole,
+// current file counts as no file. The file is its header's size, the header
+// and its checksum, then the pixels of each drawing in turn and their
+// checksum. The header (the key and the text widths) is read when the
+// window is being made; the pixels when the first drawing is asked for,
+// straight into the memory the drawings keep.
+void readHeader(Ratio &ratio, qreal dpr)
 {
     ratio.read = true;
     if (!cacheUsable())
         return;
-    QFile file(Artwork::cacheFile(dpr));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    auto file = std::make_shared<QFile>(Artwork::cacheFile(dpr));
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return;
+    quint32 headerSize = 0;
+    if (file->read(reinterpret_cast<char *>(&headerSize), sizeof headerSize) != sizeof headerSize
+        || headerSize > file->size())
+        return;
+    const QByteArray header = file->read(headerSize);
+    quint64 stored = 0;
+    if (header.size() != qsizetype(headerSize)
+        || file->read(reinterpret_cast<char *>(&stored), sizeof stored) != sizeof stored)
         return;
     Checksum sum;
-    quint32 headerSize = 0;
-    if (file.read(reinterpret_cast<char *>(&headerSize), sizeof headerSize) != sizeof headerSize
-        || headerSize > file.size())
-        return;
-    sum.add(reinterpret_cast<const char *>(&headerSize), sizeof headerSize);
-    const QByteArray header = file.read(headerSize);
-    if (header.size() != qsizetype(headerSize))
-        return;
     sum.add(header.constData(), header.size());
+    if (stored != sum.value())
+        return;
 
     QDataStream in(header);
     in.setVersion(QDataStream::Qt_6_4);
@@ -252,45 +268,63 @@ void readCache(Ratio &ratio, qreal dpr)
         || ratioKey(storedDpr) != ratioKey(dpr) || fontFiles.isEmpty() || setup != fontSetup()
         || fontStamps != stamps(fontFiles))
         return;
-    QHash<QString, ArtPiece> pieces;
-    qsizetype left = file.size() - qsizetype(sizeof headerSize) - header.size() - qsizetype(sizeof(quint64));
+    std::vector<PendingPiece> pending;
+    qsizetype left = file->size() - file->pos() - qsizetype(sizeof(quint64));
     for (quint32 i = 0; i < count; ++i) {
-        QString name;
-        QSize size, pixels;
-        in >> name >> size >> pixels;
-        const qsizetype bytes = qsizetype(pixels.width()) * pixels.height() * 4;
-        if (in.status() != QDataStream::Ok || size.isEmpty() || pixels.isEmpty() || bytes > left)
+        PendingPiece piece;
+        in >> piece.name >> piece.size >> piece.pixels;
+        const qsizetype bytes = qsizetype(piece.pixels.width()) * piece.pixels.height() * 4;
+        if (in.status() != QDataStream::Ok || piece.size.isEmpty() || piece.pixels.isEmpty() || bytes > left)
             return;
+        left -= bytes;
+        pending.push_back(std::move(piece));
+    }
+    if (!in.atEnd() || left != 0)
+        return;
+    ratio.file = std::move(file);
+    ratio.pending = std::move(pending);
+    ratio.storedWidths = std::move(widths);
+    ratio.storedFonts = fonts;
+}
+
+void readPixels(Ratio &ratio, qreal dpr)
+{
+    const std::shared_ptr<QFile> file = std::move(ratio.file);
+    const std::vector<PendingPiece> pending = std::move(ratio.pending);
+    ratio.file.reset();
+    ratio.pending.clear();
+    if (!file)
+        return;
+    Checksum sum;
+    QHash<QString, ArtPiece> pieces;
+    for (const PendingPiece &p : pending) {
+        const qsizetype bytes = qsizetype(p.pixels.width()) * p.pixels.height() * 4;
         auto *bits = new QByteArray(bytes, Qt::Uninitialized);
-        if (file.read(bits->data(), bytes) != bytes) {
+        if (file->read(bits->data(), bytes) != bytes) {
             delete bits;
             return;
         }
-        left -= bytes;
         sum.add(bits->constData(), bytes);
         // The image adopts the bytes read (the pixmap may keep sharing them).
-        QImage image(reinterpret_cast<uchar *>(bits->data()), pixels.width(), pixels.height(), pixels.width() * 4,
+        QImage image(reinterpret_cast<uchar *>(bits->data()), p.pixels.width(), p.pixels.height(), p.pixels.width() * 4,
                      QImage::Format_ARGB32_Premultiplied, [](void *info) { delete static_cast<QByteArray *>(info); },
                      bits);
         image.setDevicePixelRatio(dpr);
-        pieces.insert(name, ArtPiece{QPixmap::fromImage(std::move(image), Qt::NoFormatConversion), QRect(), size});
+        const QPixmap sheet = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+        pieces.insert(p.name, ArtPiece{sheet, sheet.rect(), p.size});
     }
     quint64 stored = 0;
-    if (!in.atEnd() || left != 0 || file.read(reinterpret_cast<char *>(&stored), sizeof stored) != sizeof stored
-        || stored != sum.value())
+    if (file->read(reinterpret_cast<char *>(&stored), sizeof stored) != sizeof stored || stored != sum.value()
+        || !file->atEnd())
         return;
-    for (ArtPiece &piece : pieces)
-        piece.source = piece.sheet.rect();
     ratio.stored = std::move(pieces);
-    ratio.storedWidths = std::move(widths);
-    ratio.storedFonts = fonts;
 }
 
 Ratio &ratioFor(qreal dpr)
 {
     Ratio &ratio = state().ratios[ratioKey(dpr)];
     if (!ratio.read)
-        readCache(ratio, dpr);
+        readHeader(ratio, dpr);
     return ratio;
 }
 
@@ -308,6 +342,8 @@ ArtPiece kept(const QString &name, qreal dpr)
     // Serves the first request of a run only: a widget asking again has
     // changed (its size, font or palette) and draws anew.
     Ratio &ratio = ratioFor(dpr);
+    if (ratio.file)
+        readPixels(ratio, dpr);
     const ArtPiece piece = ratio.stored.take(name);
     if (!piece.isNull())
         ratio.inUse.insert(name, piece);
@@ -441,19 +477,24 @@ bool save(qreal dpr)
             out << it.key() << it->size << images.back().size();
         }
     }
-    Checksum sum;
     QByteArray data;
-    const auto append = [&](const char *bytes, qsizetype size) {
-        data.append(bytes, size);
-        sum.add(bytes, size);
-    };
     const quint32 headerSize = quint32(header.size());
-    append(reinterpret_cast<const char *>(&headerSize), sizeof headerSize);
-    append(header.constData(), header.size());
-    for (const QImage &image : images)
-        append(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
-    const quint64 total = sum.value();
-    data.append(reinterpret_cast<const char *>(&total), sizeof total);
+    data.append(reinterpret_cast<const char *>(&headerSize), sizeof headerSize);
+    data.append(header);
+    const auto appendSum = [&data](const Checksum &sum) {
+        const quint64 value = sum.value();
+        data.append(reinterpret_cast<const char *>(&value), sizeof value);
+    };
+    Checksum headerSum;
+    headerSum.add(header.constData(), header.size());
+    appendSum(headerSum);
+    Checksum pixelsSum;
+    for (const QImage &image : images) {
+        const auto *bits = reinterpret_cast<const char *>(image.constBits());
+        data.append(bits, image.sizeInBytes());
+        pixelsSum.add(bits, image.sizeInBytes());
+    }
+    appendSum(pixelsSum);
 
     QSaveFile file(cacheFile(dpr));
     if (!QDir().mkpath(state().folder) || !file.open(QIODevice::WriteOnly) || file.write(data) != data.size()
