@@ -10,6 +10,7 @@
 #include "KeyboardPicture.h"
 #include "VariantPopup.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 #include <QSignalSpy>
@@ -411,8 +412,8 @@ private Q_SLOTS:
         clickThrough(panel, p);
         QCOMPARE(memo->text(), writes);
         if (KeyTable::lookup(key)->style != KeyStyle::Phrase) {
-            QCOMPARE(k->accessibleName(), charNames(writes));
-            QVERIFY(k->toolTip().contains(codePointLabel(writes.toUcs4().front())));
+            QCOMPARE(QAccessible::queryAccessibleInterface(k)->text(QAccessible::Name), charNames(writes));
+            QVERIFY(panel->keyText(k).toolTip.contains(codePointLabel(writes.toUcs4().front())));
         }
         // Back in Latin mode the key writes the table's text again.
         panel->setWritingMode(WritingMode::Latin);

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QAccessible>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -350,7 +351,8 @@ private Q_SLOTS:
             delete menu;
             delete windowMenu;
 
-            const QString lamAlef = window.findChild<QWidget *>("SpeedButton44")->accessibleDescription();
+            const QString lamAlef = QAccessible::queryAccessibleInterface(window.findChild<QWidget *>("SpeedButton44"))
+                                        ->text(QAccessible::Description);
             QVERIFY2(lamAlef.contains(QStringLiteral("LAM")) && lamAlef.contains(QStringLiteral("ALEF")),
                      qPrintable(lamAlef));
             QVERIFY2(!lamAlef.contains(QStringLiteral(", ")), qPrintable(lamAlef));

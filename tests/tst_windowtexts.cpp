@@ -4,7 +4,10 @@
 #include "MainWindow.h"
 #include "TranslationColumn.h"
 
+#include <QAccessible>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 // The real main window: every key and web button has its name and
 // description once the window is built, and the bottom bar keeps its design's
@@ -21,10 +24,17 @@ private Q_SLOTS:
             auto *key = window.findChild<QWidget *>(row.keyName());
             QVERIFY2(key, row.name);
             const KeyText text = keyDescription(row);
-            QCOMPARE(key->accessibleName(), text.name);
-            QCOMPARE(key->accessibleDescription(), text.description);
-            QCOMPARE(key->toolTip(), text.toolTip);
+            // As a screen reader asks, and as the tool tip shows.
+            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(key);
+            QVERIFY(spoken);
+            QCOMPARE(spoken->role(), QAccessible::Button);
+            QCOMPARE(spoken->text(QAccessible::Name), text.name);
+            QCOMPARE(spoken->text(QAccessible::Description), text.description);
+            QHelpEvent ask(QEvent::ToolTip, key->rect().center(), key->mapToGlobal(key->rect().center()));
+            QCoreApplication::sendEvent(key, &ask);
+            QCOMPARE(QToolTip::text(), text.toolTip);
         }
+        QToolTip::hideText();
         int webButtons = 0;
         for (const TranslationButton &row : kTranslationButtons) {
             auto *button = window.findChild<QWidget *>(QLatin1StringView(row.name));
@@ -69,8 +79,11 @@ private Q_SLOTS:
         TfrmMain window;
         auto *widget = window.findChild<QWidget *>(name);
         QVERIFY(widget);
-        QTEST(widget->accessibleName(), "accessibleName");
-        QTEST(widget->accessibleDescription(), "accessibleDescription");
+        // As a screen reader asks.
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(spoken);
+        QTEST(spoken->text(QAccessible::Name), "accessibleName");
+        QTEST(spoken->text(QAccessible::Description), "accessibleDescription");
     }
 
     void bottomBarToolTipsAsDesigned()

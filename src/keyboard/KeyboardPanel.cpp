@@ -2,15 +2,18 @@
 
 #include "CompositionArea.h"
 #include "FlatButton.h"
-#include "KeyDescription.h"
+#include "KeyAccessible.h"
 #include "KeyFacePainter.h"
 #include "KeyPress.h"
 #include "KeyTable.h"
 #include "KeyboardPicture.h"
 #include "VariantPopup.h"
 
+#include <QAccessible>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 
@@ -79,6 +82,7 @@ KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
     setAutoFillBackground(true);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
+    KeyAccessible::install();
 
     auto *picture = new KeyboardPicture(this);
     picture->setGeometry(1, 1, 739, 275);
@@ -99,7 +103,6 @@ KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
         key->setObjectName(row.keyName());
         key->setGeometry(row.geometry());
         key->setLookShape(KeyFacePainter::capPath(row, QRectF(QPointF(0, 0), row.geometry().size())));
-        describe(key, row);
         if (row.ownImage && !KeyFacePainter::shownByPicture(row)) {
             key->setFacePainter([&row](QPainter &p, const QRect &r) {
                 // Covers the picture beneath with the region colour, then the face.
@@ -127,12 +130,10 @@ KeyboardPanel::~KeyboardPanel()
     delete m_popup;
 }
 
-void KeyboardPanel::describe(FlatButton *key, const KeyRow &row)
+KeyText KeyboardPanel::keyText(const FlatButton *key) const
 {
-    const KeyText text = keyDescription(KeyVariants::inMode(row, m_mode));
-    key->setAccessibleName(text.name);
-    key->setAccessibleDescription(text.description);
-    key->setToolTip(text.toolTip);
+    const KeyRow *row = key && key->parentWidget() == this ? KeyTable::lookup(key->objectName()) : nullptr;
+    return row ? keyDescription(KeyVariants::inMode(*row, m_mode)) : KeyText{};
 }
 
 FlatButton *KeyboardPanel::key(QStringView name) const
@@ -159,7 +160,14 @@ void KeyboardPanel::setWritingMode(WritingMode mode)
         if (shown.text == KeyVariants::inMode(row, before).text)
             continue; // unchanged by this switch
         FlatButton *key = m_keys[i];
-        describe(key, row);
+        // Only a screen reader that is listening needs telling (asking
+        // would make the key's accessible object).
+        if (QAccessible::isActive()) {
+            QAccessibleEvent named(key, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&named);
+            QAccessibleEvent described(key, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&described);
+        }
         if (mode == WritingMode::Latin && !(row.ownImage && !KeyFacePainter::shownByPicture(row))) {
             // Back to the picture's face.
             key->setFacePainter({});
@@ -218,6 +226,12 @@ VariantPopup *KeyboardPanel::openPopup() const
 
 bool KeyboardPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ToolTip) {
+        if (auto *k = qobject_cast<FlatButton *>(watched)) {
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), keyText(k).toolTip, k);
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
         if (auto *k = qobject_cast<FlatButton *>(watched)) {

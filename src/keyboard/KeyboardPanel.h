@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeyDescription.h"
 #include "KeyVariants.h"
 
 #include <QFrame>
@@ -15,7 +16,8 @@ class VariantPopup;
 // key per row of the key table, created in table order so that a later key
 // lies above an earlier one and takes the clicks where they overlap. A
 // completed click on a key runs its row on the composition area. Each key has
-// its accessible name and description and its tool tip from its row.
+// its accessible name and description and its tool tip from its row, worked
+// out when a screen reader or the tool tip asks (see KeyAccessible).
 //
 // A right click, or a press held for half a second, on a key with related
 // characters opens the variant popup; a variant clicked there is appended
@@ -46,6 +48,10 @@ public:
     // The popup when it is open, else null.
     VariantPopup *openPopup() const;
 
+    // What a key of this panel is called, described as and shows in its tool
+    // tip, in the current writing mode.
+    KeyText keyText(const FlatButton *key) const;
+
 Q_SIGNALS:
     // After a key's action has run.
     void keyClicked(const QString &name);
@@ -55,7 +61,6 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void describe(FlatButton *key, const KeyRow &row);
     bool openVariants(FlatButton *key, const KeyRow &row);
 
     CompositionArea *m_area;
