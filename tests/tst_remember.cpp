@@ -225,10 +225,12 @@ void TestRemember::draftFollowsTheTextAndGoesOnClose()
     auto *field = new CompositionArea(&window);
     auto *tools = new RememberTools(field, &window, std::make_unique<History>(dir.filePath(QStringLiteral("h.json"))),
                                     dir.path());
-    const QString draft = tools->draft().filePath();
-    QCOMPARE(draft, dir.filePath(QStringLiteral("draft.txt")));
+    // A run that is never written in claims no draft.
+    QVERIFY(tools->draft().filePath().isEmpty());
     window.show();
     field->AddLetter(QStringLiteral("به کتاب\u200Cخانه"));
+    const QString draft = tools->draft().filePath();
+    QCOMPARE(draft, dir.filePath(QStringLiteral("draft.txt")));
     field->newLine();
     field->AddLetter(QStringLiteral("في المَدْرَسَةِ"));
     QTRY_COMPARE_WITH_TIMEOUT(readAll(draft), QStringLiteral("به کتاب\u200Cخانه\nفي المَدْرَسَةِ").toUtf8(), 20000);
@@ -322,6 +324,7 @@ void TestRemember::draftOfAnEndedRunIsGivenBack()
     CompositionArea field;
     RememberTools tools(&field, nullptr, std::make_unique<History>(dir.filePath(QStringLiteral("h.json"))), dir.path());
     // It is not taken over by this run.
+    QVERIFY(tools.draft().saveNow());
     QCOMPARE(tools.draft().filePath(), dir.filePath(QStringLiteral("draft-2.txt")));
     QSignalSpy told(&tools, &RememberTools::textsRecovered);
     QCOMPARE(tools.recoverDrafts(), 1);
@@ -351,9 +354,9 @@ void TestRemember::runningCopiesKeepDraftsApart()
     QTemporaryDir dir;
     Draft first([] { return QStringLiteral("first"); }, dir.path());
     Draft second([] { return QStringLiteral("second"); }, dir.path());
-    QVERIFY(first.filePath() != second.filePath());
     QVERIFY(first.saveNow());
     QVERIFY(second.saveNow());
+    QVERIFY(first.filePath() != second.filePath());
     // A copy still running holds its draft: it is nobody's left-over.
     QVERIFY(first.leftOvers().isEmpty());
     QVERIFY(second.leftOvers().isEmpty());

@@ -60,10 +60,15 @@ public:
         : m_dpy(dpy)
         , m_own(std::move(own))
         , m_root(DefaultRootWindow(dpy))
-        , m_netActive(XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False))
-        , m_wmProtocols(XInternAtom(dpy, "WM_PROTOCOLS", False))
-        , m_netPing(XInternAtom(dpy, "_NET_WM_PING", False))
     {
+        // One round trip for the three.
+        char *names[] = {const_cast<char *>("_NET_ACTIVE_WINDOW"), const_cast<char *>("WM_PROTOCOLS"),
+                         const_cast<char *>("_NET_WM_PING")};
+        Atom atoms[3] = {};
+        XInternAtoms(dpy, names, 3, False, atoms);
+        m_netActive = atoms[0];
+        m_wmProtocols = atoms[1];
+        m_netPing = atoms[2];
         m_notePath = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
             + QStringLiteral("/borrowed-keys");
         restoreFromNote();
@@ -874,8 +879,10 @@ std::unique_ptr<TextSender> createX11TextSender(TextSender::OwnWindow own)
     Display *dpy = x11 ? x11->display() : nullptr;
     if (!dpy)
         return nullptr;
-    int event = 0, error = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(dpy, &event, &error, &major, &minor))
+    // Asked of the server alone: XTest's own query would set up the
+    // extension library, which waits for the first text sent.
+    int opcode = 0, event = 0, error = 0;
+    if (!XQueryExtension(dpy, "XTEST", &opcode, &event, &error))
         return nullptr;
     return std::make_unique<X11TextSender>(dpy, std::move(own));
 }

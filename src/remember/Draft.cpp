@@ -36,6 +36,24 @@ Draft::Draft(std::function<QString()> text, QString folder)
     : m_text(std::move(text))
     , m_folder(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : folder)
 {
+    m_writer.setMaxThreadCount(1);
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(kDelayMs);
+    connect(&m_timer, &QTimer::timeout, this, &Draft::writeLater);
+}
+
+Draft::~Draft()
+{
+    m_timer.stop();
+    m_writer.waitForDone();
+}
+
+// Claimed at the first change, not at the start: a start that is never
+// written in leaves no lock behind, and costs no file.
+void Draft::claim()
+{
+    if (m_lock)
+        return;
     QDir().mkpath(m_folder);
     // The first draft name no other running copy holds.
     for (int n = 1; n <= kMaxCopies && !m_lock; ++n) {
@@ -52,20 +70,11 @@ Draft::Draft(std::function<QString()> text, QString folder)
         m_lock = std::move(lock);
         m_path = path;
     }
-    m_writer.setMaxThreadCount(1);
-    m_timer.setSingleShot(true);
-    m_timer.setInterval(kDelayMs);
-    connect(&m_timer, &QTimer::timeout, this, &Draft::writeLater);
-}
-
-Draft::~Draft()
-{
-    m_timer.stop();
-    m_writer.waitForDone();
 }
 
 void Draft::touch()
 {
+    claim();
     // Not restarted by each change: steady typing is still written every moment.
     if (!m_path.isEmpty() && !m_timer.isActive())
         m_timer.start();
@@ -86,6 +95,7 @@ void Draft::writeLater()
 
 bool Draft::saveNow()
 {
+    claim();
     ++m_generation;
     m_timer.stop();
     m_writer.clear();

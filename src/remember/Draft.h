@@ -28,6 +28,7 @@ public:
     explicit Draft(std::function<QString()> text, QString folder = {});
     ~Draft() override;
 
+    // Empty until the first change or save claims a draft name.
     QString filePath() const { return m_path; }
 
     // The text changed: it is written within kDelayMs.
@@ -53,6 +54,7 @@ public:
     static void removeLeftOver(const LeftOver &leftOver);
 
 private:
+    void claim();
     void writeLater();
 
     std::function<QString()> m_text;
