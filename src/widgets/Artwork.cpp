@@ -27,6 +27,7 @@
 
 #ifdef ZARNAB_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
 #endif
 
 bool ArtPiece::fits(QSize size, qreal dpr) const
@@ -103,12 +104,14 @@ QString programIdentity()
 }
 
 #ifdef ZARNAB_HAVE_FONTCONFIG
+// A plain stat: QFileInfo's dates go through the time zone, and a start
+// stamps some seventy paths.
 QString stamp(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("%1 -\n").arg(path);
-    return QStringLiteral("%1 %2 %3\n").arg(path).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return path + QStringLiteral(" -\n");
+    return path + QStringLiteral(" %1 %2.%3\n").arg(qint64(st.st_size)).arg(qint64(st.st_mtim.tv_sec)).arg(qint64(st.st_mtim.tv_nsec));
 }
 
 void stampAll(FcStrList *list, QString &out)
