@@ -116,7 +116,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QString::fromLatin1(BuildSettings::appId));
     // Drawings of the opening window are kept for the next start.
     Artwork::setCacheFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zarnab.svg")));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/zarnab.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 
     // A kill, Ctrl+C or a logout ends the program as a close does, text kept.
     EndSignals::install();

@@ -25,7 +25,7 @@ class=$(xprop -id "$WIN" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
 name=$(xprop -id "$WIN" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
 [ "$name" = "Vozirod gratuit offert par www.${ZARNAB_MAKER_HOST}" ] || fail "caption is '$name'"
 
-# The window icon, drawn from the SVG at the sizes taskbars use.
+# The window icon, drawn from the SVG at build time, at the sizes taskbars use.
 icons=$(xprop -id "$WIN" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u || true)
 for s in 16 32 64; do
     grep -qx "Icon ($s x $s)" <<<"$icons" || fail "no ${s}x${s} window icon; has: $icons"
