@@ -358,7 +358,8 @@ private Q_SLOTS:
         QVERIFY(panel->key(u"SpeedButton43")->isDown());
         QTRY_VERIFY(panel->openPopup());
         QVERIFY(!panel->key(u"SpeedButton43")->isDown());
-        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, alef);
+        // Released as long after the press as it was held (the events' time).
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, alef, KeyboardPanel::kHoldMs + 50);
         QCOMPARE(memo->text(), QString());
         QVERIFY(variantKey(QStringLiteral("\u0671")));
 
@@ -366,6 +367,15 @@ private Q_SLOTS:
         panel->openPopup()->dismiss();
         clickThrough(panel, centreInPanel("SpeedButton43"));
         QTest::qWait(KeyboardPanel::kHoldMs + 100);
+        QVERIFY(!panel->openPopup());
+        QCOMPARE(memo->text(), QStringLiteral("\u0627"));
+
+        // A window busy past the hold time handles the timer before a release
+        // that was waiting: the release's own time says it was a click.
+        memo->clearText();
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, alef);
+        QTRY_VERIFY(panel->openPopup());
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, alef, 1);
         QVERIFY(!panel->openPopup());
         QCOMPARE(memo->text(), QStringLiteral("\u0627"));
     }

@@ -94,8 +94,10 @@ KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
         if (!m_holding || !m_holding->isDown())
             return;
         const KeyRow *row = KeyTable::lookup(m_holding->objectName());
-        if (row && openVariants(m_holding, *row))
+        if (row && openVariants(m_holding, *row)) {
             m_holding->setDown(false);
+            m_openedByHold = m_holding;
+        }
     });
 
     for (const KeyRow &row : KeyTable::rows()) {
@@ -226,6 +228,27 @@ VariantPopup *KeyboardPanel::openPopup() const
 
 bool KeyboardPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    // The timer can fire late with the release already waiting behind it
+    // (the window was busy, say rebuilding keymaps while typing into
+    // another program): the event times, the X server's, tell whether the
+    // key was really held. A short press was a click, and stays one.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        auto *k = qobject_cast<FlatButton *>(watched);
+        if (k && mouse->button() == Qt::LeftButton) {
+            if (event->type() == QEvent::MouseButtonPress) {
+                m_pressedAt = mouse->timestamp();
+                m_openedByHold = nullptr;
+            } else if (m_openedByHold == k && mouse->timestamp() - m_pressedAt < quint64(kHoldMs)) {
+                m_openedByHold = nullptr;
+                if (m_popup)
+                    m_popup->dismiss();
+                if (k->rect().contains(mouse->position().toPoint()))
+                    k->click();
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::ToolTip) {
         if (auto *k = qobject_cast<FlatButton *>(watched)) {
             QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), keyText(k).toolTip, k);

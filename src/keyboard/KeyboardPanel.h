@@ -69,6 +69,8 @@ private:
     QPointer<VariantPopup> m_popup;
     QTimer m_hold;
     QPointer<FlatButton> m_holding;
+    QPointer<FlatButton> m_openedByHold; // the key whose variants the timer opened
+    quint64 m_pressedAt = 0;             // the last left press, in the event's own time
     QHash<QString, QString> m_keyMap;
     QWidget *m_mapLayer = nullptr;
 };
