@@ -52,8 +52,10 @@ Draft::~Draft()
 // written in leaves no lock behind, and costs no file.
 void Draft::claim()
 {
-    if (m_lock)
+    // Tried once: a folder that cannot be written is not tried at every key.
+    if (m_claimTried)
         return;
+    m_claimTried = true;
     QDir().mkpath(m_folder);
     // The first draft name no other running copy holds.
     for (int n = 1; n <= kMaxCopies && !m_lock; ++n) {

@@ -63,6 +63,7 @@ private:
     QString m_folder;
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
+    bool m_claimTried = false;
     QTimer m_timer;
     QThreadPool m_writer; // one thread: the writes keep their order
 };
