@@ -229,9 +229,9 @@ VariantPopup *KeyboardPanel::openPopup() const
 bool KeyboardPanel::eventFilter(QObject *watched, QEvent *event)
 {
     // The timer can fire late with the release already waiting behind it
-    // (the window was busy, say rebuilding keymaps while typing into
-    // another program): the event times, the X server's, tell whether the
-    // key was really held. A short press was a click, and stays one.
+    // (the window was busy past the hold time): the event times, the X
+    // server's, tell whether the key was really held. A short press was a
+    // click, and stays one.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         auto *k = qobject_cast<FlatButton *>(watched);

@@ -32,12 +32,12 @@ QString AlsaOutput::open(int sampleRate)
     alsa->setErrorHandler(quiet);
     snd_pcm_t *pcm = nullptr;
     // At most a tenth of a second queued: what a stop has to throw away.
-    if (api().open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0
-        || api().setParams(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, unsigned(sampleRate), 1,
-                              100000)
+    if (alsa->open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0
+        || alsa->setParams(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, unsigned(sampleRate), 1,
+                           100000)
             < 0) {
         if (pcm)
-            api().close(pcm);
+            alsa->close(pcm);
         return QCoreApplication::translate("Speaker", "There is no sound device to play the speech on.");
     }
     m_pcm = pcm;

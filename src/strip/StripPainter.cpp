@@ -38,17 +38,15 @@ int StripPainter::boxWidth(const QString &text, int pixelSize, int padding)
 
 int StripPainter::textWidth(const QString &text, int pixelSize, bool kept, qreal dpr)
 {
-    const QString key = QStringLiteral("strip %1 %2").arg(pixelSize).arg(text);
-    if (kept) {
-        if (const std::optional<int> width = Artwork::keptWidth(key, dpr))
-            return *width;
-    }
     const QFont f = font(pixelSize);
+    if (!kept)
+        return QFontMetrics(f).horizontalAdvance(text);
+    const QString key = QStringLiteral("strip %1 %2").arg(pixelSize).arg(text);
+    if (const std::optional<int> width = Artwork::keptWidth(key, dpr))
+        return *width;
     const int width = QFontMetrics(f).horizontalAdvance(text);
-    if (kept) {
-        Artwork::noteFont(f);
-        Artwork::keepWidth(key, width, dpr);
-    }
+    Artwork::noteFont(f);
+    Artwork::keepWidth(key, width, dpr);
     return width;
 }
 

@@ -50,8 +50,6 @@ namespace {
 constexpr quint32 kMagic = 0x5A415254; // "ZART"
 constexpr quint32 kFormat = 2;
 
-// The drawings of one device-pixel ratio: those read from the cache file and
-// not asked for yet, and those used or made in this run.
 // A piece whose pixels are still in the file.
 struct PendingPiece {
     QString name;
@@ -59,6 +57,8 @@ struct PendingPiece {
     QSize pixels;
 };
 
+// The drawings of one device-pixel ratio: those read from the cache file and
+// not asked for yet, and those used or made in this run.
 struct Ratio {
     bool read = false;
     // The file whose header was read, its pixels not yet.
@@ -292,10 +292,9 @@ void readHeader(Ratio &ratio, qreal dpr)
 
 void readPixels(Ratio &ratio, qreal dpr)
 {
+    // Taken out whatever comes of it: the file is read once.
     const std::shared_ptr<QFile> file = std::move(ratio.file);
     const std::vector<PendingPiece> pending = std::move(ratio.pending);
-    ratio.file.reset();
-    ratio.pending.clear();
     if (!file)
         return;
     Checksum sum;
@@ -353,10 +352,13 @@ ArtPiece kept(const QString &name, qreal dpr)
     return piece;
 }
 
-namespace {
-
-void madeHere(Ratio &ratio, qreal dpr)
+void keep(const QString &name, const ArtPiece &piece)
 {
+    if (piece.isNull() || !cacheUsable())
+        return;
+    const qreal dpr = piece.sheet.devicePixelRatio();
+    Ratio &ratio = ratioFor(dpr);
+    ratio.inUse.insert(name, piece);
     ratio.drawnHere = true;
     if (!ratio.saveScheduled && QCoreApplication::instance()) {
         // Once, after the window has shown what it opens with: drawings made
@@ -366,17 +368,6 @@ void madeHere(Ratio &ratio, qreal dpr)
     }
 }
 
-} // namespace
-
-void keep(const QString &name, const ArtPiece &piece)
-{
-    if (piece.isNull() || !cacheUsable())
-        return;
-    const qreal dpr = piece.sheet.devicePixelRatio();
-    Ratio &ratio = ratioFor(dpr);
-    ratio.inUse.insert(name, piece);
-    madeHere(ratio, dpr);
-}
 
 std::optional<int> keptWidth(const QString &key, qreal dpr)
 {
