@@ -24,6 +24,10 @@ ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
 
 work=$(mktemp -d)
 chmod 755 "$work"
+# Everything runs from the folder made for it: the user cannot enter the
+# checkout's own folders when they sit under a private home or a mktemp -d.
+here=$(cd "$(dirname "$0")" && pwd)
+cd "$work"
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
     user=zarnab-e2e
@@ -81,7 +85,7 @@ WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     sway --config "$work/sway.config" >"$work/sway.log" 2>&1 &
 pids+=($!)
 
-source "$(dirname "$0")/wait.sh"
+source "$here/wait.sh"
 sway_socket() {
     SWAYSOCK=$(ls "$runtime"/sway-ipc.*.sock 2>/dev/null | head -n 1)
     [ -n "$SWAYSOCK" ] && ls "$runtime"/wayland-* >/dev/null 2>&1
