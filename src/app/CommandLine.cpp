@@ -90,6 +90,10 @@ CommandLine::CommandLine(int argc, char **argv)
         arguments.append(a);
     }
     m_ours = withoutQtOptions(arguments);
+    // QCommandLineParser has no optional values: a bare --scan is one switch.
+    for (QString &a : m_ours)
+        if (a == u"--scan")
+            a = QStringLiteral("--scan=one");
 
     m_parser.setApplicationDescription(QCoreApplication::translate(
         "CommandLine",
@@ -108,7 +112,12 @@ CommandLine::CommandLine(int argc, char **argv)
     const QCommandLineOption typeIntoOthers(
         QStringLiteral("type-into-others"),
         QCoreApplication::translate("CommandLine", "Starts with key clicks typing into the window that has the focus."));
-    m_parser.addOptions({help, version, lang, typeIntoOthers});
+    const QCommandLineOption scan(
+        QStringLiteral("scan"),
+        QCoreApplication::translate("CommandLine", "Scans the keys for this run, with one switch (Space or a click; "
+                                                   "the default) or two (Space moves, Return chooses)."),
+        QStringLiteral("one|two"));
+    m_parser.addOptions({help, version, lang, typeIntoOthers, scan});
     for (const ToolOption &t : kTools) {
         const QString name = QLatin1StringView(t.name);
         m_parser.addOption(t.valueName ? QCommandLineOption(name, translated(t.description), QLatin1StringView(t.valueName))
@@ -130,6 +139,12 @@ CommandLine::CommandLine(int argc, char **argv)
     }
     if (m_parser.isSet(version)) {
         m_ask = Ask::Version;
+        return;
+    }
+    if (m_parser.isSet(scan) && !this->scan()) {
+        m_ask = Ask::Mistake;
+        m_mistake = QCoreApplication::translate("CommandLine", "--scan takes one or two, not \"%1\"")
+                        .arg(m_parser.value(scan));
         return;
     }
     QStringList tools;
@@ -167,4 +182,16 @@ bool CommandLine::wordNotUtf8() const
 bool CommandLine::typeIntoOthers() const
 {
     return m_parser.isSet(QStringLiteral("type-into-others"));
+}
+
+std::optional<Settings::ScanMode> CommandLine::scan() const
+{
+    if (!m_parser.isSet(QStringLiteral("scan")))
+        return std::nullopt;
+    const QString value = m_parser.value(QStringLiteral("scan"));
+    if (value.isEmpty() || value == u"one")
+        return Settings::ScanMode::One;
+    if (value == u"two")
+        return Settings::ScanMode::Two;
+    return std::nullopt;
 }

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "Settings.h"
+
+#include <optional>
+
 // What the command line asks for. It is read before any application object
 // is made, so that --help, --version, the text tools and a mistake need no
 // display; the options Qt takes for the window are passed over.
@@ -26,6 +30,8 @@ public:
     // A word of the command line was not UTF-8.
     bool wordNotUtf8() const;
     bool typeIntoOthers() const;
+    // --scan[=one|two] for this run; none when not given.
+    std::optional<Settings::ScanMode> scan() const;
     // For Ask::Mistake: one line that says what is wrong.
     QString mistake() const { return m_mistake; }
     // The --help text; needs a QCoreApplication.

@@ -17,6 +17,7 @@
 #include "OtherTyping.h"
 #include "PhysicalTyping.h"
 #include "RememberTools.h"
+#include "Scanner.h"
 #include "Settings.h"
 #include "SizeChoice.h"
 #include "SpellingTools.h"
@@ -134,6 +135,9 @@ BuiltFeatures buildFeatures(const Features &f, int currentSize)
 
     built.others = new OtherTyping(f.window, f.field, f.keyboard, f.settings, OtherTyping::platformSender());
     f.menus->add(Menus::Others, built.others, [others = built.others](QMenu *m) { others->addMenuEntries(m); });
+
+    built.scanner = new Scanner(f.window, f.field, f.keyboard, f.settings);
+    f.menus->add(Menus::View, built.scanner, [scanner = built.scanner](QMenu *m) { scanner->addMenuEntries(m); });
 
     auto *size = new SizeChoice(f.window, f.settings, currentSize);
     f.menus->add(Menus::View, size, [size](QMenu *m) { size->addEntries(m); });

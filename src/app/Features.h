@@ -6,6 +6,7 @@ class KeyboardPanel;
 class Menus;
 class OtherTyping;
 class RememberTools;
+class Scanner;
 class Settings;
 class QWidget;
 
@@ -25,6 +26,7 @@ struct Features {
 struct BuiltFeatures {
     RememberTools *remember = nullptr;
     OtherTyping *others = nullptr;
+    Scanner *scanner = nullptr;
 };
 
 // Builds every feature of the window from `features`, in one place: what

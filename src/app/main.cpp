@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "EndSignals.h"
 #include "OtherTyping.h"
+#include "Scanner.h"
 #include "Settings.h"
 #include "TextTools.h"
 #include "UiLanguage.h"
@@ -131,6 +132,8 @@ int main(int argc, char *argv[])
                      qPrintable(QCoreApplication::translate("main", "Cannot type into other windows: %1")
                                     .arg(others->unavailableReason())));
     }
+    if (const std::optional<Settings::ScanMode> scan = line.scan())
+        frmMain.features().scanner->setMode(*scan);
     frmMain.show();
     return app->exec();
 }

@@ -18,6 +18,10 @@ constexpr char kApplication[] = "Zarnab";
 constexpr char kWindowSize[] = "window/size";  // one of Settings::kSizes; unset until chosen
 constexpr char kZoom[] = "field/zoom";         // kZoomMin to kZoomMax; 100
 constexpr char kWritingMode[] = "typing/mode"; // a name in the typing-mode table; unset until chosen
+constexpr char kScanMode[] = "scan/mode";    // off, one or two; off
+constexpr char kScanPace[] = "scan/paceMs";  // kScanPaceMin to kScanPaceMax; 1000
+constexpr const char *kScanKeys[] = {"scan/key1", "scan/key2"}; // key names; Space, Return
+constexpr const char *kScanModeNames[] = {"off", "one", "two"};
 constexpr struct FlagRow {
     Settings::Flag flag;
     const char *key;  // true or false (1 or 0)
@@ -149,6 +153,37 @@ bool Settings::flag(Flag which) const
 void Settings::setFlag(Flag which, bool on)
 {
     m_settings->setValue(QLatin1StringView(rowOf(which).key), on);
+}
+
+Settings::ScanMode Settings::scanMode() const
+{
+    const QString s = m_settings->value(QLatin1StringView(kScanMode)).toString().trimmed().toLower();
+    for (int i = 0; i < 3; ++i)
+        if (s == QLatin1StringView(kScanModeNames[i]))
+            return ScanMode(i);
+    return ScanMode::Off;
+}
+
+void Settings::setScanMode(ScanMode mode)
+{
+    m_settings->setValue(QLatin1StringView(kScanMode), QLatin1StringView(kScanModeNames[int(mode)]));
+}
+
+int Settings::scanPace() const
+{
+    return readInt(kScanPace, kScanPaceMin, kScanPaceMax).value_or(1000);
+}
+
+void Settings::setScanPace(int ms)
+{
+    m_settings->setValue(QLatin1StringView(kScanPace), std::clamp(ms, kScanPaceMin, kScanPaceMax));
+}
+
+QString Settings::scanKey(int which) const
+{
+    const QVariant v = m_settings->value(QLatin1StringView(kScanKeys[which]));
+    const QString name = v.typeId() == QMetaType::QString ? v.toString().trimmed() : QString();
+    return name.isEmpty() ? QString::fromLatin1(which == 0 ? "Space" : "Return") : name;
 }
 
 bool Settings::sync()

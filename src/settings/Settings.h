@@ -49,6 +49,19 @@ public:
     std::optional<QString> writingMode() const;
     void setWritingMode(const QString &name);
 
+    // Switch scanning: off, one switch or two; the pace of the highlight
+    // with one switch (kScanPaceMin to kScanPaceMax ms, 1000 by default);
+    // the switch keys by their names ("Space", "Return"): with one switch
+    // the first chooses, with two the first moves and the second chooses.
+    enum class ScanMode { Off, One, Two };
+    static constexpr int kScanPaceMin = 500;
+    static constexpr int kScanPaceMax = 3000;
+    ScanMode scanMode() const;
+    void setScanMode(ScanMode mode);
+    int scanPace() const;
+    void setScanPace(int ms);
+    QString scanKey(int which) const; // 0 or 1
+
     // Writes what was set; false when the file could not be written.
     bool sync();
 

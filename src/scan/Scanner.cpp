@@ -1,0 +1,347 @@
+#include "Scanner.h"
+
+#include "CompositionArea.h"
+#include "FlatButton.h"
+#include "KeyboardPanel.h"
+#include "ScanHighlight.h"
+#include "StripHost.h"
+#include "VariantPopup.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QActionGroup>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+
+namespace {
+
+QKeyCombination keyNamed(const QString &name, Qt::Key fallback)
+{
+    const QKeySequence s = QKeySequence::fromString(name, QKeySequence::PortableText);
+    return s.isEmpty() ? QKeyCombination(fallback) : s[0];
+}
+
+QRect inWindow(const QWidget *w, const QWidget *window, const QRect &r)
+{
+    return r.translated(w->mapTo(window, QPoint(0, 0)));
+}
+
+} // namespace
+
+Scanner::Scanner(QWidget *window, CompositionArea *field, KeyboardPanel *keyboard, Settings *settings)
+    : QObject(window)
+    , m_window(window)
+    , m_field(field)
+    , m_keyboard(keyboard)
+    , m_strip(StripHost::of(field))
+    , m_settings(settings)
+    , m_highlight(new ScanHighlight(window))
+{
+    m_keys[0] = keyNamed(settings->scanKey(0), Qt::Key_Space);
+    m_keys[1] = keyNamed(settings->scanKey(1), Qt::Key_Return);
+    m_paceMs = settings->scanPace();
+    // Tests set a pace of their own, outside the offered range if need be.
+    if (const int ms = qEnvironmentVariableIntValue("ZARNAB_SCAN_PACE_MS"); ms > 0)
+        m_paceMs = ms;
+    m_tracePath = qEnvironmentVariable("ZARNAB_SCAN_TRACE");
+    m_pace.setInterval(m_paceMs);
+    connect(&m_pace, &QTimer::timeout, this, [this] {
+        if (!refreshIfChanged())
+            step();
+    });
+    m_hold.setSingleShot(true);
+    m_hold.setInterval(KeyboardPanel::kHoldMs);
+    connect(&m_hold, &QTimer::timeout, this, [this] {
+        m_held = true;
+        openVariants();
+    });
+    setMode(settings->scanMode());
+}
+
+Scanner::~Scanner()
+{
+    qApp->removeEventFilter(this);
+}
+
+void Scanner::setMode(Settings::ScanMode mode)
+{
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    m_pace.stop();
+    m_hold.stop();
+    if (mode == Settings::ScanMode::Off) {
+        qApp->removeEventFilter(this);
+        m_highlight->hide();
+        return;
+    }
+    qApp->installEventFilter(this);
+    // Once the window is whole: the features are made before its column
+    // and bottom bar.
+    QTimer::singleShot(0, this, [this] {
+        if (m_mode != Settings::ScanMode::Off)
+            rebuild();
+    });
+    if (mode == Settings::ScanMode::One)
+        m_pace.start();
+}
+
+void Scanner::setPace(int ms)
+{
+    m_paceMs = std::clamp(ms, Settings::kScanPaceMin, Settings::kScanPaceMax);
+    m_pace.setInterval(m_paceMs);
+}
+
+void Scanner::addMenuEntries(QMenu *menu)
+{
+    QMenu *sub = menu->addMenu(tr("Scanning"));
+    sub->setObjectName(QStringLiteral("scanMenu"));
+    auto *modes = new QActionGroup(sub);
+    const struct {
+        Settings::ScanMode mode;
+        QString text;
+        const char *name;
+    } choices[] = {
+        {Settings::ScanMode::Off, tr("Off"), "scanOff"},
+        {Settings::ScanMode::One, tr("One switch (%1 or a click)").arg(QKeySequence(m_keys[0]).toString(QKeySequence::NativeText)), "scanOne"},
+        {Settings::ScanMode::Two, tr("Two switches (%1 moves, %2 chooses)")
+                                      .arg(QKeySequence(m_keys[0]).toString(QKeySequence::NativeText),
+                                           QKeySequence(m_keys[1]).toString(QKeySequence::NativeText)), "scanTwo"},
+    };
+    for (const auto &c : choices) {
+        QAction *a = sub->addAction(c.text);
+        a->setObjectName(QLatin1StringView(c.name));
+        a->setCheckable(true);
+        a->setChecked(m_mode == c.mode);
+        modes->addAction(a);
+        connect(a, &QAction::triggered, this, [this, mode = c.mode] {
+            setMode(mode);
+            m_settings->setScanMode(mode);
+            m_settings->sync();
+        });
+    }
+    QMenu *pace = sub->addMenu(tr("Pace with one switch"));
+    pace->setObjectName(QStringLiteral("scanPaceMenu"));
+    auto *paces = new QActionGroup(pace);
+    for (const int ms : {500, 750, 1000, 1500, 2000, 3000}) {
+        QAction *a = pace->addAction(tr("%1 s").arg(QLocale().toString(ms / 1000.0)));
+        a->setObjectName(QStringLiteral("scanPace%1").arg(ms));
+        a->setCheckable(true);
+        a->setChecked(m_paceMs == ms);
+        paces->addAction(a);
+        connect(a, &QAction::triggered, this, [this, ms] {
+            setPace(ms);
+            m_settings->setScanPace(ms);
+            m_settings->sync();
+        });
+    }
+}
+
+bool Scanner::ours(QObject *watched) const
+{
+    // Menus and dialogs keep their keys: Return must still work there.
+    const auto *w = qobject_cast<QWidget *>(watched);
+    return w && w->window() == m_window && !QApplication::activePopupWidget();
+}
+
+bool Scanner::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    // The strip's words and the popup come and go with no signal to us.
+    if ((watched == m_strip && type == QEvent::Paint)
+        || (qobject_cast<VariantPopup *>(watched) && (type == QEvent::Show || type == QEvent::Hide)))
+        QTimer::singleShot(0, this, &Scanner::refreshIfChanged);
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) && ours(watched)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QKeyCombination got = key->keyCombination();
+        const int which = got == m_keys[0] ? 0 : got == m_keys[1] && m_mode == Settings::ScanMode::Two ? 1 : -1;
+        if (which < 0)
+            return false;
+        if (type != QEvent::ShortcutOverride && !key->isAutoRepeat()) {
+            const Switch s = m_mode == Settings::ScanMode::One || which == 1 ? Switch::Choose : Switch::Move;
+            type == QEvent::KeyPress ? pressed(s) : released(s);
+        }
+        return true;
+    }
+    if (m_mode == Settings::ScanMode::One && ours(watched)
+        && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+            || type == QEvent::MouseButtonDblClick)) {
+        if (type == QEvent::MouseButtonPress)
+            pressed(Switch::Choose);
+        else if (type == QEvent::MouseButtonRelease)
+            released(Switch::Choose);
+        return true;
+    }
+    return false;
+}
+
+void Scanner::pressed(Switch which)
+{
+    // What changed under the switch is shown first, not acted on blindly.
+    if (refreshIfChanged())
+        return;
+    if (which == Switch::Move) {
+        step();
+        return;
+    }
+    m_held = false;
+    m_hold.start();
+}
+
+void Scanner::released(Switch which)
+{
+    if (which == Switch::Move || !m_hold.isActive())
+        return; // a hold has done its part already
+    m_hold.stop();
+    if (!m_held)
+        choose();
+}
+
+quint64 Scanner::signature() const
+{
+    const VariantPopup *popup = m_keyboard->openPopup();
+    const bool words = m_strip->shown() != StripHost::Modes && !m_strip->segments().isEmpty();
+    return (words ? m_strip->generation() * 2 + 1 : 0) ^ (quint64(quintptr(popup)) << 20);
+}
+
+// The strip's words may come after the round began (the dictionary loads
+// in the background): the round starts again with them, as it would have.
+bool Scanner::refreshIfChanged()
+{
+    if (m_mode == Settings::ScanMode::Off || signature() == m_builtFor)
+        return false;
+    const bool inKeys = m_model.level() == ScanModel::Level::Items && m_targets.size() > 0
+                        && m_targets[*m_model.highlightedItem()].stripIndex < 0 && !m_keyboard->openPopup();
+    if (inKeys)
+        return false;
+    rebuild();
+    return true;
+}
+
+void Scanner::addButtons(std::vector<ScanModel::Item> &items, const QList<QAbstractButton *> &buttons)
+{
+    for (QAbstractButton *b : buttons) {
+        if (!b->isVisibleTo(m_window) || !b->isEnabled())
+            continue;
+        items.push_back({int(m_targets.size()), inWindow(b, m_window, b->rect())});
+        const QString name = b->objectName().isEmpty() ? b->accessibleName() : b->objectName();
+        m_targets.push_back({b, -1, name});
+    }
+}
+
+void Scanner::rebuild()
+{
+    m_targets.clear();
+    std::vector<ScanModel::Group> groups;
+    if (VariantPopup *popup = m_keyboard->openPopup()) {
+        std::vector<ScanModel::Item> items;
+        addButtons(items, {popup->keys().begin(), popup->keys().end()});
+        // Its keys in rows, so that a long list is not one long wait.
+        groups = ScanModel::rowsOf(std::move(items), true);
+    } else {
+        if (m_strip->shown() != StripHost::Modes) {
+            ScanModel::Group strip;
+            const QList<QRect> boxes = m_strip->segments();
+            for (int i = 0; i < boxes.size(); ++i) {
+                strip.items.push_back({int(m_targets.size()), inWindow(m_strip, m_window, boxes[i])});
+                m_targets.push_back({nullptr, i, QStringLiteral("strip:%1").arg(i)});
+            }
+            groups.push_back(std::move(strip));
+        }
+        std::vector<ScanModel::Item> keys;
+        QList<QAbstractButton *> keyButtons;
+        for (QObject *child : m_keyboard->children())
+            if (auto *b = qobject_cast<FlatButton *>(child))
+                keyButtons.append(b);
+        addButtons(keys, keyButtons);
+        for (ScanModel::Group &row : ScanModel::rowsOf(std::move(keys), true))
+            groups.push_back(std::move(row));
+        for (const char *region : {"Panel4", "Panel3"}) {
+            if (auto *panel = m_window->findChild<QWidget *>(QLatin1StringView(region))) {
+                ScanModel::Group g;
+                addButtons(g.items, panel->findChildren<QAbstractButton *>());
+                groups.push_back(std::move(g));
+            }
+        }
+    }
+    m_model.setGroups(std::move(groups));
+    m_builtFor = signature();
+    if (m_mode == Settings::ScanMode::One)
+        m_pace.start(); // a full pace on the first group
+
+    shown();
+}
+
+void Scanner::step()
+{
+    m_model.step();
+    shown();
+}
+
+void Scanner::choose()
+{
+    const std::optional<int> id = m_model.choose();
+    if (m_mode == Settings::ScanMode::One)
+        m_pace.start(); // a full pace on what the choice shows next
+    if (!id) {
+        shown();
+        return;
+    }
+    const Target target = m_targets[*id];
+    if (target.stripIndex >= 0)
+        m_strip->choose(target.stripIndex);
+    else if (target.button)
+        target.button->click();
+    rebuild();
+}
+
+void Scanner::openVariants()
+{
+    const std::optional<int> id = m_model.highlightedItem();
+    QAbstractButton *b = id ? m_targets[*id].button.data() : nullptr;
+    if (b && b->parentWidget() == m_keyboard && m_keyboard->openVariants(b->objectName())) {
+        rebuild();
+        return;
+    }
+    choose(); // nothing to open: a hold is a choice like any other
+}
+
+QString Scanner::describe() const
+{
+    if (m_model.isEmpty())
+        return QStringLiteral("none");
+    if (const std::optional<int> id = m_model.highlightedItem())
+        return QStringLiteral("item ") + m_targets[*id].name;
+    QStringList names;
+    for (const ScanModel::Item &i : m_model.groups()[m_model.group()].items)
+        names.append(m_targets[i.id].name);
+    return QStringLiteral("group %1: %2").arg(m_model.group()).arg(names.join(u' '));
+}
+
+void Scanner::shown()
+{
+    m_highlight->frame(m_model.highlight());
+    // A screen reader speaks what is under the highlight: the key, or the
+    // first of the group's.
+    if (!m_model.isEmpty()) {
+        const ScanModel::Group &g = m_model.groups()[m_model.group()];
+        const Target &t = m_targets[m_model.highlightedItem().value_or(g.items.front().id)];
+        if (t.stripIndex >= 0) {
+            QAccessibleEvent focus(m_strip, QAccessible::Focus);
+            focus.setChild(t.stripIndex);
+            QAccessible::updateAccessibility(&focus);
+        } else if (t.button) {
+            QAccessibleEvent focus(t.button.data(), QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+    if (!m_tracePath.isEmpty()) {
+        QFile trace(m_tracePath);
+        if (trace.open(QIODevice::Append))
+            trace.write((describe() + u'\n').toUtf8());
+    }
+    Q_EMIT highlightMoved();
+}
