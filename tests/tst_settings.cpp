@@ -181,6 +181,41 @@ private Q_SLOTS:
         QCOMPARE(again.writingMode(), std::optional<QString>(QStringLiteral("Arabic")));
     }
 
+    void scanning_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("mode"); // Settings::ScanMode
+        QTest::addColumn<int>("pace");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("unset") << QByteArray() << 0 << 1000 << QStringLiteral("Space Return");
+        QTest::newRow("valid") << QByteArray("[scan]\nmode=Two\npaceMs=2500\nkey1=F5\nkey2=F6\n") << 2 << 2500
+                               << QStringLiteral("F5 F6");
+        QTest::newRow("out of range") << QByteArray("[scan]\nmode=three\npaceMs=100\nkey1=\n") << 0 << 1000
+                                      << QStringLiteral("Space Return");
+        QTest::newRow("wrong types") << QByteArray("[scan]\nmode=1\npaceMs=1.5\nkey1=a, b\n") << 0 << 1000
+                                     << QStringLiteral("Space Return");
+    }
+    void scanning()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, mode);
+        QFETCH(int, pace);
+        QFETCH(QString, keys);
+        const QString path = writeFile(content);
+        {
+            Settings s(path);
+            QCOMPARE(int(s.scanMode()), mode);
+            QCOMPARE(s.scanPace(), pace);
+            QCOMPARE(s.scanKey(0) + u' ' + s.scanKey(1), keys);
+            s.setScanMode(Settings::ScanMode::One);
+            s.setScanPace(99999); // kept at the slowest offered
+            QVERIFY(s.sync());
+        }
+        Settings again(path);
+        QCOMPARE(again.scanMode(), Settings::ScanMode::One);
+        QCOMPARE(again.scanPace(), Settings::kScanPaceMax);
+    }
+
     // Every mode of the typing-mode table is kept, the from-Latin ones too.
     void everyTypingModeKept()
     {

@@ -1,0 +1,172 @@
+// Switch presses per character when writing by scanning, with the strip's
+// completions scanned first, against plain row-then-key scanning of the same
+// keyboard without the strip. Two switches: every move and every choice is a
+// press. The groups are the scanner's own (ScanModel::rowsOf over the key
+// table's geometry); a character no key writes is taken from a key's popup
+// (a held choice, then the popup's row and key).
+//   zarnab_bench_scan [--no-own-lists]
+#include "ArabicScript.h"
+#include "DictionaryService.h"
+#include "KeyTable.h"
+#include "KeyVariants.h"
+#include "ScanModel.h"
+#include "WordCompleter.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// Sentences from outside the program's lists, public domain.
+struct Sentence {
+    Language language;
+    WritingMode mode;
+    const char *source;
+    const char16_t *text;
+};
+const Sentence kSentences[] = {
+    {Language::Persian, WritingMode::Persian, "Saadi, Golestan, the opening line (13th century)",
+     u"منت خدای را عز و جل که طاعتش موجب قربت است و به شکر اندرش مزید نعمت"},
+    {Language::Arabic, WritingMode::Arabic, "al-Mutanabbi, the opening of his ode on Sayf al-Dawla (10th century)",
+     u"على قدر أهل العزم تأتي العزائم وتأتي على قدر الكرام المكارم"},
+};
+
+constexpr int kPopupRow = 9; // VariantPopup::kPerRow
+
+// Presses for the item at (group, index) of a round: moves to the group,
+// its choice, moves to the item, its choice; a group of one item is chosen
+// with the group.
+int cost(const std::vector<ScanModel::Group> &groups, int group, int index)
+{
+    return group + 1 + (groups[group].items.size() > 1 ? index + 1 : 0);
+}
+
+class Keyboard
+{
+public:
+    explicit Keyboard(WritingMode mode)
+        : m_mode(mode)
+    {
+        std::vector<ScanModel::Item> items;
+        const auto rows = KeyTable::rows();
+        for (int i = 0; i < int(rows.size()); ++i)
+            items.push_back({i, rows[i].geometry()});
+        m_groups = ScanModel::rowsOf(items, true);
+        for (int g = 0; g < int(m_groups.size()); ++g)
+            for (int k = 0; k < int(m_groups[g].items.size()); ++k)
+                m_place.insert(rows[m_groups[g].items[k].id].keyName(), {g, k});
+    }
+
+    // Presses for one character after `before` groups (the strip), or -1.
+    int presses(QChar c, int before) const
+    {
+        const QString text(c);
+        int best = std::numeric_limits<int>::max();
+        for (const QString &name : KeyVariants::keysWriting(text, m_mode))
+            best = std::min(best, keyCost(name, before));
+        for (const KeyRow &row : KeyTable::rows()) {
+            const qsizetype p = KeyVariants::of(row, m_mode).indexOf(text);
+            if (p > 0) // held on the key, then its popup: rows of nine
+                best = std::min(best, keyCost(row.keyName(), before) + int(p / kPopupRow) + 2 + int(p % kPopupRow));
+        }
+        return best == std::numeric_limits<int>::max() ? -1 : best;
+    }
+
+private:
+    int keyCost(const QString &name, int before) const
+    {
+        const auto [g, k] = m_place.value(name);
+        return before + cost(m_groups, g, k);
+    }
+
+    WritingMode m_mode;
+    std::vector<ScanModel::Group> m_groups;
+    QHash<QString, std::pair<int, int>> m_place;
+};
+
+struct Count {
+    double presses = 0;
+    int characters = 0;
+    int unwritable = 0;
+};
+
+// Plain: every character from its key. With the strip: the strip is the
+// first group while it offers words; a word it offers is taken when that
+// costs fewer presses than the letters left (its space comes with it).
+Count measure(const Sentence &s, DictionaryService &service, bool strip)
+{
+    const QString text = QString::fromUtf16(s.text);
+    const Keyboard keyboard(s.mode);
+    WordCompleter completer(service);
+    Count count;
+    count.characters = int(text.size());
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const QString partial = WordCompleter::partialWordBefore(text, at);
+        const QList<WordCompleter::Completion> offered =
+            strip && !partial.isEmpty() ? completer.complete(partial, WordCompleter::kShown, QStringView(text).first(at - partial.size()))
+                                        : QList<WordCompleter::Completion>();
+        const int before = offered.isEmpty() ? 0 : 1;
+        // The word under way and what typing the rest of it would cost.
+        qsizetype end = at;
+        while (end < text.size() && text[end] != u' ')
+            ++end;
+        const QString word = text.mid(at - partial.size(), end - at + partial.size());
+        int typing = 0;
+        for (qsizetype i = at; i < end; ++i)
+            typing += std::max(0, keyboard.presses(text[i], before));
+        bool taken = false;
+        for (int k = 0; k < offered.size(); ++k) {
+            // The strip is the first group: its choice, then its item's.
+            const int pick = 1 + (offered.size() > 1 ? k + 1 : 0);
+            if (offered[k].word == word && offered[k].after == u' ' && pick < typing) {
+                count.presses += pick;
+                at = end < text.size() ? end + 1 : end; // the space is written with it
+                taken = true;
+                break;
+            }
+        }
+        if (taken)
+            continue;
+        const int p = keyboard.presses(text[at], before);
+        if (p < 0)
+            ++count.unwritable;
+        else
+            count.presses += p;
+        ++at;
+    }
+    return count;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir data;
+    DictionaryService service;
+    service.setDataFolder(data.path());
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--no-own-lists") == 0)
+            service.setOwnLists(false);
+    std::printf("Two-switch presses per character (moves and choices), scanning the strip first or not:\n");
+    for (const Sentence &s : kSentences) {
+        if (!service.waitUntilLoaded(s.language))
+            qFatal("no dictionary for %s", qPrintable(languageCode(s.language)));
+        const Count plain = measure(s, service, false);
+        const Count with = measure(s, service, true);
+        std::printf("%s (%s), %d characters: plain %.2f, with the strip %.2f, %.0f %% fewer%s\n",
+                    qPrintable(languageCode(s.language)), s.source, plain.characters,
+                    plain.presses / plain.characters, with.presses / with.characters,
+                    100.0 * (1.0 - with.presses / plain.presses),
+                    plain.unwritable ? ", some characters have no key" : "");
+    }
+    return 0;
+}
