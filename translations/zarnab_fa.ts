@@ -105,6 +105,14 @@
         <source>unexpected argument &quot;%1&quot;</source>
         <translation>آرگومان پیش‌بینی‌نشده «%1»</translation>
     </message>
+    <message>
+        <source>Scans the keys for this run, with one switch (Space or a click; the default) or two (Space moves, Return chooses).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--scan takes one or two, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>
@@ -626,6 +634,40 @@
     <message>
         <source>Open anyway</source>
         <translation>با این حال باز شود</translation>
+    </message>
+</context>
+<context>
+    <name>ScanHighlight</name>
+    <message>
+        <source>Scanning highlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Scanner</name>
+    <message>
+        <source>Scanning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One switch (%1 or a click)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two switches (%1 moves, %2 chooses)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pace with one switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
