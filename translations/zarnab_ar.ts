@@ -107,11 +107,11 @@
     </message>
     <message>
         <source>Scans the keys for this run, with one switch (Space or a click; the default) or two (Space moves, Return chooses).</source>
-        <translation type="unfinished"></translation>
+        <translation>يمرّ على المفاتيح في هذا التشغيل، بمفتاح تبديل واحد (المسافة أو نقرة؛ الافتراضي) أو اثنين (المسافة تتقدّم، Enter يختار).</translation>
     </message>
     <message>
         <source>--scan takes one or two, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>‏--scan يأخذ one أو two، لا «%1»</translation>
     </message>
 </context>
 <context>
@@ -650,34 +650,34 @@
     <name>ScanHighlight</name>
     <message>
         <source>Scanning highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار المرور</translation>
     </message>
 </context>
 <context>
     <name>Scanner</name>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>المرور على المفاتيح</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف</translation>
     </message>
     <message>
         <source>One switch (%1 or a click)</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح تبديل واحد (%1 أو نقرة)</translation>
     </message>
     <message>
         <source>Two switches (%1 moves, %2 chooses)</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاحا تبديل (%1 يتقدّم، %2 يختار)</translation>
     </message>
     <message>
         <source>Pace with one switch</source>
-        <translation type="unfinished"></translation>
+        <translation>الإيقاع بمفتاح تبديل واحد</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ث</translation>
     </message>
 </context>
 <context>

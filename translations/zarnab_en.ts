@@ -107,11 +107,11 @@
     </message>
     <message>
         <source>Scans the keys for this run, with one switch (Space or a click; the default) or two (Space moves, Return chooses).</source>
-        <translation type="unfinished"></translation>
+        <translation>Scans the keys for this run, with one switch (Space or a click; the default) or two (Space moves, Return chooses).</translation>
     </message>
     <message>
         <source>--scan takes one or two, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--scan takes one or two, not &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -642,34 +642,34 @@
     <name>ScanHighlight</name>
     <message>
         <source>Scanning highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanning highlight</translation>
     </message>
 </context>
 <context>
     <name>Scanner</name>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanning</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>One switch (%1 or a click)</source>
-        <translation type="unfinished"></translation>
+        <translation>One switch (%1 or a click)</translation>
     </message>
     <message>
         <source>Two switches (%1 moves, %2 chooses)</source>
-        <translation type="unfinished"></translation>
+        <translation>Two switches (%1 moves, %2 chooses)</translation>
     </message>
     <message>
         <source>Pace with one switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pace with one switch</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

@@ -107,11 +107,11 @@
     </message>
     <message>
         <source>Scans the keys for this run, with one switch (Space or a click; the default) or two (Space moves, Return chooses).</source>
-        <translation type="unfinished"></translation>
+        <translation>در این اجرا کلیدها را پیمایش می‌کند، با یک کلید تک‌کاره (فاصله یا یک کلیک؛ پیش‌فرض) یا دو (فاصله جلو می‌برد، Enter برمی‌گزیند).</translation>
     </message>
     <message>
         <source>--scan takes one or two, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>‏--scan یکی از one یا two را می‌گیرد، نه «%1»</translation>
     </message>
 </context>
 <context>
@@ -640,34 +640,34 @@
     <name>ScanHighlight</name>
     <message>
         <source>Scanning highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>قاب پیمایش</translation>
     </message>
 </context>
 <context>
     <name>Scanner</name>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>پیمایش کلیدها</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>خاموش</translation>
     </message>
     <message>
         <source>One switch (%1 or a click)</source>
-        <translation type="unfinished"></translation>
+        <translation>یک کلید تک‌کاره (%1 یا یک کلیک)</translation>
     </message>
     <message>
         <source>Two switches (%1 moves, %2 chooses)</source>
-        <translation type="unfinished"></translation>
+        <translation>دو کلید تک‌کاره (%1 جلو می‌برد، %2 برمی‌گزیند)</translation>
     </message>
     <message>
         <source>Pace with one switch</source>
-        <translation type="unfinished"></translation>
+        <translation>سرعت با یک کلید تک‌کاره</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ثانیه</translation>
     </message>
 </context>
 <context>

@@ -107,11 +107,11 @@
     </message>
     <message>
         <source>Scans the keys for this run, with one switch (Space or a click; the default) or two (Space moves, Return chooses).</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourt les touches pendant cette exécution, avec un contacteur (Espace ou un clic ; par défaut) ou deux (Espace avance, Entrée choisit).</translation>
     </message>
     <message>
         <source>--scan takes one or two, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--scan prend one ou two, pas « %1 »</translation>
     </message>
 </context>
 <context>
@@ -642,34 +642,34 @@
     <name>ScanHighlight</name>
     <message>
         <source>Scanning highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre du parcours</translation>
     </message>
 </context>
 <context>
     <name>Scanner</name>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours des touches</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>One switch (%1 or a click)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un contacteur (%1 ou un clic)</translation>
     </message>
     <message>
         <source>Two switches (%1 moves, %2 chooses)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux contacteurs (%1 avance, %2 choisit)</translation>
     </message>
     <message>
         <source>Pace with one switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme avec un contacteur</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
