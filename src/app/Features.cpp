@@ -138,6 +138,8 @@ BuiltFeatures buildFeatures(const Features &f, int currentSize)
 
     built.scanner = new Scanner(f.window, f.field, f.keyboard, f.settings);
     f.menus->add(Menus::View, built.scanner, [scanner = built.scanner](QMenu *m) { scanner->addMenuEntries(m); });
+    built.scanner->setTakenFromOthers(built.others->isOn());
+    QObject::connect(built.others, &OtherTyping::toggled, built.scanner, &Scanner::setTakenFromOthers);
 
     auto *size = new SizeChoice(f.window, f.settings, currentSize);
     f.menus->add(Menus::View, size, [size](QMenu *m) { size->addEntries(m); });

@@ -6,6 +6,9 @@
 #include "ScanHighlight.h"
 #include "StripHost.h"
 #include "VariantPopup.h"
+#ifdef ZARNAB_HAVE_X11_GRAB
+#include "X11SwitchGrab.h"
+#endif
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -73,6 +76,7 @@ void Scanner::setMode(Settings::ScanMode mode)
     m_mode = mode;
     m_pace.stop();
     m_hold.stop();
+    updateGrab();
     if (mode == Settings::ScanMode::Off) {
         qApp->removeEventFilter(this);
         m_highlight->hide();
@@ -93,6 +97,27 @@ void Scanner::setPace(int ms)
 {
     m_paceMs = std::clamp(ms, Settings::kScanPaceMin, Settings::kScanPaceMax);
     m_pace.setInterval(m_paceMs);
+}
+
+void Scanner::setTakenFromOthers(bool on)
+{
+    m_fromOthers = on;
+    updateGrab();
+}
+
+void Scanner::updateGrab()
+{
+    m_grab.reset();
+#ifdef ZARNAB_HAVE_X11_GRAB
+    if (m_mode == Settings::ScanMode::Off || !m_fromOthers)
+        return;
+    const bool two = m_mode == Settings::ScanMode::Two;
+    const QList<QKeyCombination> keys = two ? QList{m_keys[0], m_keys[1]} : QList{m_keys[0]};
+    m_grab = X11SwitchGrab::make(keys, [this, two](int which, bool down) {
+        const Switch s = two && which == 0 ? Switch::Move : Switch::Choose;
+        down ? pressed(s) : released(s);
+    });
+#endif
 }
 
 void Scanner::addMenuEntries(QMenu *menu)

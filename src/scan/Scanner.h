@@ -9,9 +9,12 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+
 class CompositionArea;
 class KeyboardPanel;
 class QAbstractButton;
+class QAbstractNativeEventFilter;
 class QMenu;
 class ScanHighlight;
 class StripHost;
@@ -37,6 +40,11 @@ public:
     void setMode(Settings::ScanMode mode);
     int pace() const { return m_paceMs; }
     void setPace(int ms);
+
+    // With typing into other programs on, the switch keys are taken from
+    // the whole screen (X11), so that they work while another program has
+    // the focus and never reach it.
+    void setTakenFromOthers(bool on);
 
     void addMenuEntries(QMenu *menu);
 
@@ -69,6 +77,7 @@ private:
     void choose();
     void openVariants();
     void shown();
+    void updateGrab();
     void addButtons(std::vector<ScanModel::Item> &items, const QList<QAbstractButton *> &buttons);
 
     QWidget *m_window;
@@ -86,5 +95,7 @@ private:
     QTimer m_hold;
     bool m_held = false;
     ScanHighlight *m_highlight;
+    bool m_fromOthers = false;
+    std::unique_ptr<QAbstractNativeEventFilter> m_grab;
     QString m_tracePath; // tests: each highlight is appended there
 };
