@@ -262,8 +262,13 @@ void Scanner::rebuild()
     m_targets.clear();
     std::vector<ScanModel::Group> groups;
     if (VariantPopup *popup = m_keyboard->openPopup()) {
+        // The popup closes on any key or click it sees: the switches must
+        // reach us first, and the filter last put in is asked first.
+        qApp->removeEventFilter(this);
+        qApp->installEventFilter(this);
         std::vector<ScanModel::Item> items;
-        addButtons(items, {popup->keys().begin(), popup->keys().end()});
+        const QList<FlatButton *> keys = popup->keys();
+        addButtons(items, {keys.begin(), keys.end()});
         // Its keys in rows, so that a long list is not one long wait.
         groups = ScanModel::rowsOf(std::move(items), true);
     } else {

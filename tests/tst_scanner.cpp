@@ -1,0 +1,100 @@
+#include "CompositionArea.h"
+#include "FlatButton.h"
+#include "KeyVariants.h"
+#include "KeyboardPanel.h"
+#include "MainWindow.h"
+#include "Scanner.h"
+#include "ShownWindow.h"
+#include "VariantPopup.h"
+
+#include <QTest>
+
+// Scanning the real window: the switch keys move and choose and never reach
+// the field, a held choice scans the variants. (That the highlight is the
+// accessible focus is read through AT-SPI in e2e_scan_focus.)
+class TestScanner : public QObject
+{
+    Q_OBJECT
+
+    ShownWindow window;
+
+    Scanner *scanner() const { return window->features().scanner; }
+    QString field() const { return window.field()->toPlainText(); }
+    void press(Qt::Key key) { QTest::keyClick(window.field(), key); }
+    // Moves with Space until the highlight is on `what` (a group holding a
+    // key, or "item NAME").
+    bool moveTo(const QString &what)
+    {
+        for (int i = 0; i < 40; ++i) {
+            const QString d = scanner()->describe();
+            if (what.startsWith(u"item ") ? d == what : d.startsWith(u"group ") && d.split(u' ').contains(what))
+                return true;
+            press(Qt::Key_Space);
+        }
+        return false;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(window.open());
+        scanner()->setMode(Settings::ScanMode::Two);
+        QTRY_VERIFY(!scanner()->model().isEmpty());
+    }
+    void cleanup()
+    {
+        scanner()->setMode(Settings::ScanMode::Off);
+        window.discard();
+    }
+
+    void twoSwitches()
+    {
+        // The keyboard's rows first (no words yet), top to bottom.
+        QVERIFY(scanner()->describe().startsWith(u"group 0: SpeedButton112 "));
+        QVERIFY(moveTo(QStringLiteral("SpeedButton42")));
+        press(Qt::Key_Return);
+        QVERIFY(moveTo(QStringLiteral("item SpeedButton42")));
+        press(Qt::Key_Return);
+        QCOMPARE(field(), QStringLiteral("ب"));
+        QVERIFY(scanner()->describe().startsWith(u"group 0: "));
+        // Other keys still type.
+        QTest::keyClicks(window.field(), QStringLiteral("x"));
+        QCOMPARE(field(), QStringLiteral("بx"));
+    }
+
+    // Return held on alef opens its variants, scanned as the only group;
+    // a variant chosen closes them and writes it.
+    void heldChoiceScansVariants()
+    {
+        QVERIFY(moveTo(QStringLiteral("SpeedButton43")));
+        press(Qt::Key_Return);
+        QVERIFY(moveTo(QStringLiteral("item SpeedButton43")));
+        QTest::keyPress(window.field(), Qt::Key_Return);
+        QTRY_VERIFY(window->findChild<KeyboardPanel *>()->openPopup());
+        QTest::keyRelease(window.field(), Qt::Key_Return);
+        QCOMPARE(field(), QString());
+        VariantPopup *popup = window->findChild<KeyboardPanel *>()->openPopup();
+        QCOMPARE(scanner()->model().groups().size(), size_t(1));
+        QCOMPARE(scanner()->model().groups()[0].items.size(), size_t(popup->keys().size()));
+        press(Qt::Key_Return);
+        press(Qt::Key_Space);
+        QVERIFY2(scanner()->describe().startsWith(u"item "), qPrintable(scanner()->describe()));
+        QVERIFY(scanner()->model().highlight().intersects(popup->geometry()));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!window->findChild<KeyboardPanel *>()->openPopup());
+        const QStringList variants = KeyVariants::of(*KeyTable::lookup(u"SpeedButton43"), WritingMode::Latin);
+        QVERIFY2(variants.indexOf(field()) > 0, qPrintable(field()));
+        QVERIFY(scanner()->describe().startsWith(u"group 0: "));
+    }
+
+    // Menus keep Return; with scanning off the keys reach the field again.
+    void offGivesTheKeysBack()
+    {
+        scanner()->setMode(Settings::ScanMode::Off);
+        press(Qt::Key_Space);
+        QCOMPARE(field(), QStringLiteral(" "));
+    }
+};
+
+QTEST_MAIN(TestScanner)
+#include "tst_scanner.moc"
