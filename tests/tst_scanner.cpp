@@ -3,11 +3,16 @@
 #include "KeyVariants.h"
 #include "KeyboardPanel.h"
 #include "MainWindow.h"
+#include "Menus.h"
 #include "Scanner.h"
 #include "ShownWindow.h"
 #include "VariantPopup.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QTest>
+
+#include <memory>
 
 // Scanning the real window: the switch keys move and choose and never reach
 // the field, a held choice scans the variants. (That the highlight is the
@@ -85,6 +90,27 @@ private Q_SLOTS:
         const QStringList variants = KeyVariants::of(*KeyTable::lookup(u"SpeedButton43"), WritingMode::Latin);
         QVERIFY2(variants.indexOf(field()) > 0, qPrintable(field()));
         QVERIFY(scanner()->describe().startsWith(u"group 0: "));
+    }
+
+    // The window's menu sets the mode and the pace at once, and keeps them.
+    void menuChoicesKept()
+    {
+        std::unique_ptr<QMenu> menu(window->menus()->windowMenu());
+        auto *one = menu->findChild<QAction *>(QStringLiteral("scanOne"));
+        auto *pace = menu->findChild<QAction *>(QStringLiteral("scanPace2000"));
+        QVERIFY(one && pace);
+        QVERIFY(!one->isChecked());
+        one->trigger();
+        pace->trigger();
+        QCOMPARE(scanner()->mode(), Settings::ScanMode::One);
+        QCOMPARE(scanner()->pace(), 2000);
+        Settings kept;
+        QCOMPARE(kept.scanMode(), Settings::ScanMode::One);
+        QCOMPARE(kept.scanPace(), 2000);
+        std::unique_ptr<QMenu> again(window->menus()->windowMenu());
+        QVERIFY(again->findChild<QAction *>(QStringLiteral("scanOne"))->isChecked());
+        kept.setScanMode(Settings::ScanMode::Off);
+        kept.sync();
     }
 
     // Menus keep Return; with scanning off the keys reach the field again.

@@ -12,12 +12,10 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QActionGroup>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QMenu>
 
 namespace {
 
@@ -120,51 +118,6 @@ void Scanner::updateGrab()
 #endif
 }
 
-void Scanner::addMenuEntries(QMenu *menu)
-{
-    QMenu *sub = menu->addMenu(tr("Scanning"));
-    sub->setObjectName(QStringLiteral("scanMenu"));
-    auto *modes = new QActionGroup(sub);
-    const struct {
-        Settings::ScanMode mode;
-        QString text;
-        const char *name;
-    } choices[] = {
-        {Settings::ScanMode::Off, tr("Off"), "scanOff"},
-        {Settings::ScanMode::One, tr("One switch (%1 or a click)").arg(QKeySequence(m_keys[0]).toString(QKeySequence::NativeText)), "scanOne"},
-        {Settings::ScanMode::Two, tr("Two switches (%1 moves, %2 chooses)")
-                                      .arg(QKeySequence(m_keys[0]).toString(QKeySequence::NativeText),
-                                           QKeySequence(m_keys[1]).toString(QKeySequence::NativeText)), "scanTwo"},
-    };
-    for (const auto &c : choices) {
-        QAction *a = sub->addAction(c.text);
-        a->setObjectName(QLatin1StringView(c.name));
-        a->setCheckable(true);
-        a->setChecked(m_mode == c.mode);
-        modes->addAction(a);
-        connect(a, &QAction::triggered, this, [this, mode = c.mode] {
-            setMode(mode);
-            m_settings->setScanMode(mode);
-            m_settings->sync();
-        });
-    }
-    QMenu *pace = sub->addMenu(tr("Pace with one switch"));
-    pace->setObjectName(QStringLiteral("scanPaceMenu"));
-    auto *paces = new QActionGroup(pace);
-    for (const int ms : {500, 750, 1000, 1500, 2000, 3000}) {
-        QAction *a = pace->addAction(tr("%1 s").arg(QLocale().toString(ms / 1000.0)));
-        a->setObjectName(QStringLiteral("scanPace%1").arg(ms));
-        a->setCheckable(true);
-        a->setChecked(m_paceMs == ms);
-        paces->addAction(a);
-        connect(a, &QAction::triggered, this, [this, ms] {
-            setPace(ms);
-            m_settings->setScanPace(ms);
-            m_settings->sync();
-        });
-    }
-}
-
 bool Scanner::ours(QObject *watched) const
 {
     // Menus and dialogs keep their keys: Return must still work there.
@@ -179,6 +132,12 @@ bool Scanner::eventFilter(QObject *watched, QEvent *event)
     if ((watched == m_strip && type == QEvent::Paint)
         || (qobject_cast<VariantPopup *>(watched) && (type == QEvent::Show || type == QEvent::Hide)))
         QTimer::singleShot(0, this, &Scanner::refreshIfChanged);
+    // A new size moves every key: the round starts again where they are.
+    if (watched == m_window && type == QEvent::Resize)
+        QTimer::singleShot(0, this, [this] {
+            if (m_mode != Settings::ScanMode::Off)
+                rebuild();
+        });
     if ((type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) && ours(watched)) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QKeyCombination got = key->keyCombination();
