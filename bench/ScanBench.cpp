@@ -47,6 +47,12 @@ int cost(const std::vector<ScanModel::Group> &groups, int group, int index)
     return group + 1 + (groups[group].items.size() > 1 ? index + 1 : 0);
 }
 
+// Of those, the choices: all that one switch presses (it waits the moves).
+int choices(const std::vector<ScanModel::Group> &groups, int group)
+{
+    return groups[group].items.size() > 1 ? 2 : 1;
+}
+
 class Keyboard
 {
 public:
@@ -63,26 +69,37 @@ public:
                 m_place.insert(rows[m_groups[g].items[k].id].keyName(), {g, k});
     }
 
-    // Presses for one character after `before` groups (the strip), or -1.
-    int presses(QChar c, int before) const
+    struct Cost {
+        int presses = std::numeric_limits<int>::max(); // with two switches
+        int choices = 0;                               // with one
+    };
+    // What one character costs after `before` groups (the strip); presses
+    // stay at their maximum when no key writes it.
+    Cost presses(QChar c, int before) const
     {
         const QString text(c);
-        int best = std::numeric_limits<int>::max();
+        Cost best;
+        const auto consider = [&best](Cost c) {
+            if (c.presses < best.presses)
+                best = c;
+        };
         for (const QString &name : KeyVariants::keysWriting(text, m_mode))
-            best = std::min(best, keyCost(name, before));
+            consider(keyCost(name, before));
         for (const KeyRow &row : KeyTable::rows()) {
             const qsizetype p = KeyVariants::of(row, m_mode).indexOf(text);
-            if (p > 0) // held on the key, then its popup: rows of nine
-                best = std::min(best, keyCost(row.keyName(), before) + int(p / kPopupRow) + 2 + int(p % kPopupRow));
+            if (p > 0) { // held on the key, then its popup: rows of nine
+                const Cost key = keyCost(row.keyName(), before);
+                consider({key.presses + int(p / kPopupRow) + 2 + int(p % kPopupRow), key.choices + 2});
+            }
         }
-        return best == std::numeric_limits<int>::max() ? -1 : best;
+        return best;
     }
 
 private:
-    int keyCost(const QString &name, int before) const
+    Cost keyCost(const QString &name, int before) const
     {
         const auto [g, k] = m_place.value(name);
-        return before + cost(m_groups, g, k);
+        return {before + cost(m_groups, g, k), choices(m_groups, g)};
     }
 
     WritingMode m_mode;
@@ -92,6 +109,7 @@ private:
 
 struct Count {
     double presses = 0;
+    double choices = 0;
     int characters = 0;
     int unwritable = 0;
 };
@@ -120,13 +138,15 @@ Count measure(const Sentence &s, DictionaryService &service, bool strip)
         const QString word = text.mid(at - partial.size(), end - at + partial.size());
         int typing = 0;
         for (qsizetype i = at; i < end; ++i)
-            typing += std::max(0, keyboard.presses(text[i], before));
+            if (const int p = keyboard.presses(text[i], before).presses; p != std::numeric_limits<int>::max())
+                typing += p;
         bool taken = false;
         for (int k = 0; k < offered.size(); ++k) {
             // The strip is the first group: its choice, then its item's.
             const int pick = 1 + (offered.size() > 1 ? k + 1 : 0);
             if (offered[k].word == word && offered[k].after == u' ' && pick < typing) {
                 count.presses += pick;
+                count.choices += offered.size() > 1 ? 2 : 1;
                 at = end < text.size() ? end + 1 : end; // the space is written with it
                 taken = true;
                 break;
@@ -134,11 +154,13 @@ Count measure(const Sentence &s, DictionaryService &service, bool strip)
         }
         if (taken)
             continue;
-        const int p = keyboard.presses(text[at], before);
-        if (p < 0)
+        const Keyboard::Cost c = keyboard.presses(text[at], before);
+        if (c.presses == std::numeric_limits<int>::max()) {
             ++count.unwritable;
-        else
-            count.presses += p;
+        } else {
+            count.presses += c.presses;
+            count.choices += c.choices;
+        }
         ++at;
     }
     return count;
@@ -156,16 +178,20 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--no-own-lists") == 0)
             service.setOwnLists(false);
-    std::printf("Two-switch presses per character (moves and choices), scanning the strip first or not:\n");
+    std::printf("Switch presses per character, scanning the strip first or not; two switches press every\n"
+                "move and choice, one switch only the choices (it waits out the moves):\n");
     for (const Sentence &s : kSentences) {
         if (!service.waitUntilLoaded(s.language))
             qFatal("no dictionary for %s", qPrintable(languageCode(s.language)));
         const Count plain = measure(s, service, false);
         const Count with = measure(s, service, true);
-        std::printf("%s (%s), %d characters: plain %.2f, with the strip %.2f, %.0f %% fewer%s\n",
+        std::printf("%s (%s), %d characters:\n"
+                    "  two switches: plain %.2f, with the strip %.2f, %.0f %% fewer\n"
+                    "  one switch:   plain %.2f, with the strip %.2f, %.0f %% fewer%s\n",
                     qPrintable(languageCode(s.language)), s.source, plain.characters,
                     plain.presses / plain.characters, with.presses / with.characters,
-                    100.0 * (1.0 - with.presses / plain.presses),
+                    100.0 * (1.0 - with.presses / plain.presses), plain.choices / plain.characters,
+                    with.choices / with.characters, 100.0 * (1.0 - with.choices / plain.choices),
                     plain.unwritable ? ", some characters have no key" : "");
     }
     return 0;
