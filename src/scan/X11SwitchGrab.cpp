@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
@@ -52,6 +53,10 @@ std::unique_ptr<X11SwitchGrab> X11SwitchGrab::make(const QList<QKeyCombination> 
     if (!any)
         return nullptr;
     g->m_pressed = std::move(pressed);
+    g->m_down.fill(false, g->m_keycodes.size());
+    // A held switch then repeats as presses alone, told apart below, and
+    // not as releases and presses that would read as many choices.
+    XkbSetDetectableAutoRepeat(x11->display(), True, nullptr);
     g->grab(true);
     qGuiApp->installNativeEventFilter(g.get());
     return g;
@@ -94,6 +99,10 @@ bool X11SwitchGrab::nativeEventFilter(const QByteArray &eventType, void *message
     const qsizetype which = m_keycodes.indexOf(key->detail);
     if (which < 0)
         return false;
-    m_pressed(int(which), type == XCB_KEY_PRESS);
+    const bool down = type == XCB_KEY_PRESS;
+    if (down != m_down[which]) {
+        m_down[which] = down;
+        m_pressed(int(which), down);
+    }
     return true;
 }

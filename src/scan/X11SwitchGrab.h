@@ -30,5 +30,6 @@ private:
     void *m_connection = nullptr; // xcb_connection_t
     unsigned m_root = 0;
     QList<unsigned char> m_keycodes; // by switch; 0 when it has none
+    QList<bool> m_down;              // by switch: held now
     std::function<void(int, bool)> m_pressed;
 };
