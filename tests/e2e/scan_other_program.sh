@@ -1,7 +1,7 @@
 # Scanning while typing into another program: with two switches, Space and
 # Return pressed while the other program has the focus move and choose in
-# Zarnab's window, the chosen letter is typed into that program, and the
-# switch keys themselves never reach it.
+# Zarnab's window, the chosen letters are typed into that program (a
+# variant too, by a held Return), and the switch keys never reach it.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/scan_lib.sh"
 : "${ZARNAB_TEXTSINK:?}"
@@ -10,7 +10,8 @@ SINK_FILE="$E2E_DIR/sink.txt"
 SINK_PID=""
 others_cleanup() {
     [ -n "$SINK_PID" ] && kill "$SINK_PID" 2>/dev/null || true
-    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+    # Gone before the next test looks for a window manager.
+    [ -n "$WM_PID" ] && { kill "$WM_PID" 2>/dev/null; wait "$WM_PID" 2>/dev/null; } || true
     e2e_cleanup
 }
 trap others_cleanup EXIT
@@ -22,9 +23,13 @@ wait_until 30 window_shown '^Zarnab test sink$' || fail "the target window did n
 SINK=$(shown_window '^Zarnab test sink$')
 
 start_scanning 1 --type-into-others --scan=two
-xdotool windowactivate --sync "$SINK"
 sink_has_focus() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$SINK" ]; }
-wait_until 30 sink_has_focus || fail "the target did not get the focus"
+# The window manager may not answer yet: asked again until it has.
+activate_sink() {
+    timeout 10 xdotool windowactivate --sync "$SINK" 2>/dev/null || true
+    sink_has_focus
+}
+wait_until 30 activate_sink || fail "the target did not get the focus"
 
 # Keys to the window with the focus (the target), as a switch sends them.
 switch_key() {
@@ -46,5 +51,27 @@ done
 switch_key Return
 sink_is() { [ -f "$SINK_FILE" ] && [ "$(cat "$SINK_FILE")" = "$1" ]; }
 wait_until 60 sink_is "ب" || fail "the target holds '$(cat "$SINK_FILE" 2>/dev/null | od -An -c)', expected beh alone"
+
+# Return held on alef opens its variants, scanned alone; the second is
+# alef with hamza above. The key repeats while held: it still counts once.
+# First the round that starts with the strip's words, once they come.
+wait_until 90 on_group_with strip:0 || fail "the strip was not scanned (last: '$(trace_last)')"
+for _ in $(seq 1 10); do
+    on_group_with SpeedButton43 && break
+    switch_key space
+done
+switch_key Return
+for _ in $(seq 1 20); do
+    on_item SpeedButton43 && break
+    switch_key space
+done
+xdotool keydown Return
+wait_until 60 on_group_with Variant0 || fail "holding Return did not open alef's variants (last: '$(trace_last)')"
+xdotool keyup Return
+switch_key Return
+switch_key space
+on_item Variant1 || fail "the variants were not scanned in order (last: '$(trace_last)')"
+switch_key Return
+wait_until 60 sink_is "بأ" || fail "the target holds '$(cat "$SINK_FILE" 2>/dev/null | od -An -c)', expected beh and alef with hamza"
 sink_has_focus || fail "the target lost the focus"
 echo "PASS"
