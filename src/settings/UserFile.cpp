@@ -11,30 +11,133 @@
 #include <QStringDecoder>
 #include <QStringView>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace UserFile {
 
-Read read(const QString &path, qint64 maxSize)
+namespace {
+
+// Why a file that is there is not one to read, in words.
+QString notRegular(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QCoreApplication::translate("UserFile", "a folder, not a file");
+    if (S_ISFIFO(mode))
+        return QCoreApplication::translate("UserFile", "not a regular file (a named pipe)");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QCoreApplication::translate("UserFile", "not a regular file (a device)");
+    return QCoreApplication::translate("UserFile", "not a regular file");
+}
+
+QString tooLarge(qint64 maxSize)
+{
+    return QCoreApplication::translate("UserFile", "larger than %1 MB").arg(QLocale().toString(maxSize / (1024 * 1024)));
+}
+
+} // namespace
+
+int openRegular(const QString &path, Read *why, qint64 *size)
+{
+    why->status = Read::Missing;
+    why->error.clear();
+    // Without waiting: a named pipe's open waits for a writer otherwise.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) {
+            why->status = Read::Failed;
+            why->error = qt_error_string(errno);
+        }
+        return -1;
+    }
+    struct stat st {};
+    why->status = Read::Failed;
+    // The file opened, not the name: a link to /dev/zero is a device.
+    if (::fstat(fd, &st) != 0)
+        why->error = qt_error_string(errno);
+    else if (!S_ISREG(st.st_mode))
+        why->error = notRegular(st.st_mode);
+    if (!why->error.isEmpty()) {
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    why->status = Read::Ok;
+    if (size)
+        *size = st.st_size;
+    return fd;
+}
+
+bool openRegular(QFile &file, QIODevice::OpenMode mode, QString *error)
+{
+    Read why;
+    const int fd = openRegular(file.fileName(), &why, nullptr);
+    if (fd < 0) {
+        if (error)
+            *error = why.status == Read::Missing ? qt_error_string(ENOENT) : why.error;
+        return false;
+    }
+    return file.open(fd, QIODevice::ReadOnly | mode, QFileDevice::AutoCloseHandle) || (::close(fd), false);
+}
+
+Read check(const QString &path)
 {
     Read r;
-    QFile file(path);
-    if (!file.exists())
+    const int fd = openRegular(path, &r, nullptr);
+    if (fd >= 0)
+        ::close(fd);
+    return r;
+}
+
+Read read(const QString &path, qint64 maxSize, const std::atomic_bool *cancelled)
+{
+    Read r;
+    qint64 size = 0;
+    const int fd = openRegular(path, &r, &size);
+    if (fd < 0)
         return r;
     r.status = Read::Failed;
-    if (file.size() > maxSize) {
-        r.error = QCoreApplication::translate("UserFile", "larger than %1 MB").arg(QLocale().toString(maxSize / (1024 * 1024)));
+    if (size > maxSize) {
+        ::close(fd);
+        r.error = tooLarge(maxSize);
         return r;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        r.error = file.errorString();
-        return r;
+    // In pieces, to the end, whatever the size said: a file that grows
+    // meanwhile still stops at the cap.
+    constexpr qsizetype piece = 1 << 20;
+    r.bytes.reserve(qsizetype(size));
+    for (;;) {
+        if (cancelled && cancelled->load(std::memory_order_relaxed)) {
+            r.error = QCoreApplication::translate("UserFile", "cancelled");
+            break;
+        }
+        const qsizetype at = r.bytes.size();
+        // One byte past the cap tells a file that is too large.
+        const qint64 room = maxSize - at;
+        const qsizetype want = room >= piece ? piece : qsizetype(room) + 1;
+        r.bytes.resize(at + want);
+        const ssize_t n = ::read(fd, r.bytes.data() + at, std::size_t(want));
+        r.bytes.resize(at + qMax<ssize_t>(n, 0));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            r.error = qt_error_string(errno);
+            break;
+        }
+        if (r.bytes.size() > maxSize) {
+            r.error = tooLarge(maxSize);
+            break;
+        }
+        if (n == 0) {
+            r.status = Read::Ok;
+            break;
+        }
     }
-    r.bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        r.error = file.errorString();
+    ::close(fd);
+    if (r.status != Read::Ok)
         r.bytes.clear();
-        return r;
-    }
-    r.status = Read::Ok;
     return r;
 }
 

@@ -244,7 +244,7 @@ void readHeader(Ratio &ratio, qreal dpr)
     if (!cacheUsable())
         return;
     auto file = std::make_shared<QFile>(Artwork::cacheFile(dpr));
-    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!UserFile::openRegular(*file, QIODevice::Unbuffered))
         return;
     quint32 headerSize = 0;
     if (file->read(reinterpret_cast<char *>(&headerSize), sizeof headerSize) != sizeof headerSize
