@@ -15,6 +15,7 @@
 #include "QueryText.h"
 #include "RememberTools.h"
 #include "SetAsideNotes.h"
+#include "WriteNotes.h"
 #include "Settings.h"
 #include "TranslationColumn.h"
 #include "WebAddress.h"
@@ -126,6 +127,12 @@ TfrmMain::TfrmMain(std::unique_ptr<Settings> settings, int currentSize)
         m_notice->tell(SetAsideNotes::message(note));
     connect(&asides, &SetAsideNotes::noted, m_notice,
             [this](const SetAsideNotes::Note &note) { m_notice->tell(SetAsideNotes::message(note)); });
+    // A file that could not be saved, once until it is saved again.
+    WriteNotes &writes = WriteNotes::instance();
+    for (const WriteNotes::Note &note : writes.failing())
+        m_notice->tell(WriteNotes::message(note));
+    connect(&writes, &WriteNotes::noted, m_notice,
+            [this](const WriteNotes::Note &note) { m_notice->tell(WriteNotes::message(note)); });
     // After the first paint: reading drafts never holds up the start.
     QTimer::singleShot(0, remember, &RememberTools::recoverDrafts);
 
