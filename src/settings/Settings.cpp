@@ -176,8 +176,12 @@ bool Settings::sync()
     m_settings->sync();
     // A damaged file read at the start stays a FormatError; only a write
     // that failed is a failure here.
-    if (m_settings->status() == QSettings::AccessError)
+    if (m_settings->status() == QSettings::AccessError) {
+        // The format notes why when it got as far as writing.
+        WriteNotes::instance().failed(m_settings->fileName(),
+                                      QCoreApplication::translate("Settings", "the file or its folder cannot be written"));
         return false;
+    }
     WriteNotes::instance().succeeded(m_settings->fileName());
     return true;
 }

@@ -185,9 +185,10 @@ List readList(const QString &path, QByteArrayView kind, qint64 maxSize)
         list.error = QCoreApplication::translate("UserFile", "not a list of this kind");
         return list;
     }
-    bool ok = false;
+    // Exactly "end N": a count with anything after it (spaces, NULs) is not
+    // the end this program wrote.
     const QString end = lines.size() >= 2 && lines.takeLast().isEmpty() ? lines.takeLast() : QString();
-    if (!end.startsWith(QStringLiteral("end ")) || end.mid(4).toLongLong(&ok) != lines.size() || !ok) {
+    if (end != QStringLiteral("end ") + QString::number(lines.size())) {
         list.error = QCoreApplication::translate("UserFile", "cut off");
         return list;
     }
