@@ -686,6 +686,10 @@
         <source>not a settings file</source>
         <translation>ليس ملف إعدادات</translation>
     </message>
+    <message>
+        <source>the file or its folder cannot be written</source>
+        <translation>لا يمكن الكتابة في الملف أو مجلده</translation>
+    </message>
 </context>
 <context>
     <name>SizeChoice</name>
@@ -764,6 +768,18 @@
     <message>
         <source>The file is not UTF-8 text.</source>
         <translation>الملف ليس نصًا بترميز UTF-8.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>أُلغي.</translation>
+    </message>
+    <message>
+        <source>The file grew too large while it was read.</source>
+        <translation>كبر الملف أكثر من اللازم أثناء قراءته.</translation>
+    </message>
+    <message>
+        <source>The file is too large to open (more than %1 MB).</source>
+        <translation>الملف أكبر من أن يُفتح (أكثر من %1 ميغابايت).</translation>
     </message>
 </context>
 <context>
@@ -934,6 +950,30 @@
         <source>cut off</source>
         <translation>مبتور</translation>
     </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>مجلد وليس ملفًا</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>أُلغي</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>not a regular file (a device)</source>
+        <translation>ليس ملفًا عاديًا (جهاز)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a named pipe)</source>
+        <translation>ليس ملفًا عاديًا (أنبوب مسمى)</translation>
+    </message>
+    <message>
+        <source>the file was not opened</source>
+        <translation>لم يُفتح الملف</translation>
+    </message>
 </context>
 <context>
     <name>WordStore</name>
@@ -947,6 +987,43 @@
     <message>
         <source>Cannot type into other windows: %1</source>
         <translation>تتعذّر الكتابة في النوافذ الأخرى: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFormat</name>
+    <message>
+        <source>the temporary folder is full</source>
+        <translation>المجلد المؤقت ممتلئ</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>standard input could not be read: %1</source>
+        <translation>تعذرت قراءة الدخل القياسي: %1</translation>
+    </message>
+    <message>
+        <source>standard input is a folder, not text</source>
+        <translation>الدخل القياسي مجلد وليس نصًا</translation>
+    </message>
+    <message>
+        <source>standard input is closed</source>
+        <translation>الدخل القياسي مغلق</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>تعذرت الكتابة في الخرج القياسي: %1</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>الخرج القياسي مغلق</translation>
+    </message>
+</context>
+<context>
+    <name>WriteNotes</name>
+    <message>
+        <source>Could not save %1 in %2: %3.</source>
+        <translation>تعذر حفظ %1 في %2: %3.</translation>
     </message>
 </context>
 </TS>

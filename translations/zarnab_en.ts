@@ -678,6 +678,10 @@
         <source>not a settings file</source>
         <translation>not a settings file</translation>
     </message>
+    <message>
+        <source>the file or its folder cannot be written</source>
+        <translation>the file or its folder cannot be written</translation>
+    </message>
 </context>
 <context>
     <name>SizeChoice</name>
@@ -756,6 +760,18 @@
     <message>
         <source>The file is not UTF-8 text.</source>
         <translation>The file is not UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>The file grew too large while it was read.</source>
+        <translation>The file grew too large while it was read.</translation>
+    </message>
+    <message>
+        <source>The file is too large to open (more than %1 MB).</source>
+        <translation>The file is too large to open (more than %1 MB).</translation>
     </message>
 </context>
 <context>
@@ -926,6 +942,30 @@
         <source>cut off</source>
         <translation>cut off</translation>
     </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>a folder, not a file</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>not a regular file (a device)</source>
+        <translation>not a regular file (a device)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a named pipe)</source>
+        <translation>not a regular file (a named pipe)</translation>
+    </message>
+    <message>
+        <source>the file was not opened</source>
+        <translation>the file was not opened</translation>
+    </message>
 </context>
 <context>
     <name>WordStore</name>
@@ -939,6 +979,43 @@
     <message>
         <source>Cannot type into other windows: %1</source>
         <translation>Cannot type into other windows: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFormat</name>
+    <message>
+        <source>the temporary folder is full</source>
+        <translation>the temporary folder is full</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>standard input could not be read: %1</source>
+        <translation>standard input could not be read: %1</translation>
+    </message>
+    <message>
+        <source>standard input is a folder, not text</source>
+        <translation>standard input is a folder, not text</translation>
+    </message>
+    <message>
+        <source>standard input is closed</source>
+        <translation>standard input is closed</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>standard output could not be written: %1</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>standard output is closed</translation>
+    </message>
+</context>
+<context>
+    <name>WriteNotes</name>
+    <message>
+        <source>Could not save %1 in %2: %3.</source>
+        <translation>Could not save %1 in %2: %3.</translation>
     </message>
 </context>
 </TS>

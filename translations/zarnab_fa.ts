@@ -676,6 +676,10 @@
         <source>not a settings file</source>
         <translation>پروندهٔ تنظیمات نیست</translation>
     </message>
+    <message>
+        <source>the file or its folder cannot be written</source>
+        <translation>این پرونده یا پوشه‌اش نوشتنی نیست</translation>
+    </message>
 </context>
 <context>
     <name>SizeChoice</name>
@@ -754,6 +758,18 @@
     <message>
         <source>The file is not UTF-8 text.</source>
         <translation>پرونده متن UTF-8 نیست.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>لغو شد.</translation>
+    </message>
+    <message>
+        <source>The file grew too large while it was read.</source>
+        <translation>پرونده هنگام خواندن بیش از اندازه بزرگ شد.</translation>
+    </message>
+    <message>
+        <source>The file is too large to open (more than %1 MB).</source>
+        <translation>پرونده برای باز شدن بیش از اندازه بزرگ است (بیش از %1 مگابایت).</translation>
     </message>
 </context>
 <context>
@@ -924,6 +940,30 @@
         <source>cut off</source>
         <translation>نیمه‌کاره مانده است</translation>
     </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>یک پوشه است، نه پرونده</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>لغو شد</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>پروندهٔ معمولی نیست</translation>
+    </message>
+    <message>
+        <source>not a regular file (a device)</source>
+        <translation>پروندهٔ معمولی نیست (یک دستگاه است)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a named pipe)</source>
+        <translation>پروندهٔ معمولی نیست (یک لولهٔ نام‌دار است)</translation>
+    </message>
+    <message>
+        <source>the file was not opened</source>
+        <translation>پرونده باز نشده بود</translation>
+    </message>
 </context>
 <context>
     <name>WordStore</name>
@@ -937,6 +977,43 @@
     <message>
         <source>Cannot type into other windows: %1</source>
         <translation>تایپ در پنجره‌های دیگر ممکن نیست: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFormat</name>
+    <message>
+        <source>the temporary folder is full</source>
+        <translation>پوشهٔ موقت پر است</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>standard input could not be read: %1</source>
+        <translation>ورودی استاندارد خوانده نشد: %1</translation>
+    </message>
+    <message>
+        <source>standard input is a folder, not text</source>
+        <translation>ورودی استاندارد یک پوشه است، نه متن</translation>
+    </message>
+    <message>
+        <source>standard input is closed</source>
+        <translation>ورودی استاندارد بسته است</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>در خروجی استاندارد نوشته نشد: %1</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>خروجی استاندارد بسته است</translation>
+    </message>
+</context>
+<context>
+    <name>WriteNotes</name>
+    <message>
+        <source>Could not save %1 in %2: %3.</source>
+        <translation>%1 در %2 ذخیره نشد: %3.</translation>
     </message>
 </context>
 </TS>

@@ -678,6 +678,10 @@
         <source>not a settings file</source>
         <translation>pas un fichier de réglages</translation>
     </message>
+    <message>
+        <source>the file or its folder cannot be written</source>
+        <translation>le fichier ou son dossier ne peut pas être écrit</translation>
+    </message>
 </context>
 <context>
     <name>SizeChoice</name>
@@ -756,6 +760,18 @@
     <message>
         <source>The file is not UTF-8 text.</source>
         <translation>Le fichier n’est pas un texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>The file grew too large while it was read.</source>
+        <translation>Le fichier est devenu trop grand pendant sa lecture.</translation>
+    </message>
+    <message>
+        <source>The file is too large to open (more than %1 MB).</source>
+        <translation>Le fichier est trop grand pour être ouvert (plus de %1 Mo).</translation>
     </message>
 </context>
 <context>
@@ -926,6 +942,30 @@
         <source>cut off</source>
         <translation>tronqué</translation>
     </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>not a regular file (a device)</source>
+        <translation>pas un fichier ordinaire (un périphérique)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a named pipe)</source>
+        <translation>pas un fichier ordinaire (un tube nommé)</translation>
+    </message>
+    <message>
+        <source>the file was not opened</source>
+        <translation>le fichier n’a pas été ouvert</translation>
+    </message>
 </context>
 <context>
     <name>WordStore</name>
@@ -939,6 +979,43 @@
     <message>
         <source>Cannot type into other windows: %1</source>
         <translation>Impossible de taper dans les autres fenêtres&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFormat</name>
+    <message>
+        <source>the temporary folder is full</source>
+        <translation>le dossier temporaire est plein</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>standard input could not be read: %1</source>
+        <translation>l’entrée standard n’a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>standard input is a folder, not text</source>
+        <translation>l’entrée standard est un dossier, pas du texte</translation>
+    </message>
+    <message>
+        <source>standard input is closed</source>
+        <translation>l’entrée standard est fermée</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>la sortie standard n’a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>la sortie standard est fermée</translation>
+    </message>
+</context>
+<context>
+    <name>WriteNotes</name>
+    <message>
+        <source>Could not save %1 in %2: %3.</source>
+        <translation>Impossible d’enregistrer %1 dans %2 : %3.</translation>
     </message>
 </context>
 </TS>
