@@ -125,6 +125,19 @@ private Q_SLOTS:
         QCOMPARE(Settings(path).zoom(), 80);
     }
 
+    // The user's own file, where earlier versions kept it.
+    void userFileIsTheIniOne()
+    {
+        const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Zarnab");
+        QVERIFY(QDir().mkpath(folder));
+        QFile f(folder + QStringLiteral("/Zarnab.ini"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[field]\nzoom=222\n");
+        f.close();
+        QCOMPARE(Settings().zoom(), 222);
+        QVERIFY(f.remove());
+    }
+
     // Random bytes that Qt's reader takes for keys: a copy is kept aside and
     // the user told. A named pipe is set aside before QSettings would wait
     // on it for ever.

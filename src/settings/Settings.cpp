@@ -55,7 +55,7 @@ const QString &readable(const QString &path)
 QString userPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/'
-        + QLatin1StringView(kOrganization) + u'/' + QLatin1StringView(kApplication) + QStringLiteral(".conf");
+        + QLatin1StringView(kOrganization) + u'/' + QLatin1StringView(kApplication) + QStringLiteral(".ini");
 }
 } // namespace
 

@@ -131,9 +131,10 @@ bool damaged(const QString &path)
     return damagedFiles.contains(path);
 }
 
+// Its files are named as Qt's INI format names them (Zarnab.ini).
 QSettings::Format format()
 {
-    static const QSettings::Format registered = QSettings::registerFormat(QStringLiteral("conf"), read, write);
+    static const QSettings::Format registered = QSettings::registerFormat(QStringLiteral("ini"), read, write);
     return registered;
 }
 
