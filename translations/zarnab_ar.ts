@@ -983,6 +983,13 @@
     </message>
 </context>
 <context>
+    <name>WriteNotes</name>
+    <message>
+        <source>Could not save %1 in %2: %3.</source>
+        <translation>تعذّر حفظ %1 في %2: %3.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Cannot type into other windows: %1</source>
@@ -1017,13 +1024,6 @@
     <message>
         <source>standard output is closed</source>
         <translation>الخرج القياسي مغلق</translation>
-    </message>
-</context>
-<context>
-    <name>WriteNotes</name>
-    <message>
-        <source>Could not save %1 in %2: %3.</source>
-        <translation>تعذر حفظ %1 في %2: %3.</translation>
     </message>
 </context>
 </TS>

@@ -975,6 +975,13 @@
     </message>
 </context>
 <context>
+    <name>WriteNotes</name>
+    <message>
+        <source>Could not save %1 in %2: %3.</source>
+        <translation>Could not save %1 in %2: %3.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Cannot type into other windows: %1</source>
@@ -1009,13 +1016,6 @@
     <message>
         <source>standard output is closed</source>
         <translation>standard output is closed</translation>
-    </message>
-</context>
-<context>
-    <name>WriteNotes</name>
-    <message>
-        <source>Could not save %1 in %2: %3.</source>
-        <translation>Could not save %1 in %2: %3.</translation>
     </message>
 </context>
 </TS>

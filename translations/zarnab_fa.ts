@@ -962,7 +962,7 @@
     </message>
     <message>
         <source>the file was not opened</source>
-        <translation>پرونده باز نشده بود</translation>
+        <translation>پرونده باز نشد</translation>
     </message>
 </context>
 <context>
@@ -970,6 +970,13 @@
     <message>
         <source>a line that is not a word and a count</source>
         <translation>سطری که واژه و شمار نیست</translation>
+    </message>
+</context>
+<context>
+    <name>WriteNotes</name>
+    <message>
+        <source>Could not save %1 in %2: %3.</source>
+        <translation>ذخیرهٔ %1 در %2 ممکن نشد: %3.</translation>
     </message>
 </context>
 <context>
@@ -1007,13 +1014,6 @@
     <message>
         <source>standard output is closed</source>
         <translation>خروجی استاندارد بسته است</translation>
-    </message>
-</context>
-<context>
-    <name>WriteNotes</name>
-    <message>
-        <source>Could not save %1 in %2: %3.</source>
-        <translation>%1 در %2 ذخیره نشد: %3.</translation>
     </message>
 </context>
 </TS>
