@@ -48,7 +48,8 @@ bool parse(const QByteArray &bytes, QSettings::SettingsMap &map)
         return false;
     QSettings ini(path, QSettings::IniFormat);
     for (const QString &key : ini.allKeys())
-        map.insert(key, ini.value(key));
+        if (!key.isEmpty()) // a line "=x" of a damaged file names nothing
+            map.insert(key, ini.value(key));
     return ini.status() == QSettings::NoError && isText(bytes);
 }
 
