@@ -41,9 +41,14 @@ dialog=$(shown_window '^Save the text$')
 focus_window "$dialog"
 xdotool type --delay 20 "$FULL/kept.txt"
 xdotool key Return
-# Qt's dialog asks before it replaces a file: Yes, by its letter.
-wait_until 60 menus_shown 2 || fail "no question before replacing the file"
-xdotool key y
+# Qt's dialog asks before it replaces a file, in a box of the same title:
+# Yes, by its letter.
+question() { xdotool search --onlyvisible --name '^Save the text$' 2>/dev/null | grep -vx "$dialog" | head -n 1; }
+question_shown() { [ -n "$(question)" ]; }
+wait_until 60 question_shown || fail "no question before replacing the file"
+asked=$(question)
+focus_window "$asked"
+xdotool key --window "$asked" y
 
 # The warning, by its title, read as a screen reader reads it.
 wait_until 60 window_shown '^Zarnab$' || fail "no warning that the text was not saved"
