@@ -366,6 +366,15 @@ private Q_SLOTS:
         ours.write({{":5", {250, 0x100064e, {0, 0}}}});
         QCOMPARE(other->liveLines().size(), 1);
 
+        // The lock of a copy killed before it noted anything goes; a
+        // running copy's stays.
+        QFile stray(folder + QStringLiteral("/9-stray.lock"));
+        QVERIFY(stray.open(QIODevice::WriteOnly));
+        stray.close();
+        QVERIFY(ours.claimDead().isEmpty());
+        QVERIFY(!stray.exists());
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 4);
+
         const QString otherNote = other->notePath();
         other.reset();
         QVERIFY(QFile::exists(otherNote));

@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -69,7 +70,6 @@ LentKeyNotes::LentKeyNotes(const QString &folder, const QString &legacy, QObject
     , m_legacy(legacy)
     , m_token(QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')))
 {
-    takeOwnLock();
     m_retry.setSingleShot(true);
     m_retry.setInterval(kRetryMs);
     connect(&m_retry, &QTimer::timeout, this, [this] {
@@ -105,12 +105,24 @@ QString LentKeyNotes::notePath() const
     return m_folder + u'/' + m_token + kSuffix;
 }
 
+// Taken before the first note is written, never given up while we run.
 bool LentKeyNotes::takeOwnLock()
 {
     if (m_lockFd >= 0)
         return true;
     QDir().mkpath(m_folder);
-    m_lockFd = takeLock(lockOf(notePath()), true);
+    const QByteArray path = QFile::encodeName(lockOf(notePath()));
+    for (int tries = 0; tries < 3 && m_lockFd < 0; ++tries) {
+        m_lockFd = takeLock(lockOf(notePath()), true);
+        // A copy clearing the lock files of dead ones may have removed it
+        // between its making and its locking: ours must be the one named.
+        struct stat held {}, named {};
+        if (m_lockFd >= 0 && (::fstat(m_lockFd, &held) != 0 || ::stat(path.constData(), &named) != 0
+                              || held.st_ino != named.st_ino || held.st_dev != named.st_dev)) {
+            ::close(m_lockFd);
+            m_lockFd = -1;
+        }
+    }
     return m_lockFd >= 0;
 }
 
@@ -140,8 +152,9 @@ bool LentKeyNotes::tryWrite(QString *error)
         return false;
     }
     if (m_lines.isEmpty()) {
-        if (m_onDisk && !QFile::remove(notePath()) && QFile::exists(notePath())) {
-            *error = tr("it cannot be removed");
+        QFile note(notePath());
+        if (m_onDisk && !note.remove() && note.exists()) {
+            *error = note.errorString();
             return false;
         }
         m_onDisk = false;
@@ -161,6 +174,7 @@ QList<LentKeyNotes::Claimed> LentKeyNotes::claimDead()
     paths.removeAll(notePath());
     if (!m_legacy.isEmpty() && QFileInfo(m_legacy).isFile())
         paths.append(m_legacy);
+    removeStrayLocks();
     QList<Claimed> dead;
     for (const QString &path : std::as_const(paths)) {
         Claimed c{path, path == m_legacy ? path + QStringLiteral(".lock") : lockOf(path), {}, {}, -1};
@@ -178,12 +192,27 @@ QList<LentKeyNotes::Claimed> LentKeyNotes::claimDead()
         } else {
             c.note = LentKeys::parseNote(read.bytes);
             if (c.note.damaged)
-                c.damage = tr("%n line(s) not as Zarnab writes them", nullptr, c.note.damaged);
+                c.damage = tr("lines that are not as Zarnab writes them");
         }
         m_claimed.insert(path);
         dead.append(c);
     }
     return dead;
+}
+
+// The lock files of copies killed before they noted anything.
+void LentKeyNotes::removeStrayLocks() const
+{
+    const QDir dir(m_folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::NoSymLinks | QDir::Hidden)) {
+        const QString lock = dir.filePath(name);
+        if (QFile::exists(lock.chopped(5) + kSuffix))
+            continue;
+        if (const int fd = takeLock(lock, false); fd >= 0) {
+            QFile::remove(lock);
+            ::close(fd);
+        }
+    }
 }
 
 void LentKeyNotes::release(Claimed &claimed, const QList<LentKeys::Line> &keep)

@@ -53,6 +53,7 @@ Q_SIGNALS:
 private:
     bool tryWrite(QString *error);
     bool takeOwnLock();
+    void removeStrayLocks() const;
 
     QString m_folder;
     QString m_legacy;
