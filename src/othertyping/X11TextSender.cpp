@@ -2,8 +2,10 @@
 // server. A character is typed on the user's own key when the layout in use
 // has one for it; else it is put on a spare keycode for as long as it is
 // being typed, and the keymap is put back afterwards, also after a crash
-// (from the notes left in the cache folder, one per running copy) and, through restoreKeymap(), when a
-// signal ends the program. No key but the lent ones ever changes.
+// (from the notes of lent keys each running copy keeps in the cache folder)
+// and, through restoreKeymap(), when a signal ends the program. No key but
+// the lent ones ever changes, and no copy takes or puts back another
+// running copy's.
 #include "LentKeyNotes.h"
 #include "LentKeys.h"
 #include "TextSender.h"

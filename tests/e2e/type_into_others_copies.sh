@@ -2,7 +2,8 @@
 # copy that starts while another types leaves the other's lent keys alone,
 # so every character arrives as itself; one copy killed outright has its
 # keys put back by the next start, not the keys of the copy still running;
-# once all have ended, the keymap is exactly what it was.
+# once all have ended, the keymap is exactly what it was. A damaged note
+# is set aside, and the keys it names are left alone.
 source "$(dirname "$0")/lib.sh"
 : "${ZARNAB_TEXTSINK:?}"
 
@@ -124,6 +125,10 @@ cmp -s "$E2E_DIR/before.xkb" "$E2E_DIR/killed.xkb" && fail "no key was lent at t
 # Its letter arrived before the kill, or never: nothing else.
 [ "$(sink_text)" = "$WANT" ] || WANT=${WANT%${BEH[4]}}
 
+# A note no copy wrote: the a key, which has a and A, taken for a lent
+# one, and a line of junk. Not acted on, and set aside.
+printf '%s 38 61 0 0 0 0 0 0 0\nzarnab\n' "$DISPLAY" >"$NOTES/1-planted.keys"
+
 # B types while copy C starts: C puts back A's keys, not B's.
 start_copy 0
 C=$LAST_PID
@@ -131,6 +136,8 @@ type_all "$WIN_B" YEH_HAMZA BEH ALEF SHEEN SEEN TEH YEH_HAMZA BEH
 await_copy "$C"
 gone() { [ -z "$(notes_of "$A")" ]; }
 wait_until 60 gone || fail "copy A's note stayed after the next start: $(cat "$(notes_of "$A")")"
+planted_aside() { [ -z "$(notes_of 1)" ] && compgen -G "$NOTES/1-planted.keys.damaged-*" >/dev/null; }
+wait_until 60 planted_aside || fail "the damaged note was not set aside: $(ls "$NOTES")"
 type_all "$WIN_B" ALEF SHEEN
 expect_sink "all typing"
 
