@@ -122,8 +122,9 @@ wait "$A" 2>/dev/null || true
 noted "$A" || fail "copy A's note went with it"
 keymap >"$E2E_DIR/killed.xkb"
 cmp -s "$E2E_DIR/before.xkb" "$E2E_DIR/killed.xkb" && fail "no key was lent at the kill: the check below proves nothing"
-# Its letter arrived before the kill, or never: nothing else.
-[ "$(sink_text)" = "$WANT" ] || WANT=${WANT%${BEH[4]}}
+# Its letter, pressed before the kill or not, arrives now or never.
+sink_has() { [ "$(sink_text)" = "$WANT" ]; }
+wait_until 10 sink_has || WANT=${WANT%"${BEH[4]}"}
 
 # A note no copy wrote: the a key, which has a and A, taken for a lent
 # one, and a line of junk. Not acted on, and set aside.
