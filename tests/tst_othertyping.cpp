@@ -11,6 +11,7 @@
 #include "SetAsideNotes.h"
 #include "Settings.h"
 #include "VariantPopup.h"
+#include "WriteNotes.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -454,15 +455,18 @@ private Q_SLOTS:
             QCOMPARE(told.count(), 0);
             QVERIFY(QFile::exists(notes.notePath()));
         }
+        // The folder and the lock are there, the note cannot be put in its
+        // place (a folder holds its name).
         QVERIFY(QDir(folder).removeRecursively());
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
         LentKeyNotes notes(folder);
+        QVERIFY(QDir().mkpath(notes.notePath() + QStringLiteral("/in-the-way")));
         QSignalSpy told(&notes, &LentKeyNotes::failed);
         notes.write(lines);
         QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, 30000);
-        QVERIFY(told[0][0].toString().contains(QDir::toNativeSeparators(folder)));
+        QVERIFY(told[0][0].toString().contains(QDir::toNativeSeparators(notes.notePath())));
         QVERIFY(!notes.isWritten());
+        // Told by this notice alone, not once more as any file that failed.
+        QVERIFY(WriteNotes::instance().failing().isEmpty());
     }
 
     void theChoiceIsRemembered()

@@ -159,7 +159,12 @@ bool LentKeyNotes::tryWrite(QString *error)
         }
         m_onDisk = false;
     } else {
-        if (!UserFile::write(notePath(), LentKeys::noteText(m_lines), error))
+        // Quiet: the user is told here, once the tries are over, not at
+        // the first failure.
+        UserFile::Writer file(UserFile::Writer::Quiet);
+        if (file.open(notePath()))
+            file.write(LentKeys::noteText(m_lines));
+        if (!file.commit(error))
             return false;
         m_onDisk = true;
     }
