@@ -934,12 +934,23 @@
         <source>cut off</source>
         <translation>مبتور</translation>
     </message>
+    <message>
+        <source>the file was not opened</source>
+        <translation>لم يُفتح الملف</translation>
+    </message>
 </context>
 <context>
     <name>WordStore</name>
     <message>
         <source>a line that is not a word and a count</source>
         <translation>سطر ليس كلمة وعددًا</translation>
+    </message>
+</context>
+<context>
+    <name>WriteNotes</name>
+    <message>
+        <source>Could not save %1 in %2: %3.</source>
+        <translation>تعذّر حفظ %1 في %2: %3.</translation>
     </message>
 </context>
 <context>

@@ -926,12 +926,23 @@
         <source>cut off</source>
         <translation>cut off</translation>
     </message>
+    <message>
+        <source>the file was not opened</source>
+        <translation>the file was not opened</translation>
+    </message>
 </context>
 <context>
     <name>WordStore</name>
     <message>
         <source>a line that is not a word and a count</source>
         <translation>a line that is not a word and a count</translation>
+    </message>
+</context>
+<context>
+    <name>WriteNotes</name>
+    <message>
+        <source>Could not save %1 in %2: %3.</source>
+        <translation>Could not save %1 in %2: %3.</translation>
     </message>
 </context>
 <context>

@@ -924,12 +924,23 @@
         <source>cut off</source>
         <translation>نیمه‌کاره مانده است</translation>
     </message>
+    <message>
+        <source>the file was not opened</source>
+        <translation>پرونده باز نشد</translation>
+    </message>
 </context>
 <context>
     <name>WordStore</name>
     <message>
         <source>a line that is not a word and a count</source>
         <translation>سطری که واژه و شمار نیست</translation>
+    </message>
+</context>
+<context>
+    <name>WriteNotes</name>
+    <message>
+        <source>Could not save %1 in %2: %3.</source>
+        <translation>ذخیرهٔ %1 در %2 ممکن نشد: %3.</translation>
     </message>
 </context>
 <context>

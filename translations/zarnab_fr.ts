@@ -926,12 +926,23 @@
         <source>cut off</source>
         <translation>tronqué</translation>
     </message>
+    <message>
+        <source>the file was not opened</source>
+        <translation>le fichier n’a pas été ouvert</translation>
+    </message>
 </context>
 <context>
     <name>WordStore</name>
     <message>
         <source>a line that is not a word and a count</source>
         <translation>une ligne qui n’est pas un mot suivi d’un nombre</translation>
+    </message>
+</context>
+<context>
+    <name>WriteNotes</name>
+    <message>
+        <source>Could not save %1 in %2: %3.</source>
+        <translation>Impossible d’enregistrer %1 dans %2 : %3.</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@
 
 // The texts the user composed, newest first, kept between runs in one small
 // JSON file in the user's data folder. Read on first use, so that it costs
-// nothing at start-up; written whole through QSaveFile on every change.
+// nothing at start-up; written whole through UserFile on every change.
 // A text longer than kInlineLimit is kept whole in a file of its own in the
 // "history" folder beside it, the JSON holding its head, so that the history
 // file stays small enough to read back. A file that cannot be read is set

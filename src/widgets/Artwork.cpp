@@ -2,6 +2,7 @@
 
 #include "ArtworkFile.h"
 #include "RegularFile.h"
+#include "UserFile.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -15,7 +16,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QSysInfo>
 #include <QTimer>
@@ -404,9 +404,8 @@ bool save(qreal dpr)
     }
     appendSum(pixelsSum);
 
-    QSaveFile file(cacheFile(dpr));
-    if (!QDir().mkpath(state().folder) || !file.open(QIODevice::WriteOnly) || file.write(data) != data.size()
-        || !file.commit())
+    UserFile::Writer file;
+    if (!file.open(cacheFile(dpr)) || !file.write(data) || !file.commit())
         return false;
     ratio.storedFonts = fonts;
     ratio.drawnHere = false;
