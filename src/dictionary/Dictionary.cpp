@@ -102,6 +102,26 @@ QByteArray affValue(const QByteArray &aff, const QByteArray &name)
     return value;
 }
 
+// A word list that is no regular file (a pipe) is read through as it comes,
+// on the loader's thread and within the same bound: a load held up in it
+// holds up no window, and is dropped when cancelled.
+bool readThrough(const QString &path, QByteArray *out, const std::atomic_bool *cancelled)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    QByteArray piece(1 << 16, Qt::Uninitialized);
+    while (!(cancelled && cancelled->load(std::memory_order_relaxed))) {
+        const qint64 n = file.read(piece.data(), piece.size());
+        if (n <= 0)
+            return n == 0;
+        if (out->size() + n > maxListBytes)
+            return false;
+        out->append(piece.constData(), n);
+    }
+    return false;
+}
+
 // How much a word is used, from the table scripts/make-word-use makes of
 // text that Debian packages ship.
 struct WordUse {
@@ -498,7 +518,8 @@ std::unique_ptr<Dictionary> Dictionary::loadOnce(const DictionaryFiles &files, Q
     const ReusedMemory reused;
     QFile affFile(files.affPath);
     MappedFile dicFile(files.dicPath, maxListBytes);
-    if (!affFile.open(QIODevice::ReadOnly) || !dicFile.isOpen())
+    QByteArray streamed;
+    if (!affFile.open(QIODevice::ReadOnly) || (!dicFile.isOpen() && !readThrough(files.dicPath, &streamed, cancelled)))
         return fail(QCoreApplication::translate("Dictionary", "cannot read %1").arg(files.dicPath));
     const QByteArray aff = affFile.readAll();
     QByteArray set = affValue(aff, "SET");
@@ -512,7 +533,7 @@ std::unique_ptr<Dictionary> Dictionary::loadOnce(const DictionaryFiles &files, Q
 
     // The list read where it lies, and only each line's word decoded,
     // straight into the block the index is built from.
-    const QByteArrayView dic = dicFile.map() ? QByteArrayView(dicFile.data(), dicFile.size()) : QByteArrayView();
+    const QByteArrayView dic = dicFile.map() ? QByteArrayView(dicFile.data(), dicFile.size()) : QByteArrayView(streamed);
     // The list's stems: for Arabic they are whole words without the affixes
     // Hunspell adds, for Persian the list is every form already. False once
     // cancelled, or when a word is not in the declared encoding.
