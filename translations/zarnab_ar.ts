@@ -391,6 +391,17 @@
     </message>
 </context>
 <context>
+    <name>LentKeyNotes</name>
+    <message>
+        <source>Zarnab cannot note the keys it lends in %1 (%2). If it is killed now, those keys stay changed until you load your layout again.</source>
+        <translation>لا يستطيع زرنب تدوين المفاتيح التي يعيرها في %1 (%2). إذا أُنهي الآن فستبقى تلك المفاتيح متغيرة حتى تعيد تحميل تخطيط لوحة المفاتيح.</translation>
+    </message>
+    <message>
+        <source>lines that are not as Zarnab writes them</source>
+        <translation>أسطر ليست كما يكتبها زرنب</translation>
+    </message>
+</context>
+<context>
     <name>ListenTool</name>
     <message>
         <source>Listen</source>

@@ -383,6 +383,17 @@
     </message>
 </context>
 <context>
+    <name>LentKeyNotes</name>
+    <message>
+        <source>Zarnab cannot note the keys it lends in %1 (%2). If it is killed now, those keys stay changed until you load your layout again.</source>
+        <translation>Zarnab cannot note the keys it lends in %1 (%2). If it is killed now, those keys stay changed until you load your layout again.</translation>
+    </message>
+    <message>
+        <source>lines that are not as Zarnab writes them</source>
+        <translation>lines that are not as Zarnab writes them</translation>
+    </message>
+</context>
+<context>
     <name>ListenTool</name>
     <message>
         <source>Listen</source>

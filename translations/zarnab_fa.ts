@@ -381,6 +381,17 @@
     </message>
 </context>
 <context>
+    <name>LentKeyNotes</name>
+    <message>
+        <source>Zarnab cannot note the keys it lends in %1 (%2). If it is killed now, those keys stay changed until you load your layout again.</source>
+        <translation>زرنب نمی‌تواند کلیدهایی را که قرض می‌دهد در %1 یادداشت کند (%2). اگر اکنون ناگهان بسته شود، آن کلیدها تا وقتی چیدمان صفحه‌کلید خود را دوباره بار نکنید تغییریافته می‌مانند.</translation>
+    </message>
+    <message>
+        <source>lines that are not as Zarnab writes them</source>
+        <translation>سطرهایی که آن‌طور که زرنب می‌نویسد نیستند</translation>
+    </message>
+</context>
+<context>
     <name>ListenTool</name>
     <message>
         <source>Listen</source>

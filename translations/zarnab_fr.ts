@@ -383,6 +383,17 @@
     </message>
 </context>
 <context>
+    <name>LentKeyNotes</name>
+    <message>
+        <source>Zarnab cannot note the keys it lends in %1 (%2). If it is killed now, those keys stay changed until you load your layout again.</source>
+        <translation>Zarnab ne peut pas noter les touches qu’il prête dans %1 (%2). S’il est tué maintenant, ces touches restent changées jusqu’à ce que vous rechargiez votre disposition de clavier.</translation>
+    </message>
+    <message>
+        <source>lines that are not as Zarnab writes them</source>
+        <translation>des lignes qui ne sont pas telles que Zarnab les écrit</translation>
+    </message>
+</context>
+<context>
     <name>ListenTool</name>
     <message>
         <source>Listen</source>
