@@ -158,6 +158,10 @@
         <source>%1 holds no words</source>
         <translation>لا يحتوي %1 على أي كلمة</translation>
     </message>
+    <message>
+        <source>%1 changed while it was read</source>
+        <translation>تغيّر %1 أثناء قراءته</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryService</name>
@@ -552,6 +556,17 @@
     <message>
         <source>Next	%1</source>
         <translation>التالي	%1</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>أكبر من %1 بايت</translation>
     </message>
 </context>
 <context>

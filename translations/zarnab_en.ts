@@ -158,6 +158,10 @@
         <source>%1 holds no words</source>
         <translation>%1 holds no words</translation>
     </message>
+    <message>
+        <source>%1 changed while it was read</source>
+        <translation>%1 changed while it was read</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryService</name>
@@ -544,6 +548,17 @@
     <message>
         <source>Next	%1</source>
         <translation>Next	%1</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>larger than %1 bytes</translation>
     </message>
 </context>
 <context>

@@ -158,6 +158,10 @@
         <source>%1 holds no words</source>
         <translation>%1 هیچ واژه‌ای ندارد</translation>
     </message>
+    <message>
+        <source>%1 changed while it was read</source>
+        <translation>%1 هنگام خواندن تغییر کرد</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryService</name>
@@ -542,6 +546,17 @@
     <message>
         <source>Next	%1</source>
         <translation>بعدی	%1</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>فایل معمولی نیست</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>بزرگ‌تر از %1 بایت</translation>
     </message>
 </context>
 <context>

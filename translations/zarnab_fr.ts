@@ -158,6 +158,10 @@
         <source>%1 holds no words</source>
         <translation>%1 ne contient aucun mot</translation>
     </message>
+    <message>
+        <source>%1 changed while it was read</source>
+        <translation>%1 a changé pendant sa lecture</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryService</name>
@@ -544,6 +548,17 @@
     <message>
         <source>Next	%1</source>
         <translation>Suivant	%1</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>plus de %1 octets</translation>
     </message>
 </context>
 <context>
