@@ -559,17 +559,6 @@
     </message>
 </context>
 <context>
-    <name>RegularFile</name>
-    <message>
-        <source>not a regular file</source>
-        <translation>ليس ملفًا عاديًا</translation>
-    </message>
-    <message>
-        <source>larger than %1 bytes</source>
-        <translation>أكبر من %1 بايت</translation>
-    </message>
-</context>
-<context>
     <name>RememberTools</name>
     <message>
         <source>Recent te&amp;xts</source>
@@ -718,6 +707,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsFormat</name>
+    <message>
+        <source>the temporary folder is full</source>
+        <translation>المجلد المؤقت ممتلئ</translation>
+    </message>
+</context>
+<context>
     <name>SizeChoice</name>
     <message>
         <source>%1 %</source>
@@ -787,6 +783,29 @@
     <message>
         <source>No %1 dictionary: install %2</source>
         <translation>لا يوجد قاموس للغة %1: ثبّت الحزمة %2</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>standard input could not be read: %1</source>
+        <translation>تعذرت قراءة الدخل القياسي: %1</translation>
+    </message>
+    <message>
+        <source>standard input is a folder, not text</source>
+        <translation>الدخل القياسي مجلد وليس نصًا</translation>
+    </message>
+    <message>
+        <source>standard input is closed</source>
+        <translation>الدخل القياسي مغلق</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>تعذرت الكتابة في الخرج القياسي: %1</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>الخرج القياسي مغلق</translation>
     </message>
 </context>
 <context>
@@ -1020,36 +1039,6 @@
     <message>
         <source>Cannot type into other windows: %1</source>
         <translation>تتعذّر الكتابة في النوافذ الأخرى: %1</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsFormat</name>
-    <message>
-        <source>the temporary folder is full</source>
-        <translation>المجلد المؤقت ممتلئ</translation>
-    </message>
-</context>
-<context>
-    <name>StandardStreams</name>
-    <message>
-        <source>standard input could not be read: %1</source>
-        <translation>تعذرت قراءة الدخل القياسي: %1</translation>
-    </message>
-    <message>
-        <source>standard input is a folder, not text</source>
-        <translation>الدخل القياسي مجلد وليس نصًا</translation>
-    </message>
-    <message>
-        <source>standard input is closed</source>
-        <translation>الدخل القياسي مغلق</translation>
-    </message>
-    <message>
-        <source>standard output could not be written: %1</source>
-        <translation>تعذرت الكتابة في الخرج القياسي: %1</translation>
-    </message>
-    <message>
-        <source>standard output is closed</source>
-        <translation>الخرج القياسي مغلق</translation>
     </message>
 </context>
 </TS>

@@ -551,17 +551,6 @@
     </message>
 </context>
 <context>
-    <name>RegularFile</name>
-    <message>
-        <source>not a regular file</source>
-        <translation>not a regular file</translation>
-    </message>
-    <message>
-        <source>larger than %1 bytes</source>
-        <translation>larger than %1 bytes</translation>
-    </message>
-</context>
-<context>
     <name>RememberTools</name>
     <message>
         <source>Recent te&amp;xts</source>
@@ -710,6 +699,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsFormat</name>
+    <message>
+        <source>the temporary folder is full</source>
+        <translation>the temporary folder is full</translation>
+    </message>
+</context>
+<context>
     <name>SizeChoice</name>
     <message>
         <source>%1 %</source>
@@ -779,6 +775,29 @@
     <message>
         <source>No %1 dictionary: install %2</source>
         <translation>No %1 dictionary: install %2</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>standard input could not be read: %1</source>
+        <translation>standard input could not be read: %1</translation>
+    </message>
+    <message>
+        <source>standard input is a folder, not text</source>
+        <translation>standard input is a folder, not text</translation>
+    </message>
+    <message>
+        <source>standard input is closed</source>
+        <translation>standard input is closed</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>standard output could not be written: %1</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>standard output is closed</translation>
     </message>
 </context>
 <context>
@@ -1012,36 +1031,6 @@
     <message>
         <source>Cannot type into other windows: %1</source>
         <translation>Cannot type into other windows: %1</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsFormat</name>
-    <message>
-        <source>the temporary folder is full</source>
-        <translation>the temporary folder is full</translation>
-    </message>
-</context>
-<context>
-    <name>StandardStreams</name>
-    <message>
-        <source>standard input could not be read: %1</source>
-        <translation>standard input could not be read: %1</translation>
-    </message>
-    <message>
-        <source>standard input is a folder, not text</source>
-        <translation>standard input is a folder, not text</translation>
-    </message>
-    <message>
-        <source>standard input is closed</source>
-        <translation>standard input is closed</translation>
-    </message>
-    <message>
-        <source>standard output could not be written: %1</source>
-        <translation>standard output could not be written: %1</translation>
-    </message>
-    <message>
-        <source>standard output is closed</source>
-        <translation>standard output is closed</translation>
     </message>
 </context>
 </TS>

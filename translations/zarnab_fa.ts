@@ -549,17 +549,6 @@
     </message>
 </context>
 <context>
-    <name>RegularFile</name>
-    <message>
-        <source>not a regular file</source>
-        <translation>فایل معمولی نیست</translation>
-    </message>
-    <message>
-        <source>larger than %1 bytes</source>
-        <translation>بزرگ‌تر از %1 بایت</translation>
-    </message>
-</context>
-<context>
     <name>RememberTools</name>
     <message>
         <source>Recent te&amp;xts</source>
@@ -708,6 +697,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsFormat</name>
+    <message>
+        <source>the temporary folder is full</source>
+        <translation>پوشهٔ موقت پر است</translation>
+    </message>
+</context>
+<context>
     <name>SizeChoice</name>
     <message>
         <source>%1 %</source>
@@ -777,6 +773,29 @@
     <message>
         <source>No %1 dictionary: install %2</source>
         <translation>واژه‌نامهٔ %1 نصب نیست: بستهٔ %2 را نصب کنید</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>standard input could not be read: %1</source>
+        <translation>ورودی استاندارد خوانده نشد: %1</translation>
+    </message>
+    <message>
+        <source>standard input is a folder, not text</source>
+        <translation>ورودی استاندارد یک پوشه است، نه متن</translation>
+    </message>
+    <message>
+        <source>standard input is closed</source>
+        <translation>ورودی استاندارد بسته است</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>در خروجی استاندارد نوشته نشد: %1</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>خروجی استاندارد بسته است</translation>
     </message>
 </context>
 <context>
@@ -1010,36 +1029,6 @@
     <message>
         <source>Cannot type into other windows: %1</source>
         <translation>تایپ در پنجره‌های دیگر ممکن نیست: %1</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsFormat</name>
-    <message>
-        <source>the temporary folder is full</source>
-        <translation>پوشهٔ موقت پر است</translation>
-    </message>
-</context>
-<context>
-    <name>StandardStreams</name>
-    <message>
-        <source>standard input could not be read: %1</source>
-        <translation>ورودی استاندارد خوانده نشد: %1</translation>
-    </message>
-    <message>
-        <source>standard input is a folder, not text</source>
-        <translation>ورودی استاندارد یک پوشه است، نه متن</translation>
-    </message>
-    <message>
-        <source>standard input is closed</source>
-        <translation>ورودی استاندارد بسته است</translation>
-    </message>
-    <message>
-        <source>standard output could not be written: %1</source>
-        <translation>در خروجی استاندارد نوشته نشد: %1</translation>
-    </message>
-    <message>
-        <source>standard output is closed</source>
-        <translation>خروجی استاندارد بسته است</translation>
     </message>
 </context>
 </TS>

@@ -551,17 +551,6 @@
     </message>
 </context>
 <context>
-    <name>RegularFile</name>
-    <message>
-        <source>not a regular file</source>
-        <translation>pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>larger than %1 bytes</source>
-        <translation>plus de %1 octets</translation>
-    </message>
-</context>
-<context>
     <name>RememberTools</name>
     <message>
         <source>Recent te&amp;xts</source>
@@ -710,6 +699,13 @@
     </message>
 </context>
 <context>
+    <name>SettingsFormat</name>
+    <message>
+        <source>the temporary folder is full</source>
+        <translation>le dossier temporaire est plein</translation>
+    </message>
+</context>
+<context>
     <name>SizeChoice</name>
     <message>
         <source>%1 %</source>
@@ -779,6 +775,29 @@
     <message>
         <source>No %1 dictionary: install %2</source>
         <translation>Pas de dictionnaire %1&#xa0;: installez %2</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>standard input could not be read: %1</source>
+        <translation>l’entrée standard n’a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>standard input is a folder, not text</source>
+        <translation>l’entrée standard est un dossier, pas du texte</translation>
+    </message>
+    <message>
+        <source>standard input is closed</source>
+        <translation>l’entrée standard est fermée</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>la sortie standard n’a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>la sortie standard est fermée</translation>
     </message>
 </context>
 <context>
@@ -1012,36 +1031,6 @@
     <message>
         <source>Cannot type into other windows: %1</source>
         <translation>Impossible de taper dans les autres fenêtres&#xa0;: %1</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsFormat</name>
-    <message>
-        <source>the temporary folder is full</source>
-        <translation>le dossier temporaire est plein</translation>
-    </message>
-</context>
-<context>
-    <name>StandardStreams</name>
-    <message>
-        <source>standard input could not be read: %1</source>
-        <translation>l’entrée standard n’a pas pu être lue : %1</translation>
-    </message>
-    <message>
-        <source>standard input is a folder, not text</source>
-        <translation>l’entrée standard est un dossier, pas du texte</translation>
-    </message>
-    <message>
-        <source>standard input is closed</source>
-        <translation>l’entrée standard est fermée</translation>
-    </message>
-    <message>
-        <source>standard output could not be written: %1</source>
-        <translation>la sortie standard n’a pas pu être écrite : %1</translation>
-    </message>
-    <message>
-        <source>standard output is closed</source>
-        <translation>la sortie standard est fermée</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "UserFile.h"
 
+#include "RegularFile.h"
 #include "SetAsideNotes.h"
 
 #include <QCoreApplication>
@@ -12,62 +13,19 @@
 #include <QStringView>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace UserFile {
 
-namespace {
-
-// Why a file that is there is not one to read, in words.
-QString notRegular(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return QCoreApplication::translate("UserFile", "a folder, not a file");
-    if (S_ISFIFO(mode))
-        return QCoreApplication::translate("UserFile", "not a regular file (a named pipe)");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QCoreApplication::translate("UserFile", "not a regular file (a device)");
-    return QCoreApplication::translate("UserFile", "not a regular file");
-}
-
-QString tooLarge(qint64 maxSize)
-{
-    return QCoreApplication::translate("UserFile", "larger than %1 MB").arg(QLocale().toString(maxSize / (1024 * 1024)));
-}
-
-} // namespace
 
 int openRegular(const QString &path, Read *why, qint64 *size)
 {
-    why->status = Read::Missing;
-    why->error.clear();
-    // Without waiting: a named pipe's open waits for a writer otherwise.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT) {
-            why->status = Read::Failed;
-            why->error = qt_error_string(errno);
-        }
-        return -1;
-    }
-    struct stat st {};
-    why->status = Read::Failed;
-    // The file opened, not the name: a link to /dev/zero is a device.
-    if (::fstat(fd, &st) != 0)
-        why->error = qt_error_string(errno);
-    else if (!S_ISREG(st.st_mode))
-        why->error = notRegular(st.st_mode);
-    if (!why->error.isEmpty()) {
-        ::close(fd);
-        return -1;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    why->status = Read::Ok;
+    const RegularFile::Opened o = RegularFile::openFd(path);
+    why->status = o.fd >= 0 ? Read::Ok : o.missing ? Read::Missing : Read::Failed;
+    why->error = o.missing ? QString() : o.error;
     if (size)
-        *size = st.st_size;
-    return fd;
+        *size = o.size;
+    return o.fd;
 }
 
 bool openRegular(QFile &file, QIODevice::OpenMode mode, QString *error)
@@ -101,7 +59,7 @@ Read read(const QString &path, qint64 maxSize, const std::atomic_bool *cancelled
     r.status = Read::Failed;
     if (size > maxSize) {
         ::close(fd);
-        r.error = tooLarge(maxSize);
+        r.error = RegularFile::tooLarge(maxSize);
         return r;
     }
     // In pieces, to the end, whatever the size said: a file that grows
@@ -127,7 +85,7 @@ Read read(const QString &path, qint64 maxSize, const std::atomic_bool *cancelled
             break;
         }
         if (r.bytes.size() > maxSize) {
-            r.error = tooLarge(maxSize);
+            r.error = RegularFile::tooLarge(maxSize);
             break;
         }
         if (n == 0) {
