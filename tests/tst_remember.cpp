@@ -1,5 +1,6 @@
 #include "CompositionArea.h"
 #include "Draft.h"
+#include "DraftFile.h"
 #include "History.h"
 #include "RememberTools.h"
 #include "SetAsideNotes.h"
@@ -32,6 +33,13 @@ QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// A draft's texts, when it is whole.
+QStringList draftTexts(const QString &path)
+{
+    const DraftFile::Decoded draft = DraftFile::decode(readAll(path));
+    return draft.utf8 && draft.whole ? draft.texts : QStringList{QStringLiteral("<not whole>")};
 }
 
 void writeAll(const QString &path, const QByteArray &bytes)
@@ -233,7 +241,7 @@ void TestRemember::draftFollowsTheTextAndGoesOnClose()
     QCOMPARE(draft, dir.filePath(QStringLiteral("draft.txt")));
     field->newLine();
     field->AddLetter(QStringLiteral("في المَدْرَسَةِ"));
-    QTRY_COMPARE_WITH_TIMEOUT(readAll(draft), QStringLiteral("به کتاب\u200Cخانه\nفي المَدْرَسَةِ").toUtf8(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(draftTexts(draft), QStringList{QStringLiteral("به کتاب\u200Cخانه\nفي المَدْرَسَةِ")}, 20000);
     // Emptied: the draft goes too.
     field->clearText();
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(draft), 20000);
@@ -301,7 +309,7 @@ void TestRemember::bigDraftTakenInSlices()
     QCOMPARE(got, QStringLiteral("اول ") + big);
 
     // The draft the field keeps is that text.
-    QTRY_COMPARE_WITH_TIMEOUT(readAll(tools->draft().filePath()), (QStringLiteral("اول ") + big).toUtf8(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(draftTexts(tools->draft().filePath()) == QStringList{QStringLiteral("اول ") + big}, 60000);
 }
 
 // Written a megabyte at a time, the text comes out byte for byte, a
@@ -362,7 +370,7 @@ void TestRemember::runningCopiesKeepDraftsApart()
     QVERIFY(second.leftOvers().isEmpty());
     first.discard();
     QVERIFY(!QFile::exists(first.filePath()));
-    QCOMPARE(readAll(second.filePath()), QByteArray("second"));
+    QCOMPARE(draftTexts(second.filePath()), QStringList{QStringLiteral("second")});
 }
 
 void TestRemember::openKeepsTheReplacedText()

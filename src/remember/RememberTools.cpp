@@ -6,6 +6,7 @@
 #include "EndSignals.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
@@ -19,7 +20,11 @@
 #include <QTextDocument>
 #include <QThread>
 
+#include <climits>
+
 namespace {
+constexpr int kRetryMs = 2000;
+
 QString plainText(const CompositionArea &field)
 {
     return TextSnapshot::wholeText(*field.document());
@@ -51,8 +56,17 @@ RememberTools::RememberTools(CompositionArea *field, QWidget *window, std::uniqu
         if (removed || added)
             m_draft.touch();
     });
-    // A signal ends the program as a close would, text kept.
-    connect(&EndSignals::instance(), &EndSignals::ending, this, &RememberTools::keepText);
+    // A signal ends the program as a close would, text kept, and no lock
+    // left behind: the program ends without its destructors.
+    connect(&EndSignals::instance(), &EndSignals::ending, this, [this] {
+        keepText();
+        m_draft.release();
+    });
+    m_retry.setInterval(kRetryMs);
+    connect(&m_retry, &QTimer::timeout, this, [this] {
+        if (keepWaiting())
+            m_retry.stop();
+    });
     connect(field, &CompositionArea::aboutToClear, this, [this] {
         if (m_field->text().trimmed().size() >= History::kMinClearedLength)
             keepText();
@@ -70,18 +84,64 @@ RememberTools::~RememberTools() = default;
 
 bool RememberTools::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::Close)
-        keepText();
+    if (watched == m_window && event->type() == QEvent::Close && !keepText() && !closeAnyway()) {
+        event->ignore();
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 
-void RememberTools::keepText()
+bool RememberTools::keepWaiting()
+{
+    QStringList waiting = m_draft.waiting();
+    waiting.removeIf([this](const QString &text) { return m_history->add(text); });
+    if (waiting != m_draft.waiting()) {
+        m_draft.setWaiting(waiting);
+        m_draft.touch();
+    }
+    return waiting.isEmpty();
+}
+
+bool RememberTools::keepText()
 {
     m_field->finishInput();
-    if (m_history->add(plainText(*m_field)))
-        m_draft.discard();
-    else
-        m_draft.saveNow(); // the history could not take it: the draft keeps it
+    keepWaiting();
+    const QString text = plainText(*m_field);
+    if (m_history->add(text)) {
+        m_draft.discard(); // or what still waits, when anything does
+        return true;
+    }
+    // The history could not take it now: it waits in the draft, whatever
+    // becomes of the field (a clear, an open), and is tried again.
+    QStringList waiting = m_draft.waiting();
+    if (!waiting.contains(text))
+        waiting.append(text);
+    m_draft.setWaiting(waiting);
+    m_retry.start();
+    return m_draft.saveNow();
+}
+
+bool RememberTools::closeAnyway()
+{
+    QMessageBox box(QMessageBox::Warning, tr("The text cannot be kept"),
+                    tr("Neither the history nor the draft could be written in %1, so the text would be lost "
+                       "when the window closes. Save it elsewhere first?")
+                        .arg(QDir::toNativeSeparators(QFileInfo(m_history->filePath()).absolutePath())),
+                    QMessageBox::NoButton, m_window);
+    box.setObjectName(QStringLiteral("closeQuestion"));
+    QPushButton *elsewhere = box.addButton(tr("Save elsewhere…"), QMessageBox::AcceptRole);
+    elsewhere->setObjectName(QStringLiteral("saveElsewhere"));
+    QPushButton *anyway = box.addButton(tr("Close anyway"), QMessageBox::DestructiveRole);
+    anyway->setObjectName(QStringLiteral("closeAnyway"));
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    for (QPushButton *button : {elsewhere, anyway, cancel})
+        button->setAccessibleName(button->text().remove(u'&'));
+    box.setDefaultButton(elsewhere);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == anyway)
+        return true;
+    return box.clickedButton() == elsewhere && saveAs();
 }
 
 int RememberTools::recoverDrafts()
@@ -90,14 +150,27 @@ int RememberTools::recoverDrafts()
     // and the user told at the start.
     m_history->entries();
     int count = 0;
+    QStringList files, failed; // a file may hold several texts
+    bool cut = false;
     for (const Draft::LeftOver &left : m_draft.leftOvers()) {
-        if (!m_history->add(left.text, QFileInfo(left.path).lastModified()))
-            continue; // left where it is, for the next start
-        Draft::removeLeftOver(left);
-        ++count;
+        if (m_history->add(left.text, QFileInfo(left.path).lastModified())) {
+            ++count;
+            cut |= !left.whole;
+        } else {
+            failed.append(left.path); // left where it is, for the next start
+        }
+        if (!files.contains(left.path))
+            files.append(left.path);
+    }
+    for (const QString &file : std::as_const(files)) {
+        if (!failed.contains(file))
+            Draft::removeLeftOver({QString(), file});
     }
     if (count > 0)
         Q_EMIT textsRecovered(count);
+    if (cut)
+        Q_EMIT told(tr("A text kept from the last run was cut short on the disk: what was left of it is first in "
+                       "Recent texts, but its end may be missing."));
     return count;
 }
 
@@ -112,7 +185,11 @@ void RememberTools::restore(int index)
     const QList<History::Entry> &entries = m_history->entries();
     if (index < 0 || index >= entries.size())
         return;
-    const QString text = m_history->fullText(index);
+    bool whole = true;
+    const QString text = m_history->fullText(index, &whole);
+    if (!whole)
+        Q_EMIT told(tr("This recent text was damaged on the disk: only the part that could be read is put back "
+                       "(%n character(s)).", nullptr, int(qMin<qsizetype>(text.size(), INT_MAX))));
     // What is in the field now is not lost: it goes into the history first.
     keepText();
     putText(text);
@@ -122,6 +199,8 @@ void RememberTools::addEntries(QMenu *menu)
 {
     QMenu *recent = menu->addMenu(tr("Recent te&xts"));
     recent->setObjectName(QStringLiteral("recentTextsMenu"));
+    // With what other running copies kept since.
+    m_history->reload();
     const QList<History::Entry> &entries = m_history->entries();
     recent->setEnabled(!entries.isEmpty());
     for (int i = 0; i < entries.size(); ++i) {
@@ -154,7 +233,7 @@ QStringList RememberTools::saveFilters()
     return {tr("Text, LF line ends (*.txt)"), tr("Text, CR LF line ends, for Windows (*.txt)")};
 }
 
-void RememberTools::saveAs()
+bool RememberTools::saveAs()
 {
     const QStringList filters = saveFilters();
     QFileDialog dialog(m_window, tr("Save the text"));
@@ -168,12 +247,14 @@ void RememberTools::saveAs()
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
+        return false;
     const TextFile::LineEnds ends = dialog.selectedNameFilter() == filters.at(1) ? TextFile::LineEnds::CRLF
                                                                                 : TextFile::LineEnds::LF;
     QString error;
-    if (!saveTo(dialog.selectedFiles().first(), ends, &error))
-        warn(tr("The text could not be saved: %1").arg(error));
+    if (saveTo(dialog.selectedFiles().first(), ends, &error))
+        return true;
+    warn(tr("The text could not be saved: %1").arg(error));
+    return false;
 }
 
 bool RememberTools::saveTo(const QString &path, TextFile::LineEnds ends, QString *error)
