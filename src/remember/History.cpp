@@ -138,7 +138,7 @@ bool History::update(const std::function<bool(QList<Entry> &, QStringList &)> &c
     if (!write(list))
         return false;
     for (const QString &file : std::as_const(dropped)) {
-        if (std::none_of(list.cbegin(), list.cend(), [&](const Entry &e) { return e.file == file; }))
+        if (!file.isEmpty() && std::none_of(list.cbegin(), list.cend(), [&](const Entry &e) { return e.file == file; }))
             QFile::remove(file);
     }
     m_entries = std::move(list);
