@@ -23,8 +23,6 @@
 #include <climits>
 
 namespace {
-constexpr int kRetryMs = 2000;
-
 QString plainText(const CompositionArea &field)
 {
     return TextSnapshot::wholeText(*field.document());
@@ -36,9 +34,12 @@ RememberTools::RememberTools(CompositionArea *field, QWidget *window, std::uniqu
     : QObject(field)
     , m_field(field)
     , m_window(window)
-    , m_history(history ? std::move(history) : std::make_unique<History>())
-    , m_draft([field] { return plainText(*field); }, draftFolder)
+    , m_keeper([field] { return plainText(*field); }, std::move(history), draftFolder)
+    , m_history(&m_keeper.history())
+    , m_draft(m_keeper.draft())
 {
+    connect(&m_keeper, &TextKeeper::textsRecovered, this, &RememberTools::textsRecovered);
+    connect(&m_keeper, &TextKeeper::told, this, &RememberTools::told);
     setObjectName(QStringLiteral("rememberTools"));
     // A big text is taken for the draft a few paragraphs at a time.
     auto *snapshot = new TextSnapshot(field->document(), this);
@@ -61,11 +62,6 @@ RememberTools::RememberTools(CompositionArea *field, QWidget *window, std::uniqu
     connect(&EndSignals::instance(), &EndSignals::ending, this, [this] {
         keepText();
         m_draft.release();
-    });
-    m_retry.setInterval(kRetryMs);
-    connect(&m_retry, &QTimer::timeout, this, [this] {
-        if (keepWaiting())
-            m_retry.stop();
     });
     connect(field, &CompositionArea::aboutToClear, this, [this] {
         if (m_field->text().trimmed().size() >= History::kMinClearedLength)
@@ -91,34 +87,10 @@ bool RememberTools::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-bool RememberTools::keepWaiting()
-{
-    QStringList waiting = m_draft.waiting();
-    waiting.removeIf([this](const QString &text) { return m_history->add(text); });
-    if (waiting != m_draft.waiting()) {
-        m_draft.setWaiting(waiting);
-        m_draft.touch();
-    }
-    return waiting.isEmpty();
-}
-
 bool RememberTools::keepText()
 {
     m_field->finishInput();
-    keepWaiting();
-    const QString text = plainText(*m_field);
-    if (m_history->add(text)) {
-        m_draft.discard(); // or what still waits, when anything does
-        return true;
-    }
-    // The history could not take it now: it waits in the draft, whatever
-    // becomes of the field (a clear, an open), and is tried again.
-    QStringList waiting = m_draft.waiting();
-    if (!waiting.contains(text))
-        waiting.append(text);
-    m_draft.setWaiting(waiting);
-    m_retry.start();
-    return m_draft.saveNow();
+    return m_keeper.keep(plainText(*m_field));
 }
 
 bool RememberTools::closeAnyway()
@@ -146,32 +118,7 @@ bool RememberTools::closeAnyway()
 
 int RememberTools::recoverDrafts()
 {
-    // Read now rather than at the first menu: a damaged history is set aside
-    // and the user told at the start.
-    m_history->entries();
-    int count = 0;
-    QStringList files, failed; // a file may hold several texts
-    bool cut = false;
-    for (const Draft::LeftOver &left : m_draft.leftOvers()) {
-        if (m_history->add(left.text, QFileInfo(left.path).lastModified())) {
-            ++count;
-            cut |= !left.whole;
-        } else {
-            failed.append(left.path); // left where it is, for the next start
-        }
-        if (!files.contains(left.path))
-            files.append(left.path);
-    }
-    for (const QString &file : std::as_const(files)) {
-        if (!failed.contains(file))
-            Draft::removeLeftOver({QString(), file});
-    }
-    if (count > 0)
-        Q_EMIT textsRecovered(count);
-    if (cut)
-        Q_EMIT told(tr("A text kept from the last run was cut short on the disk: what was left of it is first in "
-                       "Recent texts, but its end may be missing."));
-    return count;
+    return m_keeper.recover();
 }
 
 void RememberTools::putText(const QString &text)

@@ -3,9 +3,9 @@
 #include "Draft.h"
 #include "History.h"
 #include "TextFile.h"
+#include "TextKeeper.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <memory>
 
@@ -79,16 +79,14 @@ protected:
 private:
     void openRead(const QFileInfo &info, TextFile::Read read, bool binary);
     void warn(const QString &text);
-    // The texts waiting for the history, tried again; true when none is left.
-    bool keepWaiting();
     // The window closes while its text could be kept nowhere: true to close.
     bool closeAnyway();
 
     CompositionArea *m_field;
     QWidget *m_window;
-    std::unique_ptr<History> m_history;
-    Draft m_draft;
-    QTimer m_retry; // while texts wait for the history
+    TextKeeper m_keeper;
+    History *m_history;
+    Draft &m_draft;
 };
 
 // Installs RememberTools on `field`, its shortcuts in `window`.
