@@ -417,6 +417,14 @@ void TestRemember::cutDraftIsTold_data()
     changed.replace(changed.indexOf("\xDA\xA9"), 2, "\xDA\xAF"); // a keheh becomes gaf
     QTest::newRow("changed") << changed << QStringList{QString::fromUtf8(changed.left(changed.lastIndexOf('\0')))} << false;
     QTest::newRow("an older version's plain draft") << first.toUtf8() << QStringList{first} << false;
+    // Lone surrogates (a field can hold them) at the seam of two texts stay
+    // two characters, each as UTF-8 writes a lone one, not one pair.
+    const QStringList halves{QStringLiteral("نیم\xD83D"), QStringLiteral("\xDE00نیم")};
+    QVERIFY(DraftFile::write(written, halves));
+    QTest::newRow("lone surrogates at the seam")
+        << readAll(written)
+        << QStringList{QString::fromUtf8(halves.at(0).toUtf8()), QString::fromUtf8(halves.at(1).toUtf8())} << true;
+    QFile::remove(written);
 }
 
 // A draft whose last line is missing or wrong gives back what is there, and

@@ -11,7 +11,8 @@ namespace {
 
 constexpr QByteArrayView kMark = "zarnab-draft 1 ";
 
-// A piece at a time: a text of many megabytes is not held again as UTF-8.
+// Encoded a piece at a time: a text of many megabytes is not copied whole
+// once more on the way.
 template<typename F>
 void inPieces(QStringView text, F &&each)
 {
@@ -56,21 +57,18 @@ bool readSizes(QByteArrayView tail, QByteArrayView body, QList<qsizetype> &sizes
 
 bool write(const QString &path, const QStringList &texts)
 {
-    QCryptographicHash sha1(QCryptographicHash::Sha1);
+    // Each text encoded on its own: a lone surrogate at the end of one and
+    // at the start of the next stay two characters, as they are read back.
+    QByteArray bytes;
     QStringList sizes;
-    QString all;
     for (const QString &text : texts) {
-        qint64 size = 0;
-        inPieces(text, [&](const QByteArray &bytes) {
-            size += bytes.size();
-            sha1.addData(bytes);
-        });
-        sizes.append(QString::number(size));
-        all += text;
+        const qsizetype start = bytes.size();
+        inPieces(text, [&](const QByteArray &piece) { bytes += piece; });
+        sizes.append(QString::number(bytes.size() - start));
     }
-    all += QChar(0) + QString::fromLatin1(kMark) + sizes.join(u',') + u' '
-        + QString::fromLatin1(sha1.result().toHex()) + u'\n';
-    return UserFile::writeText(path, all);
+    const QByteArray sha1 = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+    bytes += '\0' + kMark.toByteArray() + sizes.join(u',').toLatin1() + ' ' + sha1 + '\n';
+    return UserFile::write(path, bytes);
 }
 
 Decoded decode(QByteArrayView bytes)
