@@ -2,25 +2,17 @@
 // written as a draft are read back the same and whole.
 #include "Draft.h"
 #include "DraftFile.h"
+#include "FuzzFolder.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace {
-
-QTemporaryDir *folder = nullptr;
 
 [[noreturn]] void failed(const char *what)
 {
-    std::fprintf(stderr, "fuzz_draft: %s\n", what);
-    std::abort();
+    FuzzFolder::failed("fuzz_draft", what);
 }
 
 } // namespace
@@ -28,22 +20,16 @@ QTemporaryDir *folder = nullptr;
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static QCoreApplication app(*argc, *argv);
-    folder = new QTemporaryDir;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzedDataProvider input(data, size);
-    QDir(folder->path()).removeRecursively();
-    QDir().mkpath(folder->path());
+    const QString folder = FuzzFolder::fresh();
     const std::string bytes = input.ConsumeRandomLengthString(1 << 16);
-    {
-        QFile f(folder->path() + QStringLiteral("/draft.txt"));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-            std::abort();
-    }
-    Draft draft([] { return QString(); }, folder->path());
+    FuzzFolder::put(folder + QStringLiteral("/draft.txt"), bytes);
+    Draft draft([] { return QString(); }, folder);
     for (const Draft::LeftOver &left : draft.leftOvers()) {
         if (left.text.trimmed().isEmpty())
             failed("a blank left-over");
@@ -58,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (texts.isEmpty())
         return 0;
-    const QString path = folder->path() + QStringLiteral("/written.txt");
+    const QString path = folder + QStringLiteral("/written.txt");
     if (!DraftFile::write(path, texts))
         failed("a draft could not be written");
     QFile f(path);

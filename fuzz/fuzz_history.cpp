@@ -1,33 +1,20 @@
 // History over any history file and long text's file: reading never fails,
 // a text given back whole is the text noted for it, and a text added is
 // read back whole by another History, as another copy of the program would.
+#include "FuzzFolder.h"
 #include "History.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace {
 
-QTemporaryDir *folder = nullptr;
-
-void put(const QString &path, const std::string &bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-        std::abort();
-}
+using FuzzFolder::put;
 
 [[noreturn]] void failed(const char *what)
 {
-    std::fprintf(stderr, "fuzz_history: %s\n", what);
-    std::abort();
+    FuzzFolder::failed("fuzz_history", what);
 }
 
 // A Persian text with a ZWNJ and marks, below or above the inline limit.
@@ -44,19 +31,16 @@ QString persian(int repeat, bool isLong)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static QCoreApplication app(*argc, *argv);
-    folder = new QTemporaryDir;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzedDataProvider input(data, size);
-    QDir dir(folder->path());
-    dir.removeRecursively();
-    QDir().mkpath(folder->path() + QStringLiteral("/history"));
-    const QString path = folder->path() + QStringLiteral("/history.json");
+    const QString folder = FuzzFolder::fresh();
+    const QString path = folder + QStringLiteral("/history.json");
     put(path, input.ConsumeRandomLengthString(1 << 16));
-    put(folder->path() + QStringLiteral("/history/text-x.txt"), input.ConsumeRandomLengthString(1 << 17));
+    put(folder + QStringLiteral("/history/text-x.txt"), input.ConsumeRandomLengthString(1 << 17));
 
     History history(path);
     for (int i = 0; i < history.entries().size(); ++i) {

@@ -28,6 +28,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -69,6 +70,35 @@ struct TmpMount {
     {
         if (ok)
             ::umount(QFile::encodeName(dir).constData());
+    }
+};
+
+// A folder that cannot be written, for any user: root writes through
+// permissions, so for root a tmpfs mounted read-only (after `fill` has put
+// its files there), for others the permissions.
+struct ReadOnlyFolder {
+    QString path;
+    std::optional<TmpMount> mount;
+    bool ok = false;
+    explicit ReadOnlyFolder(const QString &p, const std::function<void()> &fill = [] {})
+        : path(p)
+    {
+        QDir().mkpath(path);
+        if (::geteuid() == 0) {
+            mount.emplace(path, "size=64k,mode=755");
+            if (!mount->ok)
+                return;
+            fill();
+            ok = ::mount("tmpfs", QFile::encodeName(path).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        } else {
+            fill();
+            ok = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+        }
+    }
+    ~ReadOnlyFolder()
+    {
+        if (!mount)
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 };
 
@@ -471,17 +501,10 @@ void TestRemember::signalLeavesNoLock()
 void TestRemember::closeAsksWhenTheTextCanBeKeptNowhere()
 {
     QTemporaryDir dir;
-    const QString ro = dir.filePath(QStringLiteral("ro"));
-    QDir().mkpath(ro);
-    std::optional<TmpMount> mount;
-    if (::geteuid() == 0) {
-        mount.emplace(ro, "size=64k,mode=755");
-        if (!mount->ok)
-            QSKIP("running as root without the right to mount");
-        QVERIFY(::mount("tmpfs", QFile::encodeName(ro).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0);
-    } else {
-        QFile::setPermissions(ro, QFile::ReadOwner | QFile::ExeOwner);
-    }
+    const ReadOnlyFolder folder(dir.filePath(QStringLiteral("ro")));
+    if (!folder.ok)
+        QSKIP("no read-only folder can be made here");
+    const QString ro = folder.path;
     QWidget window;
     auto *field = new CompositionArea(&window);
     new RememberTools(field, &window, std::make_unique<History>(ro + QStringLiteral("/h.json")), ro);
@@ -517,8 +540,6 @@ void TestRemember::closeAsksWhenTheTextCanBeKeptNowhere()
     answer(QStringLiteral("closeAnyway"));
     QVERIFY(window.close());
     QCOMPARE(asked, QStringList{QStringLiteral("closeQuestion")});
-    if (!mount)
-        QFile::setPermissions(ro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void TestRemember::draftFollowsTheTextAndGoesOnClose()
@@ -776,6 +797,10 @@ void TestRemember::menuEntries()
     auto *recent = menu.findChild<QMenu *>(QStringLiteral("recentTextsMenu"));
     QCOMPARE(recent->actions().size(), 2);
     QVERIFY(recent->actions().at(1)->text().contains(QStringLiteral("first && second")));
+    // A text kept while the menu is open (another copy's, one waiting) moves
+    // the list: the entry chosen is still the one shown.
+    QVERIFY(History(tools.history().filePath()).add(QStringLiteral("meanwhile")));
+    tools.history().reload();
     recent->actions().at(1)->trigger();
     QCOMPARE(field.text(), QStringLiteral("first & second"));
     menu.findChild<QAction *>(QStringLiteral("clearHistory"))->trigger();
@@ -911,27 +936,15 @@ void TestRemember::saveFailsCleanlyInReadOnlyFolder()
 {
     QTemporaryDir dir;
     const QString ro = dir.filePath(QStringLiteral("ro"));
-    QDir().mkpath(ro);
-    // Root writes through permissions: a read-only mount then.
-    std::optional<TmpMount> mount;
-    if (::geteuid() == 0) {
-        mount.emplace(ro, "size=64k");
-        if (!mount->ok)
-            QSKIP("running as root without the right to mount");
-        writeAll(ro + QStringLiteral("/kept.txt"), "old");
-        QVERIFY(::mount("tmpfs", QFile::encodeName(ro).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0);
-    } else {
-        writeAll(ro + QStringLiteral("/kept.txt"), "old");
-        QFile::setPermissions(ro, QFile::ReadOwner | QFile::ExeOwner);
-    }
+    const ReadOnlyFolder folder(ro, [&] { writeAll(ro + QStringLiteral("/kept.txt"), "old"); });
+    if (!folder.ok)
+        QSKIP("no read-only folder can be made here");
     QString error;
     QVERIFY(!TextFile::save(ro + QStringLiteral("/new.txt"), QStringLiteral("x"), LineEnds::LF, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!TextFile::save(ro + QStringLiteral("/kept.txt"), QStringLiteral("x"), LineEnds::LF, &error));
     QCOMPARE(readAll(ro + QStringLiteral("/kept.txt")), QByteArray("old"));
     QCOMPARE(QDir(ro).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
-    if (!mount)
-        QFile::setPermissions(ro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void TestRemember::saveFailsCleanlyWhenDiskIsFull()

@@ -223,9 +223,13 @@ QString History::fullText(int index, bool *whole) const
     load();
     if (whole)
         *whole = true;
-    if (index < 0 || index >= m_entries.size())
-        return {};
-    const Entry &e = m_entries.at(index);
+    return index < 0 || index >= m_entries.size() ? QString() : fullText(m_entries.at(index), whole);
+}
+
+QString History::fullText(const Entry &e, bool *whole) const
+{
+    if (whole)
+        *whole = true;
     if (e.file.isEmpty())
         return e.text;
     const UserFile::Read read = UserFile::read(e.file, std::numeric_limits<qint64>::max());

@@ -57,6 +57,7 @@ public:
     // A file that is missing, or not the text noted for it, gives what can be
     // had of it (at least the head) and `whole` false; a damaged one is set aside.
     QString fullText(int index, bool *whole = nullptr) const;
+    QString fullText(const Entry &entry, bool *whole = nullptr) const;
 
     // A long text whose own file is gone or not the size noted for it.
     static bool isDamaged(const Entry &entry);

@@ -130,10 +130,14 @@ void RememberTools::putText(const QString &text)
 void RememberTools::restore(int index)
 {
     const QList<History::Entry> &entries = m_history->entries();
-    if (index < 0 || index >= entries.size())
-        return;
+    if (index >= 0 && index < entries.size())
+        restore(History::Entry(entries.at(index)));
+}
+
+void RememberTools::restore(const History::Entry &entry)
+{
     bool whole = true;
-    const QString text = m_history->fullText(index, &whole);
+    const QString text = m_history->fullText(entry, &whole);
     if (!whole)
         Q_EMIT told(tr("This recent text was damaged on the disk: only the part that could be read is put back "
                        "(%n character(s)).", nullptr, int(qMin<qsizetype>(text.size(), INT_MAX))));
@@ -155,7 +159,9 @@ void RememberTools::addEntries(QMenu *menu)
         label.replace(u'&', QStringLiteral("&&"));
         QAction *action = recent->addAction(label);
         action->setObjectName(QStringLiteral("recentText%1").arg(i));
-        connect(action, &QAction::triggered, this, [this, i] { restore(i); });
+        // The entry itself: the list may change before the click (a text
+        // kept meanwhile), and its place with it.
+        connect(action, &QAction::triggered, this, [this, entry = entries.at(i)] { restore(entry); });
     }
     QAction *clear = menu->addAction(tr("Clear history"));
     clear->setObjectName(QStringLiteral("clearHistory"));

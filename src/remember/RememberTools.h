@@ -44,6 +44,7 @@ public:
     // Replaces the field's text with history entry `index`, as one step
     // that Ctrl+Z takes back.
     void restore(int index);
+    void restore(const History::Entry &entry);
     // Replaces the field's text, as one undoable step.
     void putText(const QString &text);
 
