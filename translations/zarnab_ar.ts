@@ -976,6 +976,10 @@
         <source>cut off</source>
         <translation>مبتور</translation>
     </message>
+    <message>
+        <source>the file was not opened</source>
+        <translation>لم يُفتح الملف</translation>
+    </message>
 </context>
 <context>
     <name>WordStore</name>
@@ -986,6 +990,13 @@
     <message>
         <source>%1 is being written by another copy of Zarnab</source>
         <translation>تكتب نسخة أخرى من زرنب %1 الآن</translation>
+    </message>
+</context>
+<context>
+    <name>WriteNotes</name>
+    <message>
+        <source>Could not save %1 in %2: %3.</source>
+        <translation>تعذّر حفظ %1 في %2: %3.</translation>
     </message>
 </context>
 <context>

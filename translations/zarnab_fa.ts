@@ -961,6 +961,10 @@
         <source>cut off</source>
         <translation>نیمه‌کاره مانده است</translation>
     </message>
+    <message>
+        <source>the file was not opened</source>
+        <translation>پرونده باز نشد</translation>
+    </message>
 </context>
 <context>
     <name>WordStore</name>
@@ -971,6 +975,13 @@
     <message>
         <source>%1 is being written by another copy of Zarnab</source>
         <translation>نسخهٔ دیگری از زرنب در حال نوشتن %1 است</translation>
+    </message>
+</context>
+<context>
+    <name>WriteNotes</name>
+    <message>
+        <source>Could not save %1 in %2: %3.</source>
+        <translation>ذخیرهٔ %1 در %2 ممکن نشد: %3.</translation>
     </message>
 </context>
 <context>

@@ -964,6 +964,10 @@
         <source>cut off</source>
         <translation>tronqué</translation>
     </message>
+    <message>
+        <source>the file was not opened</source>
+        <translation>le fichier n’a pas été ouvert</translation>
+    </message>
 </context>
 <context>
     <name>WordStore</name>
@@ -974,6 +978,13 @@
     <message>
         <source>%1 is being written by another copy of Zarnab</source>
         <translation>%1 est en cours d’écriture par une autre copie de Zarnab</translation>
+    </message>
+</context>
+<context>
+    <name>WriteNotes</name>
+    <message>
+        <source>Could not save %1 in %2: %3.</source>
+        <translation>Impossible d’enregistrer %1 dans %2 : %3.</translation>
     </message>
 </context>
 <context>

@@ -3,13 +3,13 @@
 #include "ArabicScript.h"
 
 #include "LexiconFile.h"
+#include "UserFile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -417,8 +417,8 @@ void Dictionary::keepLexicon(const QString &path, const QByteArray &identity)
     // load (its checksum was worked out as it was written); when it cannot
     // be written, from memory.
     if (!path.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath())) {
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && out.write(file, identity) && file.commit() && mapLexicon(path, identity, false))
+        UserFile::Writer file;
+        if (file.open(path) && out.write(file.device(), identity) && file.commit() && mapLexicon(path, identity, false))
             return;
     }
     const QByteArray image = out.image(identity);

@@ -6,6 +6,7 @@
 // signal ends the program. No key but the lent ones ever changes.
 #include "LentKeys.h"
 #include "TextSender.h"
+#include "UserFile.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QSet>
 #include <QtGui/qguiapplication_platform.h>
 #include <QStandardPaths>
@@ -780,11 +780,7 @@ private:
             QFile::remove(m_notePath);
             return;
         }
-        QSaveFile f(m_notePath);
-        if (f.open(QIODevice::WriteOnly)) {
-            f.write(updated);
-            f.commit();
-        }
+        UserFile::write(m_notePath, updated);
     }
 
     // Puts back what an earlier run lent on this display and could not

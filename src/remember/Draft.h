@@ -12,7 +12,7 @@
 // The field's text kept on disk while the program runs, so that a kill, a
 // crash or a power cut loses at most the last moment of it. A change only
 // starts a timer: the text is taken a moment later and written on a worker
-// thread through QSaveFile, never on the path of a click. Each running copy
+// thread through UserFile, never on the path of a click. Each running copy
 // of the program has a draft file of its own ("draft.txt", then
 // "draft-2.txt"...), held by a lock; a draft whose lock is free when the
 // program starts was left by a run that did not end cleanly. Texts that

@@ -11,8 +11,7 @@ namespace {
 
 constexpr QByteArrayView kMark = "zarnab-draft 1 ";
 
-// Encoded a piece at a time: a text of many megabytes is not copied whole
-// once more on the way.
+// A piece at a time: a text of many megabytes is not held again as UTF-8.
 template<typename F>
 void inPieces(QStringView text, F &&each)
 {
@@ -59,16 +58,21 @@ bool write(const QString &path, const QStringList &texts)
 {
     // Each text encoded on its own: a lone surrogate at the end of one and
     // at the start of the next stay two characters, as they are read back.
-    QByteArray bytes;
+    UserFile::Writer file;
+    file.open(path); // a failure is told at the commit; the writes then do nothing
+    QCryptographicHash sha1(QCryptographicHash::Sha1);
     QStringList sizes;
     for (const QString &text : texts) {
-        const qsizetype start = bytes.size();
-        inPieces(text, [&](const QByteArray &piece) { bytes += piece; });
-        sizes.append(QString::number(bytes.size() - start));
+        qint64 size = 0;
+        inPieces(text, [&](const QByteArray &piece) {
+            size += piece.size();
+            sha1.addData(piece);
+            file.write(piece);
+        });
+        sizes.append(QString::number(size));
     }
-    const QByteArray sha1 = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
-    bytes += '\0' + kMark.toByteArray() + sizes.join(u',').toLatin1() + ' ' + sha1 + '\n';
-    return UserFile::write(path, bytes);
+    file.write('\0' + kMark.toByteArray() + sizes.join(u',').toLatin1() + ' ' + sha1.result().toHex() + '\n');
+    return file.commit();
 }
 
 Decoded decode(QByteArrayView bytes)

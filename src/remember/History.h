@@ -8,9 +8,10 @@
 
 // The texts the user composed, newest first, kept between runs in one small
 // JSON file in the user's data folder. Read on first use, so that it costs
-// nothing at start-up. Every change is a read, merge and write under a lock
-// (MergeLock): copies of the program running at once each add to the file
-// that the others wrote, and none writes over another's texts.
+// nothing at start-up. Every change is a read, merge and write (through
+// UserFile) under a lock (MergeLock): copies of the program running at once
+// each add to the file that the others wrote, and none writes over
+// another's texts.
 // A text longer than kInlineLimit is kept whole in a file of its own in the
 // "history" folder beside it, the JSON holding its head, so that the history
 // file stays small enough to read back. A file that cannot be read is set

@@ -1,8 +1,9 @@
 #include "TextFile.h"
 
+#include "UserFile.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <unicode/ucnv.h>
@@ -76,25 +77,11 @@ void cutPiece(QString &pending, QStringList &pieces, bool atEnd)
 
 bool save(const QString &path, const QString &text, LineEnds ends, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = withBreaks(text, ends).toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    // The dialog tells the user: no note for the window as well.
+    UserFile::Writer file(UserFile::Writer::Quiet);
+    if (file.open(path))
+        file.write(withBreaks(text, ends).toUtf8());
+    return file.commit(error);
 }
 
 Decoded decode(const QByteArray &bytes, Encoding encoding)

@@ -13,8 +13,9 @@ enum class LineEnds { LF, CRLF };
 // Above this a file is worth a question before it is opened.
 constexpr qint64 kLargeFileSize = 10 * 1024 * 1024;
 
-// Writes `text` as UTF-8 (no byte order mark) through QSaveFile: on any
-// failure the file on disk is left as it was. The reason goes to `error`.
+// Writes `text` as UTF-8 (no byte order mark) through UserFile::Writer: on
+// any failure (a full disk too) the file on disk is left as it was. The
+// reason goes to `error`; the caller tells the user.
 bool save(const QString &path, const QString &text, LineEnds ends, QString *error);
 
 enum class Encoding { Utf8, Windows1256 };

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringView>
 
@@ -41,49 +40,26 @@ Read read(const QString &path, qint64 maxSize)
 
 bool write(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    Writer file;
+    if (file.open(path))
+        file.write(bytes);
+    return file.commit(error);
 }
 
 bool writeText(const QString &path, QStringView text, QString *error)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
+    Writer file;
+    bool ok = file.open(path);
     // A piece at a time: a text of many megabytes is not held twice more as UTF-8.
     constexpr qsizetype piece = 1 << 20;
     for (qsizetype at = 0; ok && at < text.size();) {
         qsizetype end = qMin(text.size(), at + piece);
         if (end < text.size() && QChar::isHighSurrogate(text[end - 1].unicode()))
             ++end; // a pair is encoded whole
-        const QByteArray bytes = text.mid(at, end - at).toUtf8();
-        ok = file.write(bytes) == bytes.size();
+        ok = file.write(text.mid(at, end - at).toUtf8());
         at = end;
     }
-    if (!ok) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return file.commit(error);
 }
 
 List readList(const QString &path, QByteArrayView kind, qint64 maxSize)

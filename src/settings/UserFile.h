@@ -5,10 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "UserFileWriter.h"
+
 // The one way the program reads and writes the files it keeps for the user.
-// A file is written whole through QSaveFile, so a crash leaves the old one;
-// a file that cannot be trusted is renamed aside, never overwritten, and
-// SetAsideNotes tells the window.
+// A file is written whole through Writer, so a crash or a full disk leaves
+// the old one; a file that cannot be trusted is renamed aside, never
+// overwritten, and SetAsideNotes tells the window.
 namespace UserFile {
 
 struct Read {
@@ -20,8 +22,9 @@ struct Read {
 // Reads the whole file; one larger than `maxSize` bytes is Failed, unread.
 Read read(const QString &path, qint64 maxSize);
 
-// Writes `bytes` through QSaveFile, making the folder if need be. On any
-// failure the file on disk is left as it was and the reason goes to `error`.
+// Writes `bytes` through a Writer, making the folder if need be. On any
+// failure the file on disk is left as it was, the reason goes to `error`
+// and the failure is noted for the window.
 bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 // The same for text, as UTF-8.
 bool writeText(const QString &path, QStringView text, QString *error = nullptr);

@@ -1,5 +1,7 @@
 #include "Artwork.h"
 
+#include "UserFile.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDateTime>
@@ -12,7 +14,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QSysInfo>
 #include <QTimer>
@@ -490,9 +491,8 @@ bool save(qreal dpr)
     }
     appendSum(pixelsSum);
 
-    QSaveFile file(cacheFile(dpr));
-    if (!QDir().mkpath(state().folder) || !file.open(QIODevice::WriteOnly) || file.write(data) != data.size()
-        || !file.commit())
+    UserFile::Writer file;
+    if (!file.open(cacheFile(dpr)) || !file.write(data) || !file.commit())
         return false;
     ratio.storedFonts = fonts;
     ratio.drawnHere = false;

@@ -1,0 +1,158 @@
+#include "UserFile.h"
+#include "WriteNotes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// No file may grow past `bytes` while it lives: a write beyond fails with
+// EFBIG, as one on a full disk fails with ENOSPC.
+struct FileSizeLimit {
+    rlimit old{};
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old);
+        const rlimit low{bytes, old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &low);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
+};
+
+} // namespace
+
+class TestUserFile : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    // Only the files named: no partial file left beside them.
+    QStringList filesIn(const QString &folder) const
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The limit's signal would end the test; the write sees EFBIG instead.
+        std::signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(m_dir.isValid());
+    }
+
+    void replacesWholeAndKeepsPermissions()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("kept.txt"));
+        put(path, "old");
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+        QVERIFY(UserFile::write(path, "new text"));
+        QCOMPARE(contents(path), QByteArray("new text"));
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+        QCOMPARE(filesIn(m_dir.path()).filter(QStringLiteral("kept")), QStringList{QStringLiteral("kept.txt")});
+    }
+
+    void writesThroughALink()
+    {
+        const QString target = m_dir.filePath(QStringLiteral("target.json"));
+        const QString link = m_dir.filePath(QStringLiteral("link.json"));
+        put(target, "old");
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(UserFile::write(link, "new"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(contents(target), QByteArray("new"));
+    }
+
+    void makesTheFolder()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("a/b/c.txt"));
+        QVERIFY(UserFile::writeText(path, u"سلام\u200Cها"));
+        QCOMPARE(contents(path), QStringLiteral(u"سلام\u200Cها").toUtf8());
+    }
+
+    // A write that does not fit leaves the old file byte for byte, says why,
+    // and is noted once for the window until a write succeeds again.
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<qsizetype>("size");
+        QTest::newRow("below Qt's 16 KB buffer") << qsizetype(5000);
+        QTest::newRow("above it") << qsizetype(200 * 1024);
+    }
+    void failedWriteKeepsTheOldFile()
+    {
+        QFETCH(qsizetype, size);
+        const QString folder = m_dir.filePath(QStringLiteral("full-%1").arg(size));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/history.json");
+        const QByteArray old = QByteArray("{\"texts\":[\"\u0645\u0646\"]}").repeated(3);
+        put(path, old);
+        QSignalSpy noted(&WriteNotes::instance(), &WriteNotes::noted);
+        const QByteArray text = QByteArray("\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85 ").repeated(size / 7 + 1);
+        QString error;
+        {
+            FileSizeLimit limit(1024);
+            QVERIFY(!UserFile::write(path, text, &error));
+            QVERIFY(!UserFile::write(path, text)); // told once, not twice
+        }
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(contents(path), old);
+        QCOMPARE(filesIn(folder), QStringList{QStringLiteral("history.json")});
+        QTRY_COMPARE(noted.size(), 1);
+        const auto note = noted.first().first().value<WriteNotes::Note>();
+        QCOMPARE(note.path, path);
+        QVERIFY(WriteNotes::message(note).contains(QDir::toNativeSeparators(folder)));
+
+        QSignalSpy cleared(&WriteNotes::instance(), &WriteNotes::cleared);
+        QVERIFY(UserFile::write(path, text));
+        QCOMPARE(contents(path), text);
+        QTRY_COMPARE(cleared.size(), 1);
+        QVERIFY(WriteNotes::instance().failing().isEmpty());
+    }
+
+    // A writer that streams, given up by its caller: no file, no note.
+    void cancelledWriterLeavesNothing()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("cache.bin"));
+        put(path, "old");
+        {
+            UserFile::Writer w;
+            QVERIFY(w.open(path));
+            QVERIFY(w.write("half"));
+            w.cancel();
+        }
+        {
+            UserFile::Writer dropped; // never committed
+            QVERIFY(dropped.open(path));
+            QVERIFY(dropped.device().write("also half") == 9);
+        }
+        QCOMPARE(contents(path), QByteArray("old"));
+        QCOMPARE(filesIn(m_dir.path()).filter(QStringLiteral("cache")), QStringList{QStringLiteral("cache.bin")});
+        QVERIFY(WriteNotes::instance().failing().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUserFile)
+#include "tst_userfile.moc"
