@@ -1,8 +1,10 @@
 #pragma once
 
-// What the targets over the user's files share: a folder of their own,
-// emptied for each input, files put there byte for byte, and a failure
-// that says what was wrong.
+// What the targets over the user's files share: the application object,
+// a folder of their own, emptied for each input, files put there byte for
+// byte, and a failure that says what was wrong. Included by one target's
+// single source, so it may define libFuzzer's start.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,3 +40,9 @@ inline void put(const QString &path, const std::string &bytes)
 }
 
 } // namespace FuzzFolder
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}

@@ -4,8 +4,6 @@
 #include "DraftFile.h"
 #include "FuzzFolder.h"
 
-#include <QCoreApplication>
-
 #include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
@@ -16,12 +14,6 @@ namespace {
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    static QCoreApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -4,8 +4,6 @@
 #include "FuzzFolder.h"
 #include "History.h"
 
-#include <QCoreApplication>
-
 #include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
@@ -27,12 +25,6 @@ QString persian(int repeat, bool isLong)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    static QCoreApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
