@@ -166,6 +166,48 @@ private Q_SLOTS:
         QCOMPARE(clicked.size(), 1);
     }
 
+    // A release is judged by the press's key and its own time: under a
+    // window manager that holds the pointer's events, a release stamped a
+    // moment after its press arrives with the next click's position (and Qt
+    // reports a move there at the release's time). Only a move seen off the
+    // key before the release cancels.
+    void releaseJudgedByItsOwnTime_data()
+    {
+        QTest::addColumn<int>("moveAfter"); // ms after the press; < 0 for no move
+        QTest::addColumn<int>("releaseAfter");
+        QTest::addColumn<bool>("backOnTheKey");
+        QTest::addColumn<bool>("clicks");
+        QTest::newRow("released elsewhere a moment later") << -1 << 1 << false << true;
+        QTest::newRow("released elsewhere, held a while") << -1 << 300 << false << true;
+        QTest::newRow("slid off, then released") << 40 << 80 << false << false;
+        QTest::newRow("slid off and back") << 40 << 80 << true << true;
+    }
+
+    void releaseJudgedByItsOwnTime()
+    {
+        QFETCH(int, moveAfter);
+        QFETCH(int, releaseAfter);
+        QFETCH(bool, backOnTheKey);
+        QFETCH(bool, clicks);
+        QSignalSpy clicked(panel, &KeyboardPanel::keyClicked);
+        const QPoint beh = inWindow(KeyTable::lookup(u"SpeedButton42")->geometry().center());
+        const QPoint alef = inWindow(KeyTable::lookup(u"SpeedButton43")->geometry().center());
+        QWindow *w = window->windowHandle();
+        QTest::mousePress(w, Qt::LeftButton, {}, beh);
+        if (moveAfter >= 0) {
+            QTest::mouseMove(w, alef, moveAfter);
+            QVERIFY(!panel->key(u"SpeedButton42")->isDown());
+            if (backOnTheKey)
+                QTest::mouseMove(w, beh, 1);
+        }
+        QTest::mouseRelease(w, Qt::LeftButton, {}, backOnTheKey ? beh : alef,
+                            releaseAfter - qMax(0, moveAfter) - (backOnTheKey ? 1 : 0));
+        QCOMPARE(memo->text(), clicks ? QStringLiteral("\u0628") : QString());
+        QCOMPARE(clicked, clicks ? QList<QList<QVariant>>{{QStringLiteral("SpeedButton42")}} : QList<QList<QVariant>>{});
+        QVERIFY(!panel->key(u"SpeedButton42")->isDown());
+        QVERIFY(!panel->key(u"SpeedButton43")->isDown());
+    }
+
     void rightButtonRunsNothing()
     {
         const QPoint beh = KeyTable::lookup(u"SpeedButton42")->geometry().center();
@@ -442,6 +484,7 @@ private Q_SLOTS:
         const QPoint beh = KeyTable::lookup(u"SpeedButton42")->geometry().center();
         const QPoint alef = KeyTable::lookup(u"SpeedButton43")->geometry().center();
         QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, inWindow(beh));
+        QTest::mouseMove(window->windowHandle(), inWindow(alef));
         QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, inWindow(alef));
         QCOMPARE(QApplication::focusWidget(), memo);
         QCOMPARE(memo->selStart(), 1);

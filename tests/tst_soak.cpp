@@ -2,41 +2,11 @@
 #include "FieldSize.h"
 #include "KeyPress.h"
 #include "KeyTable.h"
+#include "LiveHeap.h"
 #include "PlainText.h"
 
 #include <QRandomGenerator>
 #include <QTest>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ZARNAB_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZARNAB_ASAN 1
-#endif
-#endif
-
-#if defined(ZARNAB_ASAN)
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#elif defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
-namespace {
-
-// Bytes the process holds on its heap right now; -1 where we cannot tell.
-qint64 liveHeapBytes()
-{
-#if defined(ZARNAB_ASAN)
-    return qint64(__sanitizer_get_current_allocated_bytes());
-#elif defined(__GLIBC__)
-    const struct mallinfo2 m = mallinfo2();
-    return qint64(m.uordblks + m.hblkhd);
-#else
-    return -1;
-#endif
-}
-
-} // namespace
 
 // 100 000 random key presses, edit commands, caret and selection moves and
 // typed keys on a real field, checked step by step against the plain model;

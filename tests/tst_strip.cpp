@@ -1,9 +1,11 @@
 #include "CompositionArea.h"
+#include "StripButton.h"
 #include "StripHost.h"
 #include "StripRow.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -178,6 +180,34 @@ private slots:
             m_host->clear(StripHost::Completions);
         }
         QVERIFY(button->isVisible());
+    }
+
+    // A row button judges a release as the keys do: by where the press
+    // landed and the release's own time, so a release that arrives with a
+    // later pointer position still clicks; a slide off seen before it
+    // cancels. A segment is chosen at the press itself.
+    void clicksTakenFromThePress()
+    {
+        auto *button = new StripButton(QStringLiteral("Type into others"));
+        m_host->addButton(button);
+        m_host->setItems(StripHost::Completions, words({"one", "two"}));
+        QTRY_VERIFY(button->isVisible());
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QWindow *w = m_field->windowHandle();
+        const QPoint on = button->mapTo(m_field, button->rect().center());
+        const QPoint away(on.x(), on.y() - 60); // up in the field
+        QTest::mousePress(w, Qt::LeftButton, {}, on);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, away, 1);
+        QCOMPARE(clicked.size(), 1);
+        QTest::mousePress(w, Qt::LeftButton, {}, on, 200);
+        QTest::mouseMove(w, away, 30);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, away, 30);
+        QCOMPARE(clicked.size(), 1);
+
+        const QPoint second = m_host->mapTo(m_field, m_host->segments().at(1).center());
+        QTest::mousePress(w, Qt::LeftButton, {}, second, 200);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, away, 1);
+        QCOMPARE(m_chosen, (QList<std::pair<int, int>>{{StripHost::Completions, 1}}));
     }
 
     // Alt+number chooses a completion; plain digits and Alt+digit with no

@@ -158,6 +158,10 @@
         <source>%1 holds no words</source>
         <translation>لا يحتوي %1 على أي كلمة</translation>
     </message>
+    <message>
+        <source>%1 changed while it was read</source>
+        <translation>تغيّر %1 أثناء قراءته</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryService</name>
@@ -395,6 +399,17 @@
     </message>
 </context>
 <context>
+    <name>LentKeyNotes</name>
+    <message>
+        <source>Zarnab cannot note the keys it lends in %1 (%2). If it is killed now, those keys stay changed until you load your layout again.</source>
+        <translation>لا يستطيع زرنب تدوين المفاتيح التي يعيرها في %1 (%2). إذا أُنهي الآن فستبقى تلك المفاتيح متغيرة حتى تعيد تحميل تخطيط لوحة المفاتيح.</translation>
+    </message>
+    <message>
+        <source>lines that are not as Zarnab writes them</source>
+        <translation>أسطر ليست كما يكتبها زرنب</translation>
+    </message>
+</context>
+<context>
     <name>ListenTool</name>
     <message>
         <source>Listen</source>
@@ -549,6 +564,17 @@
     <message>
         <source>Next	%1</source>
         <translation>التالي	%1</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>أكبر من %1 بايت</translation>
     </message>
 </context>
 <context>

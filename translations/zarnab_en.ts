@@ -158,6 +158,10 @@
         <source>%1 holds no words</source>
         <translation>%1 holds no words</translation>
     </message>
+    <message>
+        <source>%1 changed while it was read</source>
+        <translation>%1 changed while it was read</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryService</name>
@@ -387,6 +391,17 @@
     </message>
 </context>
 <context>
+    <name>LentKeyNotes</name>
+    <message>
+        <source>Zarnab cannot note the keys it lends in %1 (%2). If it is killed now, those keys stay changed until you load your layout again.</source>
+        <translation>Zarnab cannot note the keys it lends in %1 (%2). If it is killed now, those keys stay changed until you load your layout again.</translation>
+    </message>
+    <message>
+        <source>lines that are not as Zarnab writes them</source>
+        <translation>lines that are not as Zarnab writes them</translation>
+    </message>
+</context>
+<context>
     <name>ListenTool</name>
     <message>
         <source>Listen</source>
@@ -541,6 +556,17 @@
     <message>
         <source>Next	%1</source>
         <translation>Next	%1</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>larger than %1 bytes</translation>
     </message>
 </context>
 <context>

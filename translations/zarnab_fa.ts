@@ -158,6 +158,10 @@
         <source>%1 holds no words</source>
         <translation>%1 هیچ واژه‌ای ندارد</translation>
     </message>
+    <message>
+        <source>%1 changed while it was read</source>
+        <translation>%1 هنگام خواندن تغییر کرد</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryService</name>
@@ -385,6 +389,17 @@
     </message>
 </context>
 <context>
+    <name>LentKeyNotes</name>
+    <message>
+        <source>Zarnab cannot note the keys it lends in %1 (%2). If it is killed now, those keys stay changed until you load your layout again.</source>
+        <translation>زرنب نمی‌تواند کلیدهایی را که قرض می‌دهد در %1 یادداشت کند (%2). اگر اکنون ناگهان بسته شود، آن کلیدها تا وقتی چیدمان صفحه‌کلید خود را دوباره بار نکنید تغییریافته می‌مانند.</translation>
+    </message>
+    <message>
+        <source>lines that are not as Zarnab writes them</source>
+        <translation>سطرهایی که آن‌طور که زرنب می‌نویسد نیستند</translation>
+    </message>
+</context>
+<context>
     <name>ListenTool</name>
     <message>
         <source>Listen</source>
@@ -539,6 +554,17 @@
     <message>
         <source>Next	%1</source>
         <translation>بعدی	%1</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>فایل معمولی نیست</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>بزرگ‌تر از %1 بایت</translation>
     </message>
 </context>
 <context>

@@ -158,6 +158,10 @@
         <source>%1 holds no words</source>
         <translation>%1 ne contient aucun mot</translation>
     </message>
+    <message>
+        <source>%1 changed while it was read</source>
+        <translation>%1 a changé pendant sa lecture</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryService</name>
@@ -387,6 +391,17 @@
     </message>
 </context>
 <context>
+    <name>LentKeyNotes</name>
+    <message>
+        <source>Zarnab cannot note the keys it lends in %1 (%2). If it is killed now, those keys stay changed until you load your layout again.</source>
+        <translation>Zarnab ne peut pas noter les touches qu’il prête dans %1 (%2). S’il est tué maintenant, ces touches restent changées jusqu’à ce que vous rechargiez votre disposition de clavier.</translation>
+    </message>
+    <message>
+        <source>lines that are not as Zarnab writes them</source>
+        <translation>des lignes qui ne sont pas telles que Zarnab les écrit</translation>
+    </message>
+</context>
+<context>
     <name>ListenTool</name>
     <message>
         <source>Listen</source>
@@ -541,6 +556,17 @@
     <message>
         <source>Next	%1</source>
         <translation>Suivant	%1</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>plus de %1 octets</translation>
     </message>
 </context>
 <context>

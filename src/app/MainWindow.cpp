@@ -10,6 +10,7 @@
 #include "FlatButton.h"
 #include "Menus.h"
 #include "NoticeBar.h"
+#include "OtherTyping.h"
 #include "KeyboardPanel.h"
 #include "OpenAddress.h"
 #include "QueryText.h"
@@ -127,6 +128,8 @@ TfrmMain::TfrmMain(std::unique_ptr<Settings> settings, int currentSize)
         m_notice->tell(SetAsideNotes::message(note));
     connect(&asides, &SetAsideNotes::noted, m_notice,
             [this](const SetAsideNotes::Note &note) { m_notice->tell(SetAsideNotes::message(note)); });
+    // What typing into others cannot do safely (note the keys it lends).
+    connect(m_features.others->sender(), &TextSender::notice, m_notice, &NoticeBar::tell);
     // After the first paint: reading drafts never holds up the start.
     QTimer::singleShot(0, remember, &RememberTools::recoverDrafts);
 

@@ -5,6 +5,10 @@
 namespace {
 
 constexpr qsizetype maxRemembered = 200'000;
+// Verdicts of longer words are not kept: no dictionary holds such a word,
+// and a key held down makes one ever longer, each step a new word that
+// would be kept whole.
+constexpr qsizetype longestRemembered = 64;
 
 } // namespace
 
@@ -34,9 +38,11 @@ SpellChecker::Verdict SpellChecker::check(QStringView word)
     }
     if (!correct && !decided)
         return Verdict::Unknown;
-    if (m_seen.size() >= maxRemembered)
-        m_seen.clear();
-    m_seen.insert(w, correct);
+    if (w.size() <= longestRemembered) {
+        if (m_seen.size() >= maxRemembered)
+            m_seen.clear();
+        m_seen.insert(w, correct);
+    }
     return correct ? Verdict::Correct : Verdict::Misspelt;
 }
 

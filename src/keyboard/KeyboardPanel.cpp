@@ -243,7 +243,7 @@ bool KeyboardPanel::eventFilter(QObject *watched, QEvent *event)
                 m_openedByHold = nullptr;
                 if (m_popup)
                     m_popup->dismiss();
-                if (k->rect().contains(mouse->position().toPoint()))
+                if (k->releasedOn(mouse))
                     k->click();
                 return true;
             }

@@ -9,7 +9,7 @@ constexpr int kPadding = 6;
 }
 
 StripButton::StripButton(const QString &text, QWidget *parent)
-    : QAbstractButton(parent)
+    : SteadyButton(parent)
 {
     setText(text);
     setFocusPolicy(Qt::NoFocus);

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "SteadyButton.h"
 #include "StripPainter.h"
-
-#include <QAbstractButton>
 
 // A button at the left end of the row under the field ("Type into others",
 // the menu): the row's own label look, lit while checked, greyed while
 // disabled. Drawn from kept art like the typing modes, without a style sheet,
-// so it costs the start nothing; it never takes the focus.
-class StripButton : public QAbstractButton
+// so it costs the start nothing; it never takes the focus. A click is told
+// from the press and the release's own time, as on the keys.
+class StripButton : public SteadyButton
 {
     Q_OBJECT
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 FlatButton::FlatButton(QWidget *parent)
-    : QAbstractButton(parent)
+    : SteadyButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Artwork.h"
+#include "SteadyButton.h"
 
-#include <QAbstractButton>
 #include <QPainterPath>
 
 #include <functional>
@@ -11,15 +11,15 @@
 // caret and selection while keys and web buttons are clicked. At rest it draws
 // only its face (nothing when see-through); hover and press are drawn over it.
 //
-// A click is press and release on the same button: QAbstractButton already
-// cancels a press released elsewhere.
+// A click is press and release on the same button, told by the events' own
+// times (see SteadyButton); a press slid off before its release is cancelled.
 //
 // The face is drawn once per size and device-pixel ratio (or taken from those
 // kept from the last start) and copied on every repaint, so hovering costs no
 // drawing.
 // A face that reads the button's font or palette is drawn again when they
 // change; one that reads its text is set again after setText.
-class FlatButton : public QAbstractButton
+class FlatButton : public SteadyButton
 {
     Q_OBJECT
 

@@ -2,7 +2,9 @@
 # lacks, typed into a busy program: more different characters than there
 # are keys to lend, so that lent keys are given other characters while
 # earlier ones still wait in the target. Every character must arrive, in
-# order, as itself.
+# order, as itself, once: in the target and in the field. The window
+# manager holds the pointer's events while it decides on each click, so a
+# release now and then arrives with the next click's position.
 source "$(dirname "$0")/lib.sh"
 : "${ZARNAB_TEXTSINK:?}"
 
@@ -110,4 +112,6 @@ keymap_back() {
 }
 wait_until 60 keymap_back || fail "the lent keys were not put back"
 [ "$(xdotool getactivewindow)" = "$SINK" ] || fail "the target lost the focus to the clicks"
+# The field shows what got there: every click once, nothing more.
+expect_text "$WANT" "the field"
 echo "PASS"
