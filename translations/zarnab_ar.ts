@@ -251,6 +251,14 @@
         <source>not a list of texts</source>
         <translation>ليس قائمة نصوص</translation>
     </message>
+    <message>
+        <source>%1 of the %2 characters of a recent text, or not the same text</source>
+        <translation>%1 من %2 حرفًا لنص حديث، أو ليس النص نفسه</translation>
+    </message>
+    <message>
+        <source>(damaged, only its start) %1</source>
+        <translation>(تالف، بدايته فقط) %1</translation>
+    </message>
 </context>
 <context>
     <name>KeyDescription</name>
@@ -652,6 +660,33 @@
         <source>Open anyway</source>
         <translation>افتحه مع ذلك</translation>
     </message>
+    <message>
+        <source>The text cannot be kept</source>
+        <translation>لا يمكن حفظ النص</translation>
+    </message>
+    <message>
+        <source>Neither the history nor the draft could be written in %1, so the text would be lost when the window closes. Save it elsewhere first?</source>
+        <translation>تعذّرت كتابة السجل والمسودة في %1، فسيضيع النص عند إغلاق النافذة. هل تحفظه في مكان آخر أولًا؟</translation>
+    </message>
+    <message>
+        <source>Save elsewhere…</source>
+        <translation>حفظ في مكان آخر…</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>إغلاق على أي حال</translation>
+    </message>
+    <message numerus="yes">
+        <source>This recent text was damaged on the disk: only the part that could be read is put back (%n character(s)).</source>
+        <translation>
+            <numerusform>كان هذا النص الحديث تالفًا على القرص: أُعيد فقط الجزء الذي أمكنت قراءته (لا حرف).</numerusform>
+            <numerusform>كان هذا النص الحديث تالفًا على القرص: أُعيد فقط الجزء الذي أمكنت قراءته (حرف واحد).</numerusform>
+            <numerusform>كان هذا النص الحديث تالفًا على القرص: أُعيد فقط الجزء الذي أمكنت قراءته (حرفان).</numerusform>
+            <numerusform>كان هذا النص الحديث تالفًا على القرص: أُعيد فقط الجزء الذي أمكنت قراءته (%Ln أحرف).</numerusform>
+            <numerusform>كان هذا النص الحديث تالفًا على القرص: أُعيد فقط الجزء الذي أمكنت قراءته (%Ln حرفًا).</numerusform>
+            <numerusform>كان هذا النص الحديث تالفًا على القرص: أُعيد فقط الجزء الذي أمكنت قراءته (%Ln حرف).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendText</name>
@@ -825,6 +860,13 @@
     <message>
         <source>The file is too large to open (more than %1 MB).</source>
         <translation>الملف أكبر من أن يُفتح (أكثر من %1 ميغابايت).</translation>
+    </message>
+</context>
+<context>
+    <name>TextKeeper</name>
+    <message>
+        <source>A text kept from the last run was cut short on the disk: what was left of it is first in Recent texts, but its end may be missing.</source>
+        <translation>نصٌّ حُفظ من التشغيل السابق قُطع على القرص: ما بقي منه أول «النصوص الأخيرة»، لكن قد تنقصه نهايته.</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1067,10 @@
     <message>
         <source>a line that is not a word and a count</source>
         <translation>سطر ليس كلمة وعددًا</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another copy of Zarnab</source>
+        <translation>تكتب نسخة أخرى من زرنب %1 الآن</translation>
     </message>
 </context>
 <context>

@@ -247,6 +247,14 @@
         <source>not a list of texts</source>
         <translation>not a list of texts</translation>
     </message>
+    <message>
+        <source>%1 of the %2 characters of a recent text, or not the same text</source>
+        <translation>%1 of the %2 characters of a recent text, or not the same text</translation>
+    </message>
+    <message>
+        <source>(damaged, only its start) %1</source>
+        <translation>(damaged, only its start) %1</translation>
+    </message>
 </context>
 <context>
     <name>KeyDescription</name>
@@ -644,6 +652,29 @@
         <source>Open anyway</source>
         <translation>Open anyway</translation>
     </message>
+    <message>
+        <source>The text cannot be kept</source>
+        <translation>The text cannot be kept</translation>
+    </message>
+    <message>
+        <source>Neither the history nor the draft could be written in %1, so the text would be lost when the window closes. Save it elsewhere first?</source>
+        <translation>Neither the history nor the draft could be written in %1, so the text would be lost when the window closes. Save it elsewhere first?</translation>
+    </message>
+    <message>
+        <source>Save elsewhere…</source>
+        <translation>Save elsewhere…</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Close anyway</translation>
+    </message>
+    <message numerus="yes">
+        <source>This recent text was damaged on the disk: only the part that could be read is put back (%n character(s)).</source>
+        <translation>
+            <numerusform>This recent text was damaged on the disk: only the part that could be read is put back (%n character).</numerusform>
+            <numerusform>This recent text was damaged on the disk: only the part that could be read is put back (%n characters).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendText</name>
@@ -817,6 +848,13 @@
     <message>
         <source>The file is too large to open (more than %1 MB).</source>
         <translation>The file is too large to open (more than %1 MB).</translation>
+    </message>
+</context>
+<context>
+    <name>TextKeeper</name>
+    <message>
+        <source>A text kept from the last run was cut short on the disk: what was left of it is first in Recent texts, but its end may be missing.</source>
+        <translation>A text kept from the last run was cut short on the disk: what was left of it is first in Recent texts, but its end may be missing.</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1055,10 @@
     <message>
         <source>a line that is not a word and a count</source>
         <translation>a line that is not a word and a count</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another copy of Zarnab</source>
+        <translation>%1 is being written by another copy of Zarnab</translation>
     </message>
 </context>
 <context>

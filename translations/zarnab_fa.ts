@@ -246,6 +246,14 @@
         <source>not a list of texts</source>
         <translation>فهرست متن‌ها نیست</translation>
     </message>
+    <message>
+        <source>%1 of the %2 characters of a recent text, or not the same text</source>
+        <translation>%1 از %2 نویسهٔ یک متن اخیر، یا متنی دیگر</translation>
+    </message>
+    <message>
+        <source>(damaged, only its start) %1</source>
+        <translation>(آسیب‌دیده، فقط آغازش) %1</translation>
+    </message>
 </context>
 <context>
     <name>KeyDescription</name>
@@ -642,6 +650,28 @@
         <source>Open anyway</source>
         <translation>با این حال باز شود</translation>
     </message>
+    <message>
+        <source>The text cannot be kept</source>
+        <translation>متن نگه داشته نمی‌شود</translation>
+    </message>
+    <message>
+        <source>Neither the history nor the draft could be written in %1, so the text would be lost when the window closes. Save it elsewhere first?</source>
+        <translation>نه تاریخچه و نه پیش‌نویس در %1 نوشته شد، پس با بستن پنجره متن از دست می‌رود. اول آن را جای دیگری ذخیره می‌کنید؟</translation>
+    </message>
+    <message>
+        <source>Save elsewhere…</source>
+        <translation>ذخیره در جای دیگر…</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>با این حال بستن</translation>
+    </message>
+    <message numerus="yes">
+        <source>This recent text was damaged on the disk: only the part that could be read is put back (%n character(s)).</source>
+        <translation>
+            <numerusform>این متن اخیر روی دیسک آسیب دیده بود: فقط بخشی که خوانده شد برگردانده می‌شود (%Ln نویسه).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendText</name>
@@ -815,6 +845,13 @@
     <message>
         <source>The file is too large to open (more than %1 MB).</source>
         <translation>پرونده برای باز شدن بیش از اندازه بزرگ است (بیش از %1 مگابایت).</translation>
+    </message>
+</context>
+<context>
+    <name>TextKeeper</name>
+    <message>
+        <source>A text kept from the last run was cut short on the disk: what was left of it is first in Recent texts, but its end may be missing.</source>
+        <translation>متنی که از اجرای پیش نگه داشته شده بود روی دیسک بریده شده است: آنچه از آن مانده اول «متن‌های اخیر» است، ولی شاید پایانش نباشد.</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1052,10 @@
     <message>
         <source>a line that is not a word and a count</source>
         <translation>سطری که واژه و شمار نیست</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another copy of Zarnab</source>
+        <translation>نسخهٔ دیگری از زرنب در حال نوشتن %1 است</translation>
     </message>
 </context>
 <context>

@@ -247,6 +247,14 @@
         <source>not a list of texts</source>
         <translation>pas une liste de textes</translation>
     </message>
+    <message>
+        <source>%1 of the %2 characters of a recent text, or not the same text</source>
+        <translation>%1 des %2 caractères d’un texte récent, ou un autre texte</translation>
+    </message>
+    <message>
+        <source>(damaged, only its start) %1</source>
+        <translation>(endommagé, seul son début) %1</translation>
+    </message>
 </context>
 <context>
     <name>KeyDescription</name>
@@ -644,6 +652,29 @@
         <source>Open anyway</source>
         <translation>Ouvrir quand même</translation>
     </message>
+    <message>
+        <source>The text cannot be kept</source>
+        <translation>Le texte ne peut pas être gardé</translation>
+    </message>
+    <message>
+        <source>Neither the history nor the draft could be written in %1, so the text would be lost when the window closes. Save it elsewhere first?</source>
+        <translation>Ni l’historique ni le brouillon n’ont pu être écrits dans %1 : le texte serait perdu à la fermeture de la fenêtre. L’enregistrer d’abord ailleurs ?</translation>
+    </message>
+    <message>
+        <source>Save elsewhere…</source>
+        <translation>Enregistrer ailleurs…</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Fermer quand même</translation>
+    </message>
+    <message numerus="yes">
+        <source>This recent text was damaged on the disk: only the part that could be read is put back (%n character(s)).</source>
+        <translation>
+            <numerusform>Ce texte récent était endommagé sur le disque : seule la partie lisible est remise (%Ln caractère).</numerusform>
+            <numerusform>Ce texte récent était endommagé sur le disque : seule la partie lisible est remise (%Ln caractères).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendText</name>
@@ -817,6 +848,13 @@
     <message>
         <source>The file is too large to open (more than %1 MB).</source>
         <translation>Le fichier est trop grand pour être ouvert (plus de %1 Mo).</translation>
+    </message>
+</context>
+<context>
+    <name>TextKeeper</name>
+    <message>
+        <source>A text kept from the last run was cut short on the disk: what was left of it is first in Recent texts, but its end may be missing.</source>
+        <translation>Un texte gardé de la dernière session a été coupé sur le disque : ce qu’il en reste est le premier des Textes récents, mais sa fin peut manquer.</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1055,10 @@
     <message>
         <source>a line that is not a word and a count</source>
         <translation>une ligne qui n’est pas un mot suivi d’un nombre</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another copy of Zarnab</source>
+        <translation>%1 est en cours d’écriture par une autre copie de Zarnab</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,7 @@ TfrmMain::TfrmMain(std::unique_ptr<Settings> settings, int currentSize)
                           "Recent texts, in the menu (%1).")
                           .arg(QKeySequence(Qt::Key_F10).toString(QKeySequence::NativeText)));
     });
+    connect(remember, &RememberTools::told, m_notice, &NoticeBar::tell);
     SetAsideNotes &asides = SetAsideNotes::instance();
     for (const SetAsideNotes::Note &note : asides.notes())
         m_notice->tell(SetAsideNotes::message(note));
