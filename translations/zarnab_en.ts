@@ -339,6 +339,31 @@
         <source>Narrow no-break space</source>
         <translation>Narrow no-break space</translation>
     </message>
+    <message>
+        <source>SP</source>
+        <comment>face of the space variant</comment>
+        <translation>SP</translation>
+    </message>
+    <message>
+        <source>ZWNJ</source>
+        <comment>face of the zero-width non-joiner variant</comment>
+        <translation>ZWNJ</translation>
+    </message>
+    <message>
+        <source>ZWJ</source>
+        <comment>face of the zero-width joiner variant</comment>
+        <translation>ZWJ</translation>
+    </message>
+    <message>
+        <source>NBSP</source>
+        <comment>face of the no-break space variant</comment>
+        <translation>NBSP</translation>
+    </message>
+    <message>
+        <source>NNBSP</source>
+        <comment>face of the narrow no-break space variant</comment>
+        <translation>NNBSP</translation>
+    </message>
 </context>
 <context>
     <name>LatinSpelling</name>

@@ -337,6 +337,31 @@
         <source>Narrow no-break space</source>
         <translation>فاصلهٔ نشکن باریک</translation>
     </message>
+    <message>
+        <source>SP</source>
+        <comment>face of the space variant</comment>
+        <translation>فاصله</translation>
+    </message>
+    <message>
+        <source>ZWNJ</source>
+        <comment>face of the zero-width non-joiner variant</comment>
+        <translation>نیم‌فاصله</translation>
+    </message>
+    <message>
+        <source>ZWJ</source>
+        <comment>face of the zero-width joiner variant</comment>
+        <translation>اتصال</translation>
+    </message>
+    <message>
+        <source>NBSP</source>
+        <comment>face of the no-break space variant</comment>
+        <translation>نشکن</translation>
+    </message>
+    <message>
+        <source>NNBSP</source>
+        <comment>face of the narrow no-break space variant</comment>
+        <translation>باریک</translation>
+    </message>
 </context>
 <context>
     <name>LatinSpelling</name>

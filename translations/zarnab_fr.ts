@@ -339,6 +339,31 @@
         <source>Narrow no-break space</source>
         <translation>Espace fine insécable</translation>
     </message>
+    <message>
+        <source>SP</source>
+        <comment>face of the space variant</comment>
+        <translation>espace</translation>
+    </message>
+    <message>
+        <source>ZWNJ</source>
+        <comment>face of the zero-width non-joiner variant</comment>
+        <translation>antiliant</translation>
+    </message>
+    <message>
+        <source>ZWJ</source>
+        <comment>face of the zero-width joiner variant</comment>
+        <translation>liant</translation>
+    </message>
+    <message>
+        <source>NBSP</source>
+        <comment>face of the no-break space variant</comment>
+        <translation>insécable</translation>
+    </message>
+    <message>
+        <source>NNBSP</source>
+        <comment>face of the narrow no-break space variant</comment>
+        <translation>fine</translation>
+    </message>
 </context>
 <context>
     <name>LatinSpelling</name>
