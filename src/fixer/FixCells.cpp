@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <optional>
+
 namespace {
 
 constexpr QChar kLri(0x2066), kRli(0x2067), kPdi(0x2069);
