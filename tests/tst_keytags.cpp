@@ -78,6 +78,10 @@ private Q_SLOTS:
         QVERIFY(labels.size() > 40);
         QCOMPARE(panel->keyMap(), labels);
         QVERIFY(panel->keyTags());
+        // A named layer that takes neither the focus nor the clicks.
+        QVERIFY(!panel->keyTags()->accessibleName().isEmpty());
+        QCOMPARE(panel->keyTags()->focusPolicy(), Qt::NoFocus);
+        QVERIFY(panel->keyTags()->testAttribute(Qt::WA_TransparentForMouseEvents));
         const QImage bare = shot(panel->rect(), false), tagged = shot(panel->rect(), true);
         QCOMPARE(tagged.size(), bare.size());
         QStringList missing, stray;

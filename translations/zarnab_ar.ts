@@ -326,6 +326,13 @@
     </message>
 </context>
 <context>
+    <name>KeyTags</name>
+    <message>
+        <source>Physical keys on the keys</source>
+        <translation>المفاتيح الفعلية على المفاتيح</translation>
+    </message>
+</context>
+<context>
     <name>KeyVariants</name>
     <message>
         <source>Space</source>

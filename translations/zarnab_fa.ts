@@ -316,6 +316,13 @@
     </message>
 </context>
 <context>
+    <name>KeyTags</name>
+    <message>
+        <source>Physical keys on the keys</source>
+        <translation>کلیدهای فیزیکی روی کلیدها</translation>
+    </message>
+</context>
+<context>
     <name>KeyVariants</name>
     <message>
         <source>Space</source>

@@ -318,6 +318,13 @@
     </message>
 </context>
 <context>
+    <name>KeyTags</name>
+    <message>
+        <source>Physical keys on the keys</source>
+        <translation>Touches physiques sur les touches</translation>
+    </message>
+</context>
+<context>
     <name>KeyVariants</name>
     <message>
         <source>Space</source>

@@ -3,6 +3,7 @@
 #include "KeyFacePainter.h"
 #include "KeyTable.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -112,6 +113,7 @@ KeyTags::KeyTags(QWidget *region)
     : QWidget(region)
 {
     setObjectName(QStringLiteral("KeyMap"));
+    setAccessibleName(QCoreApplication::translate("KeyTags", "Physical keys on the keys"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(region->rect());
