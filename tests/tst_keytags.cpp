@@ -1,7 +1,8 @@
 // The key map's tags as the user sees them in the main window after a
-// restart with the map on and Persian typing kept: a tag on every key a
-// physical key types, and no tag over a face's ink. Run once per scale
-// (QT_SCALE_FACTOR), since the scale is fixed at start.
+// restart with the map on and Persian (or, with ZARNAB_TEST_TYPING=Arabic,
+// Arabic) typing kept: a tag on every key a physical key types, and no tag
+// over a face's ink. Run once per scale (QT_SCALE_FACTOR), since the scale
+// is fixed at start.
 #include "KeyLayout.h"
 #include "KeyMap.h"
 #include "KeyTable.h"
@@ -33,6 +34,8 @@ private:
     TfrmMain *window = nullptr;
     KeyboardPanel *panel = nullptr;
     qreal scale = 1;
+    const bool arabic = qEnvironmentVariable("ZARNAB_TEST_TYPING") == u"Arabic";
+    const WritingMode writing = arabic ? WritingMode::Arabic : WritingMode::Persian;
 
     // What the window shows in `rect` of the keyboard, with the tags or without.
     QImage shot(const QRect &rect, bool withTags) const
@@ -43,6 +46,16 @@ private:
         return image;
     }
 
+    // Whether a tag of another key covers the point.
+    bool neighbourTag(QPointF at, const QHash<QString, QString> &labels) const
+    {
+        for (auto it = labels.begin(); it != labels.end(); ++it) {
+            if (panel->keyTags()->tag(it.key()).rect.adjusted(-1, -1, 1, 1).contains(at))
+                return true;
+        }
+        return false;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -51,7 +64,7 @@ private Q_SLOTS:
         {
             Settings before(ini); // as an earlier run left them
             before.setFlag(Settings::Flag::KeyMap, true);
-            before.setWritingMode(QStringLiteral("Persian"));
+            before.setWritingMode(arabic ? QStringLiteral("Arabic") : QStringLiteral("Persian"));
             QVERIFY(before.sync());
         }
         window = new TfrmMain(std::make_unique<Settings>(ini), 100);
@@ -62,19 +75,19 @@ private Q_SLOTS:
         QCOMPARE(window->devicePixelRatioF(), scale);
         panel = window->findChild<KeyboardPanel *>(QStringLiteral("Panel2"));
         QVERIFY(panel);
-        QCOMPARE(panel->writingMode(), WritingMode::Persian);
+        QCOMPARE(panel->writingMode(), writing);
     }
 
     void cleanupTestCase() { delete window; }
 
-    // Every key the Persian layout types carries its tag on screen, on or
+    // Every key the mode's layout types carries its tag on screen, on or
     // beside the key, its name in white on dark; no other key has one.
     void everyMappedKeyShowsItsTag()
     {
-        const std::optional<KeyLayout> persian = KeyLayout::compile("ir");
+        const std::optional<KeyLayout> layout = KeyLayout::compile(arabic ? "ara" : "ir");
         const std::optional<KeyLayout> own = KeyLayout::compile(nullptr, nullptr);
-        QVERIFY(persian && own);
-        const QHash<QString, QString> labels = keyMapLabels(*persian, *own, WritingMode::Persian);
+        QVERIFY(layout && own);
+        const QHash<QString, QString> labels = keyMapLabels(*layout, *own, writing);
         QVERIFY(labels.size() > 40);
         QCOMPARE(panel->keyMap(), labels);
         QVERIFY(panel->keyTags());
@@ -87,11 +100,13 @@ private Q_SLOTS:
         QStringList missing, stray;
         for (const KeyRow &row : KeyTable::rows()) {
             if (!labels.contains(row.keyName())) {
-                // Nothing changes inside the cap of a key without a tag.
+                // Nothing changes inside the cap of a key without a tag but
+                // the edge of a neighbour's tag with no room on its own key.
                 const QRect inside = row.geometry().adjusted(3, 3, -3, -3);
                 for (int y = qCeil(inside.top() * scale); y < qFloor((inside.bottom() + 1) * scale); ++y)
                     for (int x = qCeil(inside.left() * scale); x < qFloor((inside.right() + 1) * scale); ++x)
-                        if (bare.pixel(x, y) != tagged.pixel(x, y) && !stray.contains(row.keyName()))
+                        if (bare.pixel(x, y) != tagged.pixel(x, y) && !stray.contains(row.keyName())
+                            && !neighbourTag(QPointF(x + 0.5, y + 0.5) / scale, labels))
                             stray.append(row.keyName());
                 continue;
             }

@@ -61,10 +61,11 @@ struct Obstacles {
     QRectF bounds;
     QList<Item> items;
 
-    bool clear(const QRectF &r, qsizetype key) const
+    // With `overCaps`, a tag may lie over another key's cap where it has no ink.
+    bool clear(const QRectF &r, qsizetype key, bool overCaps = false) const
     {
         return bounds.contains(r) && std::none_of(items.begin(), items.end(), [&](const Item &o) {
-                   return o.key != key && r.intersects(o.rect);
+                   return o.key != key && !(overCaps && o.key >= 0) && r.intersects(o.rect);
                });
     }
 };
@@ -88,18 +89,33 @@ KeyTags::Tag place(const KeyRow &shown, qsizetype index, const QString &label, c
                 return {r, font, label};
         }
     }
-    for (int px = kLargestPx; px >= kSmallestPx; --px) {
-        const QFont font = tagFont(px);
-        for (const QRectF &r : corners(cap, sizeAt(font))) {
-            if (ink.isNull())
-                continue;
-            for (const QRectF &out : slidOut(r, cap, ink)) {
-                if (around.clear(out, index))
-                    return {out, font, label};
+    // Out over the key's edge, or beside the key in the gap to the next;
+    // at last over the edge of the next key's cap.
+    const QFont smallest = tagFont(kSmallestPx);
+    const QSizeF size = sizeAt(smallest);
+    const QPointF c = cap.center() - QPointF(size.width() / 2, size.height() / 2);
+    const QList<QRectF> beside = {QRectF(QPointF(cap.left() - size.width(), c.y()), size),
+                                  QRectF(QPointF(cap.right(), c.y()), size),
+                                  QRectF(QPointF(c.x(), cap.top() - size.height()), size),
+                                  QRectF(QPointF(c.x(), cap.bottom()), size)};
+    for (const bool overCaps : {false, true}) {
+        for (int px = kLargestPx; px >= kSmallestPx; --px) {
+            const QFont font = tagFont(px);
+            for (const QRectF &r : corners(cap, sizeAt(font))) {
+                if (ink.isNull())
+                    continue;
+                for (const QRectF &out : slidOut(r, cap, ink)) {
+                    if (around.clear(out, index, overCaps))
+                        return {out, font, label};
+                }
             }
         }
+        for (const QRectF &r : beside) {
+            if (around.clear(r, index, overCaps))
+                return {r, smallest, label};
+        }
     }
-    KeyTags::Tag best{{}, tagFont(kSmallestPx), label};
+    KeyTags::Tag best{{}, smallest, label};
     for (const QRectF &r : corners(cap, sizeAt(best.font))) {
         if (best.rect.isNull() || overlap(r, ink) < overlap(best.rect, ink))
             best.rect = r;

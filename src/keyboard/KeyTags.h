@@ -31,8 +31,9 @@ public:
     // each in the first corner of its key (top left, top right, bottom left,
     // bottom right) clear of every face's ink and of the tags before it, at
     // the largest size that finds one. On a key too small for any, the tag
-    // slides out over the key's edge until it clears the ink; failing that,
-    // the smallest tag goes where it covers the least ink.
+    // slides out over the key's edge until it clears the ink, or sits beside
+    // the key, over the next key's cap edge if it must; failing that, the
+    // smallest tag goes where it covers the least ink.
     static QHash<QString, Tag> layout(const QHash<QString, QString> &labels, WritingMode mode);
 
 protected:
