@@ -267,8 +267,8 @@ private Q_SLOTS:
         if (!popup)
             return nullptr;
         // A space or a joiner goes by its name in the user's words.
-        const QString spoken = KeyVariants::invisibleName(text);
-        const QString name = spoken.isEmpty() ? charNames(text) : spoken + QStringLiteral(" (") + KeyVariants::invisibleLabel(text) + u')';
+        const QString spoken = KeyVariants::invisibleSpokenName(text);
+        const QString name = spoken.isEmpty() ? charNames(text) : spoken;
         for (FlatButton *k : popup->keys()) {
             if (k->accessibleName() == name)
                 return k;

@@ -405,7 +405,7 @@ private Q_SLOTS:
         QVERIFY(UiLanguage::install(qApp, QStringLiteral("fa")));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
         QCOMPARE(QLocale().language(), QLocale::Persian);
-        QList<QImage> persian;
+        QList<QImage> persian, persianVariantFaces;
         {
             Artwork::reset();
             TfrmMain window;
@@ -420,13 +420,18 @@ private Q_SLOTS:
             QCOMPARE(window.findChild<QWidget *>("Memo1")->accessibleName(), QStringLiteral(u"متن در حال نگارش"));
             QVERIFY(window.windowTitle().startsWith(QStringLiteral("Vozirod gratuit offert par www.")));
             QCOMPARE(window.findChild<QWidget *>("SpeedButton102")->accessibleName(), QStringLiteral("About"));
-            // The space bar's variants are named in Persian beside their short labels.
+            // The space bar's variants show and are named in Persian words,
+            // Unicode's names told besides.
             auto *panel = window.findChild<KeyboardPanel *>();
             QVERIFY(panel && panel->openVariants(u"SpeedButton80"));
             QStringList variantNames;
-            for (const FlatButton *key : panel->openPopup()->keys())
+            for (FlatButton *key : panel->openPopup()->keys()) {
                 variantNames << key->accessibleName();
-            QVERIFY2(variantNames.contains(QStringLiteral(u"نیم‌فاصله (ZWNJ)")), qPrintable(variantNames.join(u'|')));
+                persianVariantFaces << key->grab().toImage();
+            }
+            QCOMPARE(variantNames, (QStringList{u"فاصله"_qs, u"نیم‌فاصله"_qs, u"اتصال‌دهندهٔ بی‌پهنا (اتصال)"_qs,
+                                                u"فاصلهٔ نشکن (نشکن)"_qs, u"فاصلهٔ نشکن باریک (باریک)"_qs}));
+            QCOMPARE(panel->openPopup()->keys().at(1)->accessibleDescription(), u"ZERO WIDTH NON-JOINER"_qs);
             panel->openPopup()->dismiss();
 
             // The field's menu: right to left, with Qt's own entries in Persian too.
@@ -455,6 +460,14 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.findChild<QWidget *>("SpeedButton96")->accessibleName(), QStringLiteral("Translate into English"));
         const QList<QImage> english = grabRegions(window);
+        // Those faces read other words in English (SP, ZWNJ...).
+        auto *panel = window.findChild<KeyboardPanel *>();
+        QVERIFY(panel && panel->openVariants(u"SpeedButton80"));
+        const auto englishVariants = panel->openPopup()->keys();
+        QCOMPARE(englishVariants.size(), persianVariantFaces.size());
+        for (qsizetype i = 0; i < englishVariants.size(); ++i)
+            QVERIFY(Artwork::largestDifference(englishVariants[i]->grab().toImage(), persianVariantFaces[i]) > 64);
+        panel->openPopup()->dismiss();
         QCOMPARE(persian.size(), english.size());
         for (int i = 0; i < persian.size(); ++i) {
             QVERIFY(!persian[i].isNull());

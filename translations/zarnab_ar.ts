@@ -346,6 +346,13 @@
     </message>
 </context>
 <context>
+    <name>KeyTags</name>
+    <message>
+        <source>Physical keys on the keys</source>
+        <translation>المفاتيح الفعلية على المفاتيح</translation>
+    </message>
+</context>
+<context>
     <name>KeyVariants</name>
     <message>
         <source>Space</source>
@@ -366,6 +373,31 @@
     <message>
         <source>Narrow no-break space</source>
         <translation>مسافة ضيقة غير فاصلة</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <comment>face of the space variant</comment>
+        <translation>مسافة</translation>
+    </message>
+    <message>
+        <source>ZWNJ</source>
+        <comment>face of the zero-width non-joiner variant</comment>
+        <translation>غير واصل</translation>
+    </message>
+    <message>
+        <source>ZWJ</source>
+        <comment>face of the zero-width joiner variant</comment>
+        <translation>واصل</translation>
+    </message>
+    <message>
+        <source>NBSP</source>
+        <comment>face of the no-break space variant</comment>
+        <translation>غير فاصلة</translation>
+    </message>
+    <message>
+        <source>NNBSP</source>
+        <comment>face of the narrow no-break space variant</comment>
+        <translation>ضيقة</translation>
     </message>
 </context>
 <context>

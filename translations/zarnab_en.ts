@@ -338,6 +338,13 @@
     </message>
 </context>
 <context>
+    <name>KeyTags</name>
+    <message>
+        <source>Physical keys on the keys</source>
+        <translation>Physical keys on the keys</translation>
+    </message>
+</context>
+<context>
     <name>KeyVariants</name>
     <message>
         <source>Space</source>
@@ -358,6 +365,31 @@
     <message>
         <source>Narrow no-break space</source>
         <translation>Narrow no-break space</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <comment>face of the space variant</comment>
+        <translation>SP</translation>
+    </message>
+    <message>
+        <source>ZWNJ</source>
+        <comment>face of the zero-width non-joiner variant</comment>
+        <translation>ZWNJ</translation>
+    </message>
+    <message>
+        <source>ZWJ</source>
+        <comment>face of the zero-width joiner variant</comment>
+        <translation>ZWJ</translation>
+    </message>
+    <message>
+        <source>NBSP</source>
+        <comment>face of the no-break space variant</comment>
+        <translation>NBSP</translation>
+    </message>
+    <message>
+        <source>NNBSP</source>
+        <comment>face of the narrow no-break space variant</comment>
+        <translation>NNBSP</translation>
     </message>
 </context>
 <context>

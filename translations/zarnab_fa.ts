@@ -336,6 +336,13 @@
     </message>
 </context>
 <context>
+    <name>KeyTags</name>
+    <message>
+        <source>Physical keys on the keys</source>
+        <translation>کلیدهای فیزیکی روی کلیدها</translation>
+    </message>
+</context>
+<context>
     <name>KeyVariants</name>
     <message>
         <source>Space</source>
@@ -356,6 +363,31 @@
     <message>
         <source>Narrow no-break space</source>
         <translation>فاصلهٔ نشکن باریک</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <comment>face of the space variant</comment>
+        <translation>فاصله</translation>
+    </message>
+    <message>
+        <source>ZWNJ</source>
+        <comment>face of the zero-width non-joiner variant</comment>
+        <translation>نیم‌فاصله</translation>
+    </message>
+    <message>
+        <source>ZWJ</source>
+        <comment>face of the zero-width joiner variant</comment>
+        <translation>اتصال</translation>
+    </message>
+    <message>
+        <source>NBSP</source>
+        <comment>face of the no-break space variant</comment>
+        <translation>نشکن</translation>
+    </message>
+    <message>
+        <source>NNBSP</source>
+        <comment>face of the narrow no-break space variant</comment>
+        <translation>باریک</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,13 @@
     </message>
 </context>
 <context>
+    <name>KeyTags</name>
+    <message>
+        <source>Physical keys on the keys</source>
+        <translation>Touches physiques sur les touches</translation>
+    </message>
+</context>
+<context>
     <name>KeyVariants</name>
     <message>
         <source>Space</source>
@@ -358,6 +365,31 @@
     <message>
         <source>Narrow no-break space</source>
         <translation>Espace fine insécable</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <comment>face of the space variant</comment>
+        <translation>espace</translation>
+    </message>
+    <message>
+        <source>ZWNJ</source>
+        <comment>face of the zero-width non-joiner variant</comment>
+        <translation>antiliant</translation>
+    </message>
+    <message>
+        <source>ZWJ</source>
+        <comment>face of the zero-width joiner variant</comment>
+        <translation>liant</translation>
+    </message>
+    <message>
+        <source>NBSP</source>
+        <comment>face of the no-break space variant</comment>
+        <translation>insécable</translation>
+    </message>
+    <message>
+        <source>NNBSP</source>
+        <comment>face of the narrow no-break space variant</comment>
+        <translation>fine</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 #include "FixPreview.h"
 
-#include "ArabicScript.h"
+#include "CharName.h"
 #include "CompositionArea.h"
+#include "FixCells.h"
 
 #include <QCoreApplication>
 #include <QCheckBox>
@@ -14,44 +15,6 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-bool isSeparator(QChar c)
-{
-    return c.isSpace() || c == QChar::ParagraphSeparator;
-}
-
-// The text around a change, from the space before it to the space after,
-// and what it becomes; spaces and ZWNJs it adds or removes made visible.
-QPair<QString, QString> wordOf(const QString &text, const PersianFixer::Change &c)
-{
-    qsizetype from = c.position;
-    while (from > 0 && !isSeparator(text[from - 1]))
-        --from;
-    qsizetype to = c.position + c.before.size();
-    while (to < text.size() && !isSeparator(text[to]))
-        ++to;
-    auto visible = [](QString s) {
-        s.replace(QChar(ArabicScript::zwnj), QStringLiteral("\u200c\u2038\u200c"));
-        s.replace(QLatin1Char(' '), QStringLiteral("\u2423"));
-        return s;
-    };
-    const QString head = text.mid(from, c.position - from);
-    const QString tail = text.mid(c.position + c.before.size(), to - c.position - c.before.size());
-    return {visible(head + c.before + tail), visible(head + c.after + tail)};
-}
-
-QString ruleName(PersianFixer::Rule rule)
-{
-    for (const PersianFixer::RuleInfo &info : PersianFixer::rules()) {
-        if (info.rule == rule)
-            return QCoreApplication::translate("PersianFixer", info.description);
-    }
-    return {};
-}
-
-} // namespace
 
 FixPreview::FixPreview(CompositionArea *field, const Dictionary *persian, QWidget *parent)
     : QDialog(parent ? parent : field->window()), m_field(field), m_persian(persian)
@@ -75,6 +38,8 @@ FixPreview::FixPreview(CompositionArea *field, const Dictionary *persian, QWidge
     m_list->setRootIsDecorated(false);
     m_list->setHeaderLabels({tr("Before"), tr("After"), tr("Why")});
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The reason takes the room left; its tool tip has the whole of it.
+    m_list->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     QFont words = m_list->font();
     words.setPointSizeF(words.pointSizeF() * 1.4);
     m_list->setFont(words);
@@ -100,17 +65,20 @@ void FixPreview::find()
     options.digits = m_digits->isChecked();
     m_changes = PersianFixer::find(m_text, options, m_persian);
     m_list->clear();
+    const QFont words = m_list->font();
+    const auto lookAlike = [&words](const QString &a, const QString &b) { return FixCells::drawnAlike(a, b, words); };
     for (const PersianFixer::Change &c : m_changes) {
-        const auto [before, after] = wordOf(m_text, c);
-        // A reason quotes letters of both directions: it is laid out in the
-        // window's own, not in that of the first letter it quotes.
-        const QChar mark(QGuiApplication::isRightToLeft() ? 0x200F : 0x200E);
-        auto *item = new QTreeWidgetItem(m_list, {before, after, mark + ruleName(c.rule)});
-        item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        QFont plain = m_list->font();
+        const FixCells::Cells cells = FixCells::of(m_text, c, QGuiApplication::layoutDirection(), lookAlike);
+        auto *item = new QTreeWidgetItem(m_list, {cells.before, cells.after, cells.why});
+        // Persian words keep to the right in either window.
+        item->setTextAlignment(0, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        QFont plain = words;
         plain.setPointSizeF(plain.pointSizeF() / 1.4);
         item->setFont(2, plain);
+        item->setToolTip(0, charNames(c.before));
+        item->setToolTip(1, charNames(c.after));
+        item->setToolTip(2, cells.why);
     }
     m_summary->setText(m_changes.isEmpty() ? tr("Nothing to fix.")
                                            : tr("%n change(s) will be made:", nullptr, int(m_changes.size())));

@@ -187,11 +187,21 @@ void paintReturnArrow(QPainter &p, const QRectF &area, const QColor &ink)
     p.drawPath(tip);
 }
 
-void paintDash(QPainter &p, const QRectF &area, const QColor &ink, qreal fraction)
+// Tatweel's dashes, as parts of the key's width.
+constexpr qreal kShortDash = 0.45;
+constexpr qreal kLongDash = 0.9;
+
+QRectF dashRect(const QRectF &area, qreal fraction)
 {
     const qreal len = area.width() * fraction;
     const qreal thick = qMax<qreal>(2, qMin<qreal>(area.height() / 6, 3));
-    const QRectF bar(area.center().x() - len / 2, area.center().y() - thick / 2, len, thick);
+    return QRectF(area.center().x() - len / 2, area.center().y() - thick / 2, len, thick);
+}
+
+void paintDash(QPainter &p, const QRectF &area, const QColor &ink, qreal fraction)
+{
+    const QRectF bar = dashRect(area, fraction);
+    const qreal thick = bar.height();
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
     p.drawRoundedRect(bar, thick / 2, thick / 2);
@@ -257,6 +267,27 @@ std::optional<FaceSign> sign(const KeyRow &row, const QRectF &rect)
     }
 }
 
+QRectF inkRect(const KeyRow &row, const QRectF &rect)
+{
+    QRectF ink;
+    if (const std::optional<FaceSign> text = sign(row, rect)) {
+        const FaceText::Shaped s = FaceText::fitted(text->text, text->font, text->area, text->mark);
+        ink = s.drawnInk().translated(FaceText::placement(s, text->area, 1));
+    }
+    switch (row.faceKind) {
+    case FaceKind::Enter:
+        return ink.united(enterArrowArea(inkArea(row, rect)));
+    case FaceKind::BackArrow:
+        return inkArea(row, rect);
+    case FaceKind::ShortDash:
+        return dashRect(inkArea(row, rect), kShortDash);
+    case FaceKind::LongDash:
+        return dashRect(inkArea(row, rect), kLongDash);
+    default:
+        return ink;
+    }
+}
+
 void paintFace(QPainter &p, const KeyRow &row, const QRectF &rect)
 {
     const KeyPalette &pal = palette(row);
@@ -279,10 +310,10 @@ void paintFace(QPainter &p, const KeyRow &row, const QRectF &rect)
         paintReturnArrow(p, enterArrowArea(area), pal.ink);
         break;
     case FaceKind::ShortDash:
-        paintDash(p, area, pal.ink, 0.45);
+        paintDash(p, area, pal.ink, kShortDash);
         break;
     case FaceKind::LongDash:
-        paintDash(p, area, pal.ink, 0.9);
+        paintDash(p, area, pal.ink, kLongDash);
         break;
     default:
         break;

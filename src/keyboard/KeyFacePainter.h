@@ -52,6 +52,10 @@ void paintFace(QPainter &painter, const KeyRow &row, const QRectF &rect);
 // What the face writes when it is in `rect` (none for the drawn arrow and dashes).
 std::optional<FaceSign> sign(const KeyRow &row, const QRectF &rect);
 
+// Where the face's ink lies inside `rect` (the sign's glyphs as drawn, or
+// the area of a drawn arrow or dash); null for a face without one.
+QRectF inkRect(const KeyRow &row, const QRectF &rect);
+
 // The outline of the key's cap in `rect`: where hover and press show.
 QPainterPath capPath(const KeyRow &row, const QRectF &rect);
 

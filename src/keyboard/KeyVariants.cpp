@@ -143,16 +143,17 @@ QStringList keysWriting(const QString &text, WritingMode mode)
 
 QString invisibleLabel(const QString &text)
 {
+    // Faces of a 40-pixel key: a word or two at most.
     if (text == u" ")
-        return QStringLiteral("SP");
+        return QCoreApplication::translate("KeyVariants", "SP", "face of the space variant");
     if (text == u"\u200C")
-        return QStringLiteral("ZWNJ");
+        return QCoreApplication::translate("KeyVariants", "ZWNJ", "face of the zero-width non-joiner variant");
     if (text == u"\u200D")
-        return QStringLiteral("ZWJ");
+        return QCoreApplication::translate("KeyVariants", "ZWJ", "face of the zero-width joiner variant");
     if (text == u"\u00A0")
-        return QStringLiteral("NBSP");
+        return QCoreApplication::translate("KeyVariants", "NBSP", "face of the no-break space variant");
     if (text == u"\u202F")
-        return QStringLiteral("NNBSP");
+        return QCoreApplication::translate("KeyVariants", "NNBSP", "face of the narrow no-break space variant");
     return {};
 }
 
@@ -169,6 +170,15 @@ QString invisibleName(const QString &text)
     if (text == u"\u202F")
         return QCoreApplication::translate("KeyVariants", "Narrow no-break space");
     return {};
+}
+
+QString invisibleSpokenName(const QString &text)
+{
+    const QString name = invisibleName(text);
+    const QString face = invisibleLabel(text);
+    if (name.isEmpty() || face.compare(name, Qt::CaseInsensitive) == 0)
+        return name;
+    return name + QStringLiteral(" (") + face + u')';
 }
 
 QString joinedFace(const QString &text)

@@ -24,13 +24,18 @@ QStringList of(const KeyRow &row, WritingMode mode);
 // Names of the keys that write exactly `text` in `mode`, in table order.
 QStringList keysWriting(const QString &text, WritingMode mode);
 
-// A short face for a character that shows nothing by itself (the joiners and
-// the spaces); empty for a visible one.
+// A short face, in the user's language, for a character that shows nothing
+// by itself (the joiners and the spaces); empty for a visible one.
 QString invisibleLabel(const QString &text);
 
 // What a character that shows nothing by itself is called, in the user's
 // language ("نیم‌فاصله" for the ZWNJ in Persian); empty for a visible one.
 QString invisibleName(const QString &text);
+
+// What a key with such a face is called: its name, and its face beside it
+// when that says something else ("Zero-width non-joiner (ZWNJ)"; in Persian
+// just "نیم‌فاصله"); empty for a visible character.
+QString invisibleSpokenName(const QString &text);
 
 // A face for a letter whose lone form is drawn like another variant's: ی
 // and ى differ only once joined, so they show as یـ and ىـ. Empty otherwise.

@@ -6,6 +6,7 @@
 #include "KeyFacePainter.h"
 #include "KeyPress.h"
 #include "KeyTable.h"
+#include "KeyTags.h"
 #include "KeyboardPicture.h"
 #include "VariantPopup.h"
 
@@ -28,46 +29,6 @@ const char *modeName(WritingMode mode)
         return "latin";
     }
 }
-
-// The key map's labels, drawn over the keys and letting every click through.
-class MapLayer : public QWidget
-{
-public:
-    MapLayer(QWidget *parent, const QHash<QString, QString> &labels)
-        : QWidget(parent)
-        , m_labels(labels)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QFont font = KeyFacePainter::faceFont(9, true);
-        font.setFamilies(QStringList{QStringLiteral("DejaVu Sans")} + font.families());
-        p.setFont(font);
-        const QFontMetrics fm(font);
-        for (const KeyRow &row : KeyTable::rows()) {
-            const auto it = m_labels.constFind(row.keyName());
-            if (it == m_labels.constEnd())
-                continue;
-            // Top-left corner, a small dark tag with a white name.
-            const QRect key = row.geometry();
-            const QRect tag(key.left() + 2, key.top() + 2, fm.horizontalAdvance(*it) + 4, fm.height());
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(20, 30, 90, 200));
-            p.drawRoundedRect(tag, 2, 2);
-            p.setPen(Qt::white);
-            p.drawText(tag, Qt::AlignCenter, *it);
-        }
-    }
-
-private:
-    QHash<QString, QString> m_labels;
-};
 
 } // namespace
 
@@ -155,6 +116,8 @@ void KeyboardPanel::setWritingMode(WritingMode mode)
     m_mode = mode;
     if (m_popup)
         m_popup->dismiss();
+    if (m_tags)
+        m_tags->setTags(m_keyMap, mode); // kept clear of the faces' new ink
     const auto rows = KeyTable::rows();
     for (qsizetype i = 0; i < m_keys.size(); ++i) {
         const KeyRow &row = rows[std::size_t(i)];
@@ -189,15 +152,16 @@ void KeyboardPanel::setKeyMap(const QHash<QString, QString> &labels)
     if (labels == m_keyMap)
         return;
     m_keyMap = labels;
-    delete m_mapLayer;
-    m_mapLayer = nullptr;
-    if (labels.isEmpty())
+    if (labels.isEmpty()) {
+        delete m_tags;
+        m_tags = nullptr;
         return;
-    m_mapLayer = new MapLayer(this, labels);
-    m_mapLayer->setObjectName(QStringLiteral("KeyMap"));
-    m_mapLayer->setGeometry(rect());
-    m_mapLayer->raise();
-    m_mapLayer->show();
+    }
+    if (!m_tags)
+        m_tags = new KeyTags(this);
+    m_tags->setTags(labels, m_mode);
+    m_tags->raise();
+    m_tags->show();
 }
 
 bool KeyboardPanel::openVariants(QStringView name)

@@ -10,6 +10,7 @@
 
 class CompositionArea;
 class FlatButton;
+class KeyTags;
 class VariantPopup;
 
 // The keyboard region ("Panel2"): the keyboard picture and, above it, one flat
@@ -42,6 +43,8 @@ public:
     // Small corner labels over the keys, by key name; none when empty.
     void setKeyMap(const QHash<QString, QString> &labels);
     QHash<QString, QString> keyMap() const { return m_keyMap; }
+    // The layer drawing them, or null.
+    KeyTags *keyTags() const { return m_tags; }
 
     // Opens the popup of the key's variants; false for a key that has none.
     bool openVariants(QStringView name);
@@ -72,5 +75,5 @@ private:
     QPointer<FlatButton> m_openedByHold; // the key whose variants the timer opened
     quint64 m_pressedAt = 0;             // the last left press, in the event's own time
     QHash<QString, QString> m_keyMap;
-    QWidget *m_mapLayer = nullptr;
+    KeyTags *m_tags = nullptr;
 };

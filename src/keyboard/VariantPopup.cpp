@@ -96,10 +96,12 @@ void VariantPopup::open(const QStringList &variants, const QRect &key)
             KeyFacePainter::paintFace(p, rowFor(text, label, r.size()), QRectF(r));
         });
         button->setLookShape(KeyFacePainter::capPath(rowFor(text, label, keySize), QRectF(QPointF(0, 0), keySize)));
-        // A space or a joiner is named in the user's words before Unicode's.
-        const QString spoken = KeyVariants::invisibleName(text);
-        const QString name = spoken.isEmpty() ? charNames(text) : spoken + QStringLiteral(" (") + label + u')';
+        // A space or a joiner is named in the user's words, Unicode's after.
+        const QString spoken = KeyVariants::invisibleSpokenName(text);
+        const QString name = spoken.isEmpty() ? charNames(text) : spoken;
         button->setAccessibleName(name);
+        if (!spoken.isEmpty())
+            button->setAccessibleDescription(charNames(text));
         button->setToolTip(name);
         connect(button, &FlatButton::clicked, this, [this, text] {
             dismiss();
