@@ -12,9 +12,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 // The keyboard panel under real mouse events: every press and release goes
 // through the window, so Qt's own routing decides which key gets it, as it
@@ -420,6 +423,51 @@ private Q_SLOTS:
         QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, alef, 1);
         QVERIFY(!panel->openPopup());
         QCOMPARE(memo->text(), QStringLiteral("\u0627"));
+    }
+
+    // A press held until the popup shows writes nothing, whenever the timer
+    // fired: a release stamped as late as the popup was seen comes after it
+    // (a coarse timer could open it before the hold time, and that release
+    // was taken for a click). The popup stays for the variant's click, also
+    // when the pointer trembles on the key meanwhile.
+    void releaseAfterThePopupShowedHolds_data()
+    {
+        QTest::addColumn<bool>("busy");    // the event loop blocked past the hold time
+        QTest::addColumn<bool>("tremble"); // a move of one pixel on the key while held
+        QTest::newRow("timer on time") << false << false;
+        QTest::newRow("timer late after a busy loop") << true << false;
+        QTest::newRow("pointer trembling on the key") << false << true;
+    }
+    void releaseAfterThePopupShowedHolds()
+    {
+        QFETCH(bool, busy);
+        QFETCH(bool, tremble);
+        QWindow *w = window->windowHandle();
+        const QPoint space = inWindow(centreInPanel("SpeedButton80"));
+        // Several rounds: where a coarse timer fires varies.
+        for (int round = 0; round < 4; ++round) {
+            memo->clearText();
+            QElapsedTimer held;
+            held.start();
+            QTest::mousePress(w, Qt::LeftButton, {}, space);
+            if (busy)
+                QThread::msleep(KeyboardPanel::kHoldMs + 200);
+            // Watched closely, so the release is stamped as soon as it shows.
+            const QDeadlineTimer deadline(10000);
+            while (!panel->openPopup() && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            QVERIFY(panel->openPopup());
+            if (tremble)
+                QTest::mouseMove(w, space + QPoint(1, 0), 1);
+            QTest::mouseRelease(w, Qt::LeftButton, {}, space + QPoint(tremble ? 1 : 0, 0), int(held.elapsed()));
+            QCOMPARE(memo->text(), QString());
+            QVERIFY(panel->openPopup());
+            FlatButton *zwnj = variantKey(QStringLiteral("\u200C"));
+            QVERIFY(zwnj);
+            QTest::mouseClick(w, Qt::LeftButton, {}, zwnj->mapTo(window, zwnj->rect().center()), 200);
+            QCOMPARE(memo->text(), QStringLiteral("\u200C"));
+            QVERIFY(!panel->openPopup());
+        }
     }
 
     void placementStaysInside_data()

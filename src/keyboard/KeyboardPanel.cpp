@@ -50,6 +50,9 @@ KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
 
     m_hold.setSingleShot(true);
     m_hold.setInterval(kHoldMs);
+    // A coarse timer may fire up to 5% early: the popup would show before a
+    // release that the events' times put under the hold time.
+    m_hold.setTimerType(Qt::PreciseTimer);
     connect(&m_hold, &QTimer::timeout, this, [this] {
         // Still held: the popup takes over and the press will not click.
         if (!m_holding || !m_holding->isDown())
@@ -58,6 +61,7 @@ KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
         if (row && openVariants(m_holding, *row)) {
             m_holding->setDown(false);
             m_openedByHold = m_holding;
+            m_openedAfter = m_heldFor.elapsed();
         }
     });
 
@@ -80,6 +84,7 @@ KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
         connect(key, &FlatButton::pressed, this, [this, key] {
             m_holding = key;
             m_hold.start();
+            m_heldFor.start();
         });
         connect(key, &FlatButton::released, &m_hold, &QTimer::stop);
         key->installEventFilter(this);
@@ -195,15 +200,17 @@ bool KeyboardPanel::eventFilter(QObject *watched, QEvent *event)
     // The timer can fire late with the release already waiting behind it
     // (the window was busy past the hold time): the event times, the X
     // server's, tell whether the key was really held. A short press was a
-    // click, and stays one.
+    // click, and stays one; a release later than the popup's opening came
+    // after the popup was there to see, and is not.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         auto *k = qobject_cast<FlatButton *>(watched);
         if (k && mouse->button() == Qt::LeftButton) {
+            const quint64 beforeOpening = quint64(qBound(qint64(0), m_openedAfter, qint64(kHoldMs)));
             if (event->type() == QEvent::MouseButtonPress) {
                 m_pressedAt = mouse->timestamp();
                 m_openedByHold = nullptr;
-            } else if (m_openedByHold == k && mouse->timestamp() - m_pressedAt < quint64(kHoldMs)) {
+            } else if (m_openedByHold == k && mouse->timestamp() - m_pressedAt < beforeOpening) {
                 m_openedByHold = nullptr;
                 if (m_popup)
                     m_popup->dismiss();
@@ -213,6 +220,11 @@ bool KeyboardPanel::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
+    // Held open: the pointer trembling on the key must not press it again
+    // (a plain button would, and its release would then write the key).
+    if (event->type() == QEvent::MouseMove && m_openedByHold == watched && m_openedByHold->isVisible()
+        && (static_cast<QMouseEvent *>(event)->buttons() & Qt::LeftButton))
+        return true;
     if (event->type() == QEvent::ToolTip) {
         if (auto *k = qobject_cast<FlatButton *>(watched)) {
             QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), keyText(k).toolTip, k);

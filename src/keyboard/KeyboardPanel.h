@@ -4,6 +4,7 @@
 #include "KeyVariants.h"
 
 #include <QFrame>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 #include <QTimer>
@@ -74,6 +75,8 @@ private:
     QPointer<FlatButton> m_holding;
     QPointer<FlatButton> m_openedByHold; // the key whose variants the timer opened
     quint64 m_pressedAt = 0;             // the last left press, in the event's own time
+    QElapsedTimer m_heldFor;             // since the key under the hold timer went down
+    qint64 m_openedAfter = 0;            // how long after that the timer opened the popup
     QHash<QString, QString> m_keyMap;
     KeyTags *m_tags = nullptr;
 };
