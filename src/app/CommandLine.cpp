@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "Settings.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringDecoder>
@@ -90,6 +92,14 @@ CommandLine::CommandLine(int argc, char **argv)
         arguments.append(a);
     }
     m_ours = withoutQtOptions(arguments);
+    // The parser has no option whose value may be left out.
+    std::optional<QString> dwellValue;
+    for (QString &a : m_ours) {
+        if (a.startsWith(u"--dwell=")) {
+            dwellValue = a.mid(8);
+            a = QStringLiteral("--dwell");
+        }
+    }
 
     m_parser.setApplicationDescription(QCoreApplication::translate(
         "CommandLine",
@@ -108,7 +118,12 @@ CommandLine::CommandLine(int argc, char **argv)
     const QCommandLineOption typeIntoOthers(
         QStringLiteral("type-into-others"),
         QCoreApplication::translate("CommandLine", "Starts with key clicks typing into the window that has the focus."));
-    m_parser.addOptions({help, version, lang, typeIntoOthers});
+    const QCommandLineOption dwell(
+        QStringLiteral("dwell"),
+        QCoreApplication::translate("CommandLine", "Starts with click by resting the pointer: a button the pointer "
+                                                   "rests on is pressed. --dwell=MS rests MS milliseconds (400 to "
+                                                   "3000) instead of the time the menu keeps."));
+    m_parser.addOptions({help, version, lang, typeIntoOthers, dwell});
     for (const ToolOption &t : kTools) {
         const QString name = QLatin1StringView(t.name);
         m_parser.addOption(t.valueName ? QCommandLineOption(name, translated(t.description), QLatin1StringView(t.valueName))
@@ -131,6 +146,19 @@ CommandLine::CommandLine(int argc, char **argv)
     if (m_parser.isSet(version)) {
         m_ask = Ask::Version;
         return;
+    }
+    m_dwell = m_parser.isSet(dwell);
+    if (dwellValue) {
+        bool ok = false;
+        const int ms = dwellValue->toInt(&ok);
+        if (!ok || ms < Settings::kDwellMin || ms > Settings::kDwellMax) {
+            m_ask = Ask::Mistake;
+            m_mistake = QCoreApplication::translate("CommandLine", "--dwell=%1: a time in milliseconds from %2 to %3")
+                            .arg(*dwellValue, QLocale().toString(Settings::kDwellMin),
+                                 QLocale().toString(Settings::kDwellMax));
+            return;
+        }
+        m_dwellDelay = ms;
     }
     QStringList tools;
     for (const ToolOption &t : kTools) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // What the command line asks for. It is read before any application object
 // is made, so that --help, --version, the text tools and a mistake need no
 // display; the options Qt takes for the window are passed over.
@@ -26,6 +28,10 @@ public:
     // A word of the command line was not UTF-8.
     bool wordNotUtf8() const;
     bool typeIntoOthers() const;
+    // --dwell: click by resting the pointer for this run; its delay in
+    // milliseconds when --dwell=MS gave one.
+    bool dwell() const { return m_dwell; }
+    std::optional<int> dwellDelay() const { return m_dwellDelay; }
     // For Ask::Mistake: one line that says what is wrong.
     QString mistake() const { return m_mistake; }
     // The --help text; needs a QCoreApplication.
@@ -39,4 +45,6 @@ private:
     QString m_tool;
     QString m_toolLanguage;
     QString m_mistake;
+    bool m_dwell = false;
+    std::optional<int> m_dwellDelay;
 };

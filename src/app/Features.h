@@ -2,6 +2,7 @@
 
 class CompositionArea;
 class DictionaryService;
+class DwellChoice;
 class KeyboardPanel;
 class Menus;
 class OtherTyping;
@@ -25,6 +26,7 @@ struct Features {
 struct BuiltFeatures {
     RememberTools *remember = nullptr;
     OtherTyping *others = nullptr;
+    DwellChoice *dwell = nullptr;
 };
 
 // Builds every feature of the window from `features`, in one place: what

@@ -3,6 +3,7 @@
 
 #include "BuildSettings.h"
 #include "CommandLine.h"
+#include "DwellChoice.h"
 #include "EndSignals.h"
 #include "OtherTyping.h"
 #include "Settings.h"
@@ -131,6 +132,8 @@ int main(int argc, char *argv[])
                      qPrintable(QCoreApplication::translate("main", "Cannot type into other windows: %1")
                                     .arg(others->unavailableReason())));
     }
+    if (line.dwell())
+        frmMain.features().dwell->startForThisRun(line.dwellDelay());
     frmMain.show();
     return app->exec();
 }

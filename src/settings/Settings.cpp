@@ -18,6 +18,7 @@ constexpr char kApplication[] = "Zarnab";
 constexpr char kWindowSize[] = "window/size";  // one of Settings::kSizes; unset until chosen
 constexpr char kZoom[] = "field/zoom";         // kZoomMin to kZoomMax; 100
 constexpr char kWritingMode[] = "typing/mode"; // a name in the typing-mode table; unset until chosen
+constexpr char kDwellDelay[] = "access/dwellDelay"; // kDwellMin to kDwellMax; kDwellDefault
 constexpr struct FlagRow {
     Settings::Flag flag;
     const char *key;  // true or false (1 or 0)
@@ -28,6 +29,7 @@ constexpr struct FlagRow {
     {Settings::Flag::Completion, "completion/enabled", true},
     {Settings::Flag::KeyMap, "keyboard/keyMap", false},
     {Settings::Flag::TypeIntoOthers, "otherTyping/enabled", false},
+    {Settings::Flag::Dwell, "access/dwell", false},
 };
 
 const FlagRow &rowOf(Settings::Flag flag)
@@ -116,6 +118,16 @@ int Settings::zoom() const
 void Settings::setZoom(int percent)
 {
     m_settings->setValue(QLatin1StringView(kZoom), std::clamp(percent, kZoomMin, kZoomMax));
+}
+
+int Settings::dwellDelay() const
+{
+    return readInt(kDwellDelay, kDwellMin, kDwellMax).value_or(kDwellDefault);
+}
+
+void Settings::setDwellDelay(int ms)
+{
+    m_settings->setValue(QLatin1StringView(kDwellDelay), std::clamp(ms, kDwellMin, kDwellMax));
 }
 
 std::optional<QString> Settings::writingMode() const

@@ -36,6 +36,7 @@ public:
         Completion,     // word completion on the row under the field; on
         KeyMap,         // the physical keys shown on the on-screen keys; off
         TypeIntoOthers, // key clicks type into other programs; off
+        Dwell,          // resting the pointer on a button presses it; off
     };
     bool flag(Flag which) const;
     void setFlag(Flag which, bool on);
@@ -48,6 +49,13 @@ public:
     // user chose one.
     std::optional<QString> writingMode() const;
     void setWritingMode(const QString &name);
+
+    // How long the pointer rests before it presses, in milliseconds.
+    static constexpr int kDwellMin = 400;
+    static constexpr int kDwellMax = 3000;
+    static constexpr int kDwellDefault = 1000;
+    int dwellDelay() const;
+    void setDwellDelay(int ms);
 
     // Writes what was set; false when the file could not be written.
     bool sync();
