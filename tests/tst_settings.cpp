@@ -181,6 +181,32 @@ private Q_SLOTS:
         QCOMPARE(again.writingMode(), std::optional<QString>(QStringLiteral("Arabic")));
     }
 
+    // The resting time of click by resting: kept within its range.
+    void dwellDelay_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("unset") << QByteArray() << 1000;
+        QTest::newRow("kept") << QByteArray("[access]\ndwellDelay=600\ndwell=true\n") << 600;
+        QTest::newRow("too short") << QByteArray("[access]\ndwellDelay=399\n") << 1000;
+        QTest::newRow("too long") << QByteArray("[access]\ndwellDelay=3001\n") << 1000;
+        QTest::newRow("not whole") << QByteArray("[access]\ndwellDelay=1.5\n") << 1000;
+    }
+    void dwellDelay()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, delay);
+        const QString path = writeFile(content);
+        {
+            Settings s(path);
+            QCOMPARE(s.dwellDelay(), delay);
+            QCOMPARE(s.flag(Settings::Flag::Dwell), content.contains("dwell=true"));
+            s.setDwellDelay(50); // kept at the least
+            QVERIFY(s.sync());
+        }
+        QCOMPARE(Settings(path).dwellDelay(), Settings::kDwellMin);
+    }
+
     // Every mode of the typing-mode table is kept, the from-Latin ones too.
     void everyTypingModeKept()
     {
