@@ -226,7 +226,9 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("available");
         QTest::addColumn<int>("percent");
 
-        QTest::newRow("1280x1024") << QSize(1280, 1024) << 125;
+        // 1269x872 and a frame of 8x40 at 150 %: the frame does not scale.
+        QTest::newRow("1280x1024") << QSize(1280, 1024) << 150;
+        QTest::newRow("1276x1024") << QSize(1276, 1024) << 125;
         QTest::newRow("1920x1080 less a panel") << QSize(1920, 1050) << 150;
         QTest::newRow("1366x768 at 150 %") << QSize(910, 480) << 75;
         QTest::newRow("1366x768 less a panel") << QSize(1366, 740) << 100;

@@ -727,6 +727,10 @@
         <source>Zarnab will open at %1 the next time it starts.</source>
         <translation>Zarnab s’ouvrira en taille %1 au prochain démarrage.</translation>
     </message>
+    <message>
+        <source>Too large for this screen</source>
+        <translation>Trop grand pour cet écran</translation>
+    </message>
 </context>
 <context>
     <name>SlicedInsert</name>
