@@ -31,10 +31,13 @@ void DwellRing::paintEvent(QPaintEvent *)
     const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
     if (box.width() > 2.5 * box.height()) {
         // Along the foot, from the start of the reading direction.
-        const qreal h = std::max<qreal>(3, box.height() / 6);
+        const qreal h = std::max<qreal>(4, box.height() / 5);
         const qreal w = box.width() * m_progress;
         const qreal x = layoutDirection() == Qt::RightToLeft ? box.right() - w : box.left();
-        p.fillRect(QRectF(x, box.bottom() - h, w, h), ink);
+        // Outlined, so that it shows on a lit menu entry of the same colour.
+        p.setPen(QPen(palette().color(QPalette::Base), 1));
+        p.setBrush(ink);
+        p.drawRect(QRectF(x, box.bottom() - h, w, h));
         return;
     }
     const qreal side = std::min(box.width(), box.height());
