@@ -3,6 +3,7 @@
 #include "DwellClick.h"
 #include "DwellTimer.h"
 
+#include <QCursor>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -129,6 +130,38 @@ private Q_SLOTS:
         QCOMPARE(entry(1), DwellTimer::Target{});
         QCOMPARE(entry(2), DwellTimer::Target{});
         QCOMPARE(entry(int(menu.actions().indexOf(last))), (DwellTimer::Target{&menu, 3}));
+    }
+
+    // The whole path: the pointer resting on a real button clicks it once,
+    // and the next button it rests on next; turned off, nothing is pressed.
+    void restingClicks()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *first = new QPushButton(QStringLiteral("first"));
+        auto *second = new QPushButton(QStringLiteral("second"));
+        layout->addWidget(first);
+        layout->addWidget(second);
+        int firstClicks = 0, secondClicks = 0;
+        connect(first, &QPushButton::clicked, this, [&] { ++firstClicks; });
+        connect(second, &QPushButton::clicked, this, [&] { ++secondClicks; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        DwellClick dwell;
+        dwell.setDelay(DwellTimer::kMinDelay);
+        QCursor::setPos(first->mapToGlobal(first->rect().center()));
+        dwell.setOn(true);
+        QTRY_COMPARE(firstClicks, 1);
+        QCursor::setPos(second->mapToGlobal(second->rect().center()));
+        QTRY_COMPARE(secondClicks, 1);
+        QCOMPARE(firstClicks, 1);
+
+        dwell.setOn(false);
+        QCursor::setPos(first->mapToGlobal(first->rect().center()));
+        // The ring is gone with it.
+        auto *ring = window.findChild<QWidget *>(QStringLiteral("dwellRing"));
+        QVERIFY(!ring || !ring->isVisible());
     }
 };
 
