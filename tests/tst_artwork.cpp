@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 int difference(const QImage &a, const QImage &b)
@@ -124,6 +126,13 @@ private Q_SLOTS:
         QTest::newRow("garbage") << "garbage";
         QTest::newRow("another version") << "version";
         QTest::newRow("another ratio") << "ratio";
+        // Never waited on nor read whole: a FIFO in its place, a header
+        // size of gigabytes over a file as large.
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("huge") << "huge";
+        // Cut short by another copy between reading its header, as the
+        // window is made, and its pixels, at the first drawing.
+        QTest::newRow("cut after its header was read") << "cut later";
     }
 
     void badFileIsIgnoredAndWrittenAnew()
@@ -147,15 +156,31 @@ private Q_SLOTS:
             data.fill('\x5a');
         else if (damage == u"version")
             QCoreApplication::setApplicationVersion(QStringLiteral("2"));
-        file.resize(0);
-        file.write(data);
+        else if (damage == u"huge")
+            data[3] = char(0x7f); // the header's size, little-endian
+        if (damage != u"cut later") {
+            file.resize(0);
+            file.write(data);
+        }
+        if (damage == u"huge")
+            QVERIFY(file.resize(qint64(3) << 30)); // sparse
         file.close();
+        if (damage == u"fifo") {
+            QVERIFY(file.remove());
+            QCOMPARE(mkfifo(QFile::encodeName(file.fileName()).constData(), 0600), 0);
+        }
+        if (damage == u"cut later") {
+            Artwork::reset();
+            Artwork::keptWidth(QStringLiteral("any"), 1); // the header is read
+            QVERIFY(file.resize(data.size() / 2));
+        }
         if (damage == u"ratio") {
             QFile::remove(Artwork::cacheFile(2));
             QVERIFY(QFile::rename(Artwork::cacheFile(1), Artwork::cacheFile(2)));
         }
 
-        Artwork::reset();
+        if (damage != u"cut later")
+            Artwork::reset();
         const qreal ratio = damage == u"ratio" ? 2 : 1;
         QVERIFY(Artwork::kept(kPicture, ratio).isNull());
         Artwork::reset();

@@ -10,6 +10,7 @@
 #include "MainWindow.h"
 #include "Menus.h"
 #include "NoticeBar.h"
+#include "OtherTyping.h"
 #include "SetAsideNotes.h"
 #include "ShownWindow.h"
 
@@ -238,6 +239,12 @@ private Q_SLOTS:
         QTest::keyClick(memo, Qt::Key_Escape);
         QVERIFY(!notice->isVisible());
         QTRY_COMPARE(memo->geometry(), QRect(QPoint(0, 0), window.child("Panel1")->size()));
+        // So is what typing into others cannot do safely (note its lent keys).
+        const QString lent = QStringLiteral("cannot note the keys it lends");
+        Q_EMIT window->features().others->sender()->notice(lent);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->messages(), QStringList{lent});
+        QTest::keyClick(memo, Qt::Key_Escape);
     }
 };
 

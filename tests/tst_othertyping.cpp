@@ -5,15 +5,21 @@
 #include "FlatButton.h"
 #include "KeyPress.h"
 #include "KeyboardPanel.h"
+#include "LentKeyNotes.h"
 #include "LentKeys.h"
 #include "OtherTyping.h"
+#include "SetAsideNotes.h"
 #include "Settings.h"
 #include "VariantPopup.h"
+#include "WriteNotes.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -265,19 +271,202 @@ private Q_SLOTS:
         QCOMPARE(LentKeys::nextSpare({}, {49}), 0);
     }
 
-    void noteKeepsOtherDisplays()
+    // A line of a note is acted on only as the sender writes it: on a key
+    // it could have lent, with a character it lends, on a key that had
+    // nothing on it. Any other is someone else's doing, or damage.
+    void noteLines_data()
     {
-        const QByteArray other = ":7 250 1000628 0 0\n";
-        const QList<LentKeys::Key> ours{{253, 0x1000627, {0, 0}}, {254, 0x5c8, {0, 0, 0}}};
-        QByteArray note = LentKeys::noteWith(other, ":93", ours);
-        QCOMPARE(LentKeys::noteKeys(note, ":93"), ours);
-        QCOMPARE(LentKeys::noteKeys(note, ":7"), (QList<LentKeys::Key>{{250, 0x1000628, {0, 0}}}));
-        // Ours put back: our lines go, the other display's stay.
-        note = LentKeys::noteWith(note, ":93", {});
-        QCOMPARE(note, other);
-        QCOMPARE(LentKeys::noteWith(other, ":7", {}), QByteArray());
-        // A damaged line is not acted on.
-        QVERIFY(LentKeys::noteKeys(":93 12x 1000628 0\n:93 300 41 0\n:93 20\n", ":93").isEmpty());
+        using L = LentKeys::Line;
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<std::optional<L>>("line");
+        const auto line = [](const char *display, int code, quint32 sym, int levels) {
+            return std::optional<L>(L{display, {code, sym, QList<quint32>(levels, 0)}});
+        };
+        QTest::newRow("Arabic alef") << QByteArray(":93 253 1000627 0 0 0 0 0 0 0") << line(":93", 253, 0x1000627, 7);
+        QTest::newRow("host and screen") << QByteArray("box:1.0 8 100200c 0") << line("box:1.0", 8, 0x100200c, 1);
+        QTest::newRow("Latin letter") << QByteArray(":0 255 61 0 0") << line(":0", 255, 0x61, 2);
+        QTest::newRow("Return") << QByteArray(":0 200 ff0d 0") << line(":0", 200, 0xff0d, 1);
+        QTest::newRow("control character") << QByteArray(":0 200 1000007 0") << line(":0", 200, 0x1000007, 1);
+        const std::optional<L> none;
+        QTest::newRow("the key had a letter") << QByteArray(":183 38 61 0 0 0 62 0") << none;
+        QTest::newRow("keycode too high") << QByteArray(":0 300 41 0") << none;
+        QTest::newRow("keycode too low") << QByteArray(":0 7 41 0") << none;
+        QTest::newRow("signed keycode") << QByteArray(":0 -9 41 0") << none;
+        QTest::newRow("leading zero") << QByteArray(":0 0253 1000627 0") << none;
+        QTest::newRow("hex prefix") << QByteArray(":0 253 0x1000627 0") << none;
+        QTest::newRow("capital hex") << QByteArray(":0 253 100062A 0") << none;
+        QTest::newRow("Shift_L is never lent") << QByteArray(":0 253 ffe1 0") << none;
+        QTest::newRow("Arabic_beh: beh is lent as U+0628") << QByteArray(":0 253 5c8 0") << none;
+        QTest::newRow("Unicode A: A is lent as its Latin keysym") << QByteArray(":0 253 1000041 0") << none;
+        QTest::newRow("surrogate") << QByteArray(":0 253 100d800 0") << none;
+        QTest::newRow("beyond Unicode") << QByteArray(":0 253 1110000 0") << none;
+        QTest::newRow("no levels") << QByteArray(":0 253 1000627") << none;
+        QTest::newRow("two spaces") << QByteArray(":0 253  1000627 0") << none;
+        QTest::newRow("trailing space") << QByteArray(":0 253 1000627 0 ") << none;
+        QTest::newRow("carriage return") << QByteArray(":0 253 1000627 0\r") << none;
+        QTest::newRow("no display") << QByteArray("0 253 1000627 0") << none;
+        QTest::newRow("display with a control") << QByteArray(":0\x01 253 1000627 0") << none;
+        QTest::newRow("junk") << QByteArray("\xd8\xb2\xd9\x87 \xff") << none;
+    }
+    void noteLines()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(std::optional<LentKeys::Line>, line);
+        QCOMPARE(LentKeys::parseLine(text), line);
+        if (line)
+            QCOMPARE(LentKeys::lineText(*line), text);
+    }
+
+    void noteIsReadWhole_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<int>("damaged");
+        QTest::newRow("empty") << QByteArray() << QList<int>{} << 0;
+        QTest::newRow("two keys, blank lines") << QByteArray(":0 253 1000627 0\n\n:0 254 1000628 0\n\n")
+                                               << QList<int>{253, 254} << 0;
+        QTest::newRow("cut short") << QByteArray(":0 253 1000627 0\n:0 254 1000628 0") << QList<int>{253} << 1;
+        QTest::newRow("a key noted twice") << QByteArray(":0 253 1000627 0\n:0 253 1000628 0\n") << QList<int>{253} << 1;
+        QTest::newRow("the same key on two displays") << QByteArray(":0 253 1000627 0\n:1 253 1000628 0\n")
+                                                      << QList<int>{253, 253} << 0;
+        QTest::newRow("damage between") << QByteArray(":0 253 1000627 0\n:183 38 61 0 62\n:0 9 1000628 0\n")
+                                        << QList<int>{253, 9} << 1;
+    }
+    void noteIsReadWhole()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<int>, codes);
+        QFETCH(int, damaged);
+        const LentKeys::Note note = LentKeys::parseNote(bytes);
+        QList<int> got;
+        for (const LentKeys::Line &line : note.lines)
+            got.append(line.key.code);
+        QCOMPARE(got, codes);
+        QCOMPARE(note.damaged, damaged);
+        // What is taken reads back the same.
+        const LentKeys::Note again = LentKeys::parseNote(LentKeys::noteText(note.lines));
+        QCOMPARE(again.lines, note.lines);
+        QCOMPARE(again.damaged, 0);
+    }
+
+    // One note per running copy: another copy's note is never claimed
+    // while it runs, and is once it is gone (here: its lock let go with
+    // its keys still noted, as a kill leaves it).
+    void notesOfRunningCopiesAreLeftAlone()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("lent-keys"));
+        const QList<LentKeys::Line> lines{{":5", {253, 0x1000627, {0, 0}}}, {":5", {254, 0x1000628, {0, 0}}}};
+        auto other = std::make_unique<LentKeyNotes>(folder);
+        other->write(lines);
+        QVERIFY(other->isWritten());
+        LentKeyNotes ours(folder);
+        QVERIFY(ours.claimDead().isEmpty());
+        QCOMPARE(ours.liveLines(), lines);
+        // Ours is written beside it, and not taken for a dead one's.
+        ours.write({{":5", {250, 0x100064e, {0, 0}}}});
+        QCOMPARE(other->liveLines().size(), 1);
+
+        // The lock of a copy killed before it noted anything goes; a
+        // running copy's stays.
+        QFile stray(folder + QStringLiteral("/9-stray.lock"));
+        QVERIFY(stray.open(QIODevice::WriteOnly));
+        stray.close();
+        QVERIFY(ours.claimDead().isEmpty());
+        QVERIFY(!stray.exists());
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 4);
+
+        const QString otherNote = other->notePath();
+        other.reset();
+        QVERIFY(QFile::exists(otherNote));
+        QVERIFY(ours.liveLines().isEmpty());
+        QList<LentKeyNotes::Claimed> dead = ours.claimDead();
+        QCOMPARE(dead.size(), 1);
+        QCOMPARE(dead[0].note.lines, lines);
+        QVERIFY(dead[0].damage.isEmpty());
+        // Claimed: not taken for a running copy's by the one that holds it,
+        // and no other copy takes it meanwhile.
+        QVERIFY(ours.liveLines().isEmpty());
+        QVERIFY(LentKeyNotes(folder).claimDead().isEmpty());
+        // One key put back, the other left for the next start.
+        ours.release(dead[0], {lines[1]});
+        dead = LentKeyNotes(folder).claimDead();
+        QCOMPARE(dead.size(), 1);
+        QCOMPARE(dead[0].note.lines, QList<LentKeys::Line>{lines[1]});
+        ours.release(dead[0], {});
+        QVERIFY(!QFile::exists(otherNote));
+        // Only our own files are left, and they go with us.
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
+    }
+
+    // A damaged note is not trusted: what can be read of it is claimed,
+    // the file itself is set aside for the user to see.
+    void damagedNoteIsSetAside()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("lent-keys"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString legacy = dir.filePath(QStringLiteral("borrowed-keys"));
+        QFile f(folder + QStringLiteral("/1-dead.keys"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(":9 253 1000627 0\n:9 38 61 0 0 0 62\n");
+        f.close();
+        QFile old(legacy);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(":9 250 100064e 0\n");
+        old.close();
+        LentKeyNotes notes(folder, legacy);
+        QList<LentKeyNotes::Claimed> dead = notes.claimDead();
+        std::sort(dead.begin(), dead.end(), [](const auto &a, const auto &b) { return a.path < b.path; });
+        QCOMPARE(dead.size(), 2);
+        QCOMPARE(dead[0].path, legacy);
+        QVERIFY(dead[0].damage.isEmpty());
+        QCOMPARE(dead[1].note.lines.size(), 1);
+        QCOMPARE(dead[1].note.lines[0].key.code, 253);
+        QVERIFY(!dead[1].damage.isEmpty());
+        const qsizetype asides = SetAsideNotes::instance().notes().size();
+        for (LentKeyNotes::Claimed &c : dead)
+            notes.release(c, {});
+        QVERIFY(!QFile::exists(legacy));
+        QVERIFY(!QFile::exists(f.fileName()));
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("1-dead.keys.damaged-*")}, QDir::Files).size(), 1);
+        QCOMPARE(SetAsideNotes::instance().notes().size(), asides + 1);
+        QCOMPARE(SetAsideNotes::instance().notes().last().path, f.fileName());
+    }
+
+    // A note that cannot be written is tried again, and the user told once
+    // when it still cannot be; a try that works tells nothing.
+    void failedNoteWritesAreRetriedThenTold()
+    {
+        QTemporaryDir dir;
+        // A file where the folder should be: nothing can be made in it.
+        const QString folder = dir.filePath(QStringLiteral("lent-keys"));
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QList<LentKeys::Line> lines{{":5", {253, 0x1000627, {0}}}};
+        {
+            LentKeyNotes notes(folder);
+            QSignalSpy told(&notes, &LentKeyNotes::failed);
+            notes.write(lines);
+            QVERIFY(!notes.isWritten());
+            QVERIFY(blocker.remove());
+            QTRY_VERIFY_WITH_TIMEOUT(notes.isWritten(), 20000);
+            QCOMPARE(told.count(), 0);
+            QVERIFY(QFile::exists(notes.notePath()));
+        }
+        // The folder and the lock are there, the note cannot be put in its
+        // place (a folder holds its name).
+        QVERIFY(QDir(folder).removeRecursively());
+        LentKeyNotes notes(folder);
+        QVERIFY(QDir().mkpath(notes.notePath() + QStringLiteral("/in-the-way")));
+        QSignalSpy told(&notes, &LentKeyNotes::failed);
+        notes.write(lines);
+        QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, 30000);
+        QVERIFY(told[0][0].toString().contains(QDir::toNativeSeparators(notes.notePath())));
+        QVERIFY(!notes.isWritten());
+        // Told by this notice alone, not once more as any file that failed.
+        QVERIFY(WriteNotes::instance().failing().isEmpty());
     }
 
     void theChoiceIsRemembered()

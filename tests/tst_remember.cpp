@@ -1,5 +1,8 @@
 #include "CompositionArea.h"
 #include "Draft.h"
+#include "EndSignals.h"
+#include "MergeLock.h"
+#include "DraftFile.h"
 #include "History.h"
 #include "RememberTools.h"
 #include "SetAsideNotes.h"
@@ -11,6 +14,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QApplication>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,6 +28,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -32,6 +41,13 @@ QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// A draft's texts, when it is whole.
+QStringList draftTexts(const QString &path)
+{
+    const DraftFile::Decoded draft = DraftFile::decode(readAll(path));
+    return draft.utf8 && draft.whole ? draft.texts : QStringList{QStringLiteral("<not whole>")};
 }
 
 void writeAll(const QString &path, const QByteArray &bytes)
@@ -57,6 +73,35 @@ struct TmpMount {
     }
 };
 
+// A folder that cannot be written, for any user: root writes through
+// permissions, so for root a tmpfs mounted read-only (after `fill` has put
+// its files there), for others the permissions.
+struct ReadOnlyFolder {
+    QString path;
+    std::optional<TmpMount> mount;
+    bool ok = false;
+    explicit ReadOnlyFolder(const QString &p, const std::function<void()> &fill = [] {})
+        : path(p)
+    {
+        QDir().mkpath(path);
+        if (::geteuid() == 0) {
+            mount.emplace(path, "size=64k,mode=755");
+            if (!mount->ok)
+                return;
+            fill();
+            ok = ::mount("tmpfs", QFile::encodeName(path).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        } else {
+            fill();
+            ok = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+        }
+    }
+    ~ReadOnlyFolder()
+    {
+        if (!mount)
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+};
+
 } // namespace
 
 class TestRemember : public QObject
@@ -71,6 +116,14 @@ private Q_SLOTS:
     void longTextKeptInAFileOfItsOwn_data();
     void longTextKeptInAFileOfItsOwn();
     void historyLabel();
+    void copiesMergeTheirTexts();
+    void busyHistoryKeepsTheTextInTheDraft();
+    void damagedLongTextIsToldAndMarked_data();
+    void damagedLongTextIsToldAndMarked();
+    void cutDraftIsTold_data();
+    void cutDraftIsTold();
+    void signalLeavesNoLock();
+    void closeAsksWhenTheTextCanBeKeptNowhere();
     void draftFollowsTheTextAndGoesOnClose();
     void bigDraftTakenInSlices();
     void textWrittenInPiecesIsWhole();
@@ -218,6 +271,277 @@ void TestRemember::longTextKeptInAFileOfItsOwn()
     QVERIFY(QDir(dir.filePath(QStringLiteral("history"))).entryList(QDir::Files).isEmpty());
 }
 
+namespace {
+// Persian with ZWNJs and marks, above History's inline limit when `isLong`.
+QString persian(const QString &tag, bool isLong)
+{
+    QString text = QStringLiteral("می\u200Cخواهم کتاب\u200Cها را بِخوانَم ") + tag + u' ';
+    return isLong ? text.repeated(int(History::kInlineLimit / text.size()) + 3) : text;
+}
+
+QStringList longTextFiles(const QTemporaryDir &dir)
+{
+    return QDir(dir.filePath(QStringLiteral("history"))).entryList({QStringLiteral("text-*.txt")});
+}
+} // namespace
+
+// Copies of the program running at once, each with the history as it read
+// it: every change goes into what the others wrote, and a long text's file
+// stays as long as any entry names it.
+void TestRemember::copiesMergeTheirTexts()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("h.json"));
+    History one(path);
+    History two(path);
+    History three(path);
+    for (History *copy : {&one, &two, &three})
+        QVERIFY(copy->entries().isEmpty()); // all three read it before any wrote
+    for (int round = 0; round < 5; ++round) {
+        QVERIFY(one.add(persian(QStringLiteral("یک %1").arg(round), false)));
+        QVERIFY(two.add(persian(QStringLiteral("دو %1").arg(round), round == 2)));
+        QVERIFY(three.add(persian(QStringLiteral("سه %1").arg(round), false)));
+    }
+    History after(path);
+    QCOMPARE(after.entries().size(), 15);
+    QCOMPARE(after.fullText(0), persian(QStringLiteral("سه 4"), false));
+    QCOMPARE(after.fullText(1), persian(QStringLiteral("دو 4"), false));
+    QCOMPARE(after.fullText(8 - 1), persian(QStringLiteral("دو 2"), true));
+    // A copy shows the others' texts once it looks again.
+    QCOMPARE(one.entries().size(), 13);
+    one.reload();
+    QCOMPARE(one.entries().size(), 15);
+
+    // The same long text kept by two copies: one entry, one file, which the
+    // entry moved up by the other still names.
+    const QString big = persian(QStringLiteral("بزرگ"), true);
+    QVERIFY(one.add(big));
+    QVERIFY(two.add(big));
+    QCOMPARE(longTextFiles(dir).size(), 2);
+    QCOMPARE(History(path).fullText(0), big);
+    // Pushed out of the list by another copy's texts: its file goes with it.
+    for (int i = 0; i < History::kMaxEntries; ++i)
+        QVERIFY(three.add(QStringLiteral("متن %1").arg(i)));
+    QVERIFY(longTextFiles(dir).isEmpty());
+    QVERIFY(one.add(big));
+    // Clear is the user's: everything goes, whichever copy added it.
+    QVERIFY(two.clear());
+    QVERIFY(History(path).entries().isEmpty());
+    QVERIFY(longTextFiles(dir).isEmpty());
+    QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
+}
+
+// Another copy holds the history's lock: the text waits in the draft, and
+// goes into the history once the lock is free, a clear meanwhile or not.
+void TestRemember::busyHistoryKeepsTheTextInTheDraft()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("h.json"));
+    CompositionArea field;
+    RememberTools tools(&field, nullptr, std::make_unique<History>(path), dir.path());
+    const QString text = persian(QStringLiteral("منتظر"), false);
+    field.AddLetter(text);
+    auto busy = std::make_unique<MergeLock>(path, 0);
+    QVERIFY(busy->isLocked());
+    field.clearText();
+    QVERIFY(field.text().isEmpty());
+    QVERIFY(History(path).entries().isEmpty());
+    // In the draft, whatever the field holds.
+    QTRY_COMPARE_WITH_TIMEOUT(draftTexts(tools.draft().filePath()), (QStringList{text, QString()}), 20000);
+    field.AddLetter(QStringLiteral("بعد"));
+    QTRY_COMPARE_WITH_TIMEOUT(draftTexts(tools.draft().filePath()), (QStringList{text, QStringLiteral("بعد")}), 20000);
+    busy.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(History(path).entries().size(), 1, 20000);
+    QCOMPARE(History(path).fullText(0), text);
+    QTRY_COMPARE_WITH_TIMEOUT(draftTexts(tools.draft().filePath()), QStringList{QStringLiteral("بعد")}, 20000);
+}
+
+void TestRemember::damagedLongTextIsToldAndMarked_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("moreThanTheHead");
+    QTest::newRow("cut short") << "cut" << true;
+    QTest::newRow("same size, other bytes") << "changed" << false;
+    QTest::newRow("gone") << "removed" << false;
+    QTest::newRow("a history of an older version") << "cut, no size noted" << true;
+}
+
+// A long text's own file that is not what the history noted is set aside
+// and told; the entry says it is damaged and gives back what there is.
+void TestRemember::damagedLongTextIsToldAndMarked()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, moreThanTheHead);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("h.json"));
+    const QString big = persian(QStringLiteral("آسیب"), true);
+    const QString small = persian(QStringLiteral("کوچک"), false);
+    {
+        History history(path);
+        QVERIFY(history.add(big));
+        QVERIFY(history.add(small));
+    }
+    QCOMPARE(longTextFiles(dir).size(), 1);
+    const QString file = dir.filePath(QStringLiteral("history/") + longTextFiles(dir).first());
+    QByteArray bytes = readAll(file);
+    if (damage.startsWith(u"cut"))
+        bytes.truncate(bytes.size() / 2 + 1); // in the middle of a letter
+    else if (damage == u"changed")
+        bytes.replace(bytes.indexOf("\xDA\xA9"), 2, "\xDA\xAF"); // one keheh becomes gaf
+    if (damage == u"removed")
+        QVERIFY(QFile::remove(file));
+    else
+        writeAll(file, bytes);
+    if (damage.endsWith(u"no size noted")) {
+        const QString json = QString::fromUtf8(readAll(path)).remove(QRegularExpression(QStringLiteral("\"bytes\":[0-9]+,")));
+        writeAll(path, json.toUtf8());
+    }
+
+    History history(path);
+    QCOMPARE(history.fullText(0), small);
+    const History::Entry entry = history.entries().at(1);
+    // Marked before it is opened, from its size alone, when the size was noted.
+    QCOMPARE(History::label(entry).contains(u"damaged"), damage != u"changed" && !damage.endsWith(u"noted"));
+    const qsizetype notes = SetAsideNotes::instance().notes().size();
+    bool whole = true;
+    const QString back = history.fullText(1, &whole);
+    QVERIFY(!whole);
+    QVERIFY(back.startsWith(entry.text));
+    QVERIFY(back.size() < big.size());
+    QVERIFY(big.startsWith(back.left(back.size() - 1))); // at most a cut letter at the end differs
+    QCOMPARE(back.size() > entry.text.size(), moreThanTheHead);
+    QCOMPARE(SetAsideNotes::instance().notes().size(), notes + (damage == u"removed" ? 0 : 1));
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(History::isDamaged(entry));
+    QVERIFY(History::label(entry).contains(u"damaged"));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("history"))).entryList(QDir::Files).size(), damage == u"removed" ? 0 : 1);
+
+    // Restored, the user is told; the field gets what there is.
+    CompositionArea field;
+    RememberTools tools(&field, nullptr, std::make_unique<History>(path), dir.path());
+    QSignalSpy told(&tools, &RememberTools::told);
+    tools.restore(1);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(field.text(), entry.text);
+}
+
+void TestRemember::cutDraftIsTold_data()
+{
+    const QString first = QStringLiteral("می\u200Cروم به کتاب\u200Cخانه\nفي المَدْرَسَةِ");
+    const QString second = persian(QStringLiteral("دوم"), true);
+    const QString written = QDir::temp().filePath(QStringLiteral("zarnab-draft-%1").arg(QCoreApplication::applicationPid()));
+    QVERIFY(DraftFile::write(written, {first, second}));
+    const QByteArray whole = readAll(written);
+    QFile::remove(written);
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("isWhole");
+    QTest::newRow("whole, two texts") << whole << QStringList{first, second} << true;
+    const QByteArray half = whole.left(whole.size() / 2 + 1);
+    QString halfText = QString::fromUtf8(half);
+    if (halfText.endsWith(QChar::ReplacementCharacter))
+        halfText.chop(1); // a letter cut in two
+    QTest::newRow("cut in half") << half << QStringList{halfText} << false;
+    QTest::newRow("cut in its last line") << whole.chopped(10) << QStringList{first + second} << false;
+    QByteArray changed = whole;
+    changed.replace(changed.indexOf("\xDA\xA9"), 2, "\xDA\xAF"); // a keheh becomes gaf
+    QTest::newRow("changed") << changed << QStringList{QString::fromUtf8(changed.left(changed.lastIndexOf('\0')))} << false;
+    QTest::newRow("an older version's plain draft") << first.toUtf8() << QStringList{first} << false;
+    // Lone surrogates (a field can hold them) at the seam of two texts stay
+    // two characters, each as UTF-8 writes a lone one, not one pair.
+    const QStringList halves{QStringLiteral("نیم\xD83D"), QStringLiteral("\xDE00نیم")};
+    QVERIFY(DraftFile::write(written, halves));
+    QTest::newRow("lone surrogates at the seam")
+        << readAll(written)
+        << QStringList{QString::fromUtf8(halves.at(0).toUtf8()), QString::fromUtf8(halves.at(1).toUtf8())} << true;
+    QFile::remove(written);
+}
+
+// A draft whose last line is missing or wrong gives back what is there, and
+// the user is told it may be short.
+void TestRemember::cutDraftIsTold()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, isWhole);
+    QTemporaryDir dir;
+    writeAll(dir.filePath(QStringLiteral("draft.txt")), bytes);
+    CompositionArea field;
+    RememberTools tools(&field, nullptr, std::make_unique<History>(dir.filePath(QStringLiteral("h.json"))), dir.path());
+    const QList<Draft::LeftOver> left = tools.draft().leftOvers();
+    QCOMPARE(left.size(), texts.size());
+    for (qsizetype i = 0; i < left.size(); ++i) {
+        QCOMPARE(left.at(i).text, texts.at(i));
+        QCOMPARE(left.at(i).whole, isWhole);
+    }
+    QSignalSpy told(&tools, &RememberTools::told);
+    QCOMPARE(tools.recoverDrafts(), texts.size());
+    QCOMPARE(told.size(), isWhole ? 0 : 1);
+    QCOMPARE(tools.history().fullText(0), texts.last());
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("draft.txt"))));
+}
+
+// A signal ends the program without its destructors: the text is kept and
+// no lock stays behind.
+void TestRemember::signalLeavesNoLock()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("h.json"));
+    CompositionArea field;
+    RememberTools tools(&field, nullptr, std::make_unique<History>(path), dir.path());
+    field.AddLetter(QStringLiteral("پایان"));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("draft.txt.lock"))));
+    Q_EMIT EndSignals::instance().ending(SIGTERM);
+    QCOMPARE(History(path).fullText(0), QStringLiteral("پایان"));
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.lock")}), QStringList());
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("draft*")}), QStringList());
+}
+
+// Neither the history nor the draft can be written: the close asks first.
+void TestRemember::closeAsksWhenTheTextCanBeKeptNowhere()
+{
+    QTemporaryDir dir;
+    const ReadOnlyFolder folder(dir.filePath(QStringLiteral("ro")));
+    if (!folder.ok)
+        QSKIP("no read-only folder can be made here");
+    const QString ro = folder.path;
+    QWidget window;
+    auto *field = new CompositionArea(&window);
+    new RememberTools(field, &window, std::make_unique<History>(ro + QStringLiteral("/h.json")), ro);
+    window.show();
+    field->AddLetter(QStringLiteral("نباید گم شود"));
+    // Answers the question that the close asks, by one of its buttons.
+    QStringList asked;
+    const auto answer = [&asked](const QString &button) {
+        QTimer::singleShot(0, [&asked, button] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                asked.append(QStringLiteral("nothing asked"));
+                return;
+            }
+            asked.append(box->objectName());
+            for (QAbstractButton *each : box->buttons()) {
+                if (each->accessibleName().isEmpty())
+                    asked.append(QStringLiteral("a button without a name"));
+            }
+            QAbstractButton *chosen = button.isEmpty() ? box->button(QMessageBox::Cancel)
+                                                       : box->findChild<QPushButton *>(button);
+            if (chosen)
+                chosen->click();
+            else
+                box->reject();
+        });
+    };
+    answer(QString()); // Cancel
+    QVERIFY(!window.close());
+    QCOMPARE(asked, QStringList{QStringLiteral("closeQuestion")});
+    QCOMPARE(field->text(), QStringLiteral("نباید گم شود"));
+    asked.clear();
+    answer(QStringLiteral("closeAnyway"));
+    QVERIFY(window.close());
+    QCOMPARE(asked, QStringList{QStringLiteral("closeQuestion")});
+}
+
 void TestRemember::draftFollowsTheTextAndGoesOnClose()
 {
     QTemporaryDir dir;
@@ -233,7 +557,7 @@ void TestRemember::draftFollowsTheTextAndGoesOnClose()
     QCOMPARE(draft, dir.filePath(QStringLiteral("draft.txt")));
     field->newLine();
     field->AddLetter(QStringLiteral("في المَدْرَسَةِ"));
-    QTRY_COMPARE_WITH_TIMEOUT(readAll(draft), QStringLiteral("به کتاب\u200Cخانه\nفي المَدْرَسَةِ").toUtf8(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(draftTexts(draft), QStringList{QStringLiteral("به کتاب\u200Cخانه\nفي المَدْرَسَةِ")}, 20000);
     // Emptied: the draft goes too.
     field->clearText();
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(draft), 20000);
@@ -301,7 +625,7 @@ void TestRemember::bigDraftTakenInSlices()
     QCOMPARE(got, QStringLiteral("اول ") + big);
 
     // The draft the field keeps is that text.
-    QTRY_COMPARE_WITH_TIMEOUT(readAll(tools->draft().filePath()), (QStringLiteral("اول ") + big).toUtf8(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(draftTexts(tools->draft().filePath()) == QStringList{QStringLiteral("اول ") + big}, 60000);
 }
 
 // Written a megabyte at a time, the text comes out byte for byte, a
@@ -362,7 +686,7 @@ void TestRemember::runningCopiesKeepDraftsApart()
     QVERIFY(second.leftOvers().isEmpty());
     first.discard();
     QVERIFY(!QFile::exists(first.filePath()));
-    QCOMPARE(readAll(second.filePath()), QByteArray("second"));
+    QCOMPARE(draftTexts(second.filePath()), QStringList{QStringLiteral("second")});
 }
 
 void TestRemember::openKeepsTheReplacedText()
@@ -473,6 +797,10 @@ void TestRemember::menuEntries()
     auto *recent = menu.findChild<QMenu *>(QStringLiteral("recentTextsMenu"));
     QCOMPARE(recent->actions().size(), 2);
     QVERIFY(recent->actions().at(1)->text().contains(QStringLiteral("first && second")));
+    // A text kept while the menu is open (another copy's, one waiting) moves
+    // the list: the entry chosen is still the one shown.
+    QVERIFY(History(tools.history().filePath()).add(QStringLiteral("meanwhile")));
+    tools.history().reload();
     recent->actions().at(1)->trigger();
     QCOMPARE(field.text(), QStringLiteral("first & second"));
     menu.findChild<QAction *>(QStringLiteral("clearHistory"))->trigger();
@@ -608,27 +936,15 @@ void TestRemember::saveFailsCleanlyInReadOnlyFolder()
 {
     QTemporaryDir dir;
     const QString ro = dir.filePath(QStringLiteral("ro"));
-    QDir().mkpath(ro);
-    // Root writes through permissions: a read-only mount then.
-    std::optional<TmpMount> mount;
-    if (::geteuid() == 0) {
-        mount.emplace(ro, "size=64k");
-        if (!mount->ok)
-            QSKIP("running as root without the right to mount");
-        writeAll(ro + QStringLiteral("/kept.txt"), "old");
-        QVERIFY(::mount("tmpfs", QFile::encodeName(ro).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0);
-    } else {
-        writeAll(ro + QStringLiteral("/kept.txt"), "old");
-        QFile::setPermissions(ro, QFile::ReadOwner | QFile::ExeOwner);
-    }
+    const ReadOnlyFolder folder(ro, [&] { writeAll(ro + QStringLiteral("/kept.txt"), "old"); });
+    if (!folder.ok)
+        QSKIP("no read-only folder can be made here");
     QString error;
     QVERIFY(!TextFile::save(ro + QStringLiteral("/new.txt"), QStringLiteral("x"), LineEnds::LF, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!TextFile::save(ro + QStringLiteral("/kept.txt"), QStringLiteral("x"), LineEnds::LF, &error));
     QCOMPARE(readAll(ro + QStringLiteral("/kept.txt")), QByteArray("old"));
     QCOMPARE(QDir(ro).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
-    if (!mount)
-        QFile::setPermissions(ro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void TestRemember::saveFailsCleanlyWhenDiskIsFull()

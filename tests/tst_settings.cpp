@@ -5,10 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(std::optional<int>)
 
@@ -120,6 +123,59 @@ private Q_SLOTS:
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), bytes);
         QCOMPARE(Settings(path).zoom(), 80);
+    }
+
+    // The user's own file, where earlier versions kept it.
+    void userFileIsTheIniOne()
+    {
+        const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Zarnab");
+        QVERIFY(QDir().mkpath(folder));
+        QFile f(folder + QStringLiteral("/Zarnab.ini"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[field]\nzoom=222\n");
+        f.close();
+        QCOMPARE(Settings().zoom(), 222);
+        QVERIFY(f.remove());
+    }
+
+    // Random bytes that Qt's reader takes for keys: a copy is kept aside and
+    // the user told. A named pipe is set aside before QSettings would wait
+    // on it for ever.
+    void notSettingsKeptAside_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("random bytes") << false;
+        QTest::newRow("named pipe") << true;
+    }
+    void notSettingsKeptAside()
+    {
+        QFETCH(bool, pipe);
+        QByteArray bytes(3000, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 7919 + 13) % 251);
+        QString path = m_dir.filePath(QStringLiteral("pipe.conf"));
+        if (pipe)
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        else
+            path = writeFile(bytes);
+        const qsizetype notes = SetAsideNotes::instance().notes().size();
+        {
+            Settings s(path);
+            QCOMPARE(s.zoom(), 100);
+            s.setZoom(150);
+            QVERIFY(s.sync());
+        }
+        QCOMPARE(SetAsideNotes::instance().notes().size(), notes + 1);
+        const SetAsideNotes::Note note = SetAsideNotes::instance().notes().last();
+        QCOMPARE(note.path, path);
+        QCOMPARE(note.copied, !pipe);
+        QCOMPARE(QFileInfo(note.aside).isFile(), !pipe);
+        if (!pipe) {
+            QFile copy(note.aside);
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), bytes);
+        }
+        QCOMPARE(Settings(path).zoom(), 150);
     }
 
     // The features' switches and the writing mode, in the same file.

@@ -120,6 +120,21 @@ void TestTransliterator::learnedChoiceComesFirstAndIsKept()
     Transliterator later(service);
     QCOMPARE(later.candidates(Language::Persian, u"SALAM").first(), other);
     QVERIFY(later.damageReports().isEmpty());
+
+    // Two copies at once: each one's choice is kept, whichever wrote last.
+    QVERIFY(service.waitUntilLoaded(Language::Arabic));
+    Transliterator one(service);
+    Transliterator two(service);
+    one.candidates(Language::Persian, u"salam"); // both have read the file
+    two.candidates(Language::Persian, u"salam");
+    const QString ketab = one.candidates(Language::Persian, u"ketab").last();
+    const QString habibi = two.candidates(Language::Arabic, u"7abibi").last();
+    one.learn(Language::Persian, u"ketab", ketab);
+    two.learn(Language::Arabic, u"7abibi", habibi);
+    Transliterator third(service);
+    QCOMPARE(third.candidates(Language::Persian, u"ketab").first(), ketab);
+    QCOMPARE(third.candidates(Language::Arabic, u"7abibi").first(), habibi);
+    QCOMPARE(third.candidates(Language::Persian, u"salam").first(), other);
 }
 
 void TestTransliterator::damagedLearnedFileSetAside()

@@ -1,3 +1,4 @@
+#include "TextFile.h"
 #include "UserFile.h"
 #include "WriteNotes.h"
 
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/types.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -151,6 +153,51 @@ private Q_SLOTS:
         QCOMPARE(contents(path), QByteArray("old"));
         QCOMPARE(filesIn(m_dir.path()).filter(QStringLiteral("cache")), QStringList{QStringLiteral("cache.bin")});
         QVERIFY(WriteNotes::instance().failing().isEmpty());
+    }
+
+    // What is not a regular file is refused at once, saying why, by the
+    // readers of the user's files and by Open: never a wait on a named pipe
+    // with no writer, never /dev/zero read for ever.
+    void notRegularFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("why");
+        const QString fifo = m_dir.filePath(QStringLiteral("pipe"));
+        if (!QFileInfo::exists(fifo) && ::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0)
+            qFatal("mkfifo");
+        const QString zero = m_dir.filePath(QStringLiteral("zero-link"));
+        QFile::link(QStringLiteral("/dev/zero"), zero);
+        QTest::newRow("named pipe") << fifo << "named pipe";
+        QTest::newRow("link to /dev/zero") << zero << "device";
+        QTest::newRow("/dev/urandom") << "/dev/urandom" << "device";
+        QTest::newRow("folder") << m_dir.path() << "folder";
+    }
+    void notRegularFilesAreRefused()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, why);
+        const UserFile::Read r = UserFile::read(path, 1 << 20);
+        QCOMPARE(r.status, UserFile::Read::Failed);
+        QVERIFY2(r.error.contains(why), qPrintable(r.error));
+        QVERIFY(r.bytes.isEmpty());
+        QCOMPARE(UserFile::check(path).status, UserFile::Read::Failed);
+        QCOMPARE(UserFile::readList(path, "zarnab-words 1", 1 << 20).status, UserFile::Read::Failed);
+        const TextFile::Read opened = TextFile::read(path);
+        QCOMPARE(opened.status, TextFile::Read::CannotRead);
+        QVERIFY2(opened.error.contains(why), qPrintable(opened.error));
+    }
+
+    void capsAndCancel()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("big.json"));
+        put(path, QByteArray(3 * 1024 * 1024 + 1, 'x'));
+        QCOMPARE(UserFile::read(path, 3 * 1024 * 1024).status, UserFile::Read::Failed);
+        QCOMPARE(UserFile::read(path, 3 * 1024 * 1024 + 1).bytes.size(), 3 * 1024 * 1024 + 1);
+        QCOMPARE(UserFile::read(m_dir.filePath(QStringLiteral("none")), 10).status, UserFile::Read::Missing);
+        const std::atomic_bool cancelled = true;
+        QCOMPARE(UserFile::read(path, 1 << 30, &cancelled).status, UserFile::Read::Failed);
+        QCOMPARE(TextFile::read(path, &cancelled).status, TextFile::Read::CannotRead);
+        QCOMPARE(TextFile::read(path).status, TextFile::Read::Ok);
     }
 };
 

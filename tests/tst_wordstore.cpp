@@ -17,6 +17,7 @@ private slots:
     void damaged();
     void serviceReportsDamage();
     void unwritableFolder();
+    void copiesMergeTheirWords();
 };
 
 void TestWordStore::roundTrip()
@@ -113,6 +114,58 @@ void TestWordStore::unwritableFolder()
     QString error;
     QVERIFY(!store.save(&error));
     QVERIFY(!error.isEmpty());
+}
+
+// Two copies of the program on one file: each one's words and counts are
+// kept, whichever saves last; a word removed in one goes.
+void TestWordStore::copiesMergeTheirWords()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"words.txt"_qs);
+    {
+        WordStore before(path);
+        before.load();
+        before.add(u"کتاب‌خانه", 4);
+        before.add(u"قلم");
+        QVERIFY(before.save());
+    }
+    WordStore one(path);
+    WordStore two(path);
+    one.load();
+    two.load();
+    one.add(u"دفتر");
+    one.add(u"کتاب‌خانه", 2);
+    two.add(u"مدرسه");
+    two.add(u"کتاب‌خانه", 3);
+    two.remove(u"قلم");
+    QVERIFY(one.save());
+    QVERIFY(two.save());
+    QVERIFY(one.save()); // nothing new: nothing counted twice
+
+    WordStore after(path);
+    QVERIFY(!after.load().damaged);
+    QCOMPARE(after.size(), 3);
+    QCOMPARE(after.count(u"کتاب‌خانه"), 4 + 2 + 3);
+    QCOMPARE(after.count(u"دفتر"), 1);
+    QCOMPARE(after.count(u"مدرسه"), 1);
+    QVERIFY(!after.contains(u"قلم"));
+    // A copy sees the others' words once it has saved.
+    QVERIFY(two.contains(u"دفتر"));
+
+    // The user dictionary of two services on one data folder: a word added
+    // in each survives both.
+    DictionaryService first;
+    DictionaryService second;
+    first.setDataFolder(dir.path());
+    second.setDataFolder(dir.path());
+    first.userWords().add(u"زرناب");
+    QVERIFY(first.saveUserData());
+    second.userWords().add(u"واژه‌نامه");
+    QVERIFY(second.saveUserData());
+    WordStore user(dir.filePath(u"user-words.txt"_qs));
+    user.load();
+    QVERIFY(user.contains(u"زرناب"));
+    QVERIFY(user.contains(u"واژه‌نامه"));
 }
 
 QTEST_GUILESS_MAIN(TestWordStore)

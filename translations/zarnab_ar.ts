@@ -166,6 +166,10 @@
         <source>%1 holds no words</source>
         <translation>لا يحتوي %1 على أي كلمة</translation>
     </message>
+    <message>
+        <source>%1 changed while it was read</source>
+        <translation>تغيّر %1 أثناء قراءته</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryService</name>
@@ -280,6 +284,14 @@
     <message>
         <source>not a list of texts</source>
         <translation>ليس قائمة نصوص</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 characters of a recent text, or not the same text</source>
+        <translation>%1 من %2 حرفًا لنص حديث، أو ليس النص نفسه</translation>
+    </message>
+    <message>
+        <source>(damaged, only its start) %1</source>
+        <translation>(تالف، بدايته فقط) %1</translation>
     </message>
 </context>
 <context>
@@ -418,6 +430,17 @@
     <message>
         <source>Not converted: the words were changed while the dictionaries loaded.</source>
         <translation>لم يُحوَّل: تغيّرت الكلمات أثناء تحميل القواميس.</translation>
+    </message>
+</context>
+<context>
+    <name>LentKeyNotes</name>
+    <message>
+        <source>Zarnab cannot note the keys it lends in %1 (%2). If it is killed now, those keys stay changed until you load your layout again.</source>
+        <translation>لا يستطيع زرنب تدوين المفاتيح التي يعيرها في %1 (%2). إذا أُنهي الآن فستبقى تلك المفاتيح متغيرة حتى تعيد تحميل تخطيط لوحة المفاتيح.</translation>
+    </message>
+    <message>
+        <source>lines that are not as Zarnab writes them</source>
+        <translation>أسطر ليست كما يكتبها زرنب</translation>
     </message>
 </context>
 <context>
@@ -671,6 +694,33 @@
         <source>Open anyway</source>
         <translation>افتحه مع ذلك</translation>
     </message>
+    <message>
+        <source>The text cannot be kept</source>
+        <translation>لا يمكن حفظ النص</translation>
+    </message>
+    <message>
+        <source>Neither the history nor the draft could be written in %1, so the text would be lost when the window closes. Save it elsewhere first?</source>
+        <translation>تعذّرت كتابة السجل والمسودة في %1، فسيضيع النص عند إغلاق النافذة. هل تحفظه في مكان آخر أولًا؟</translation>
+    </message>
+    <message>
+        <source>Save elsewhere…</source>
+        <translation>حفظ في مكان آخر…</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>إغلاق على أي حال</translation>
+    </message>
+    <message numerus="yes">
+        <source>This recent text was damaged on the disk: only the part that could be read is put back (%n character(s)).</source>
+        <translation>
+            <numerusform>كان هذا النص الحديث تالفًا على القرص: أُعيد فقط الجزء الذي أمكنت قراءته (لا حرف).</numerusform>
+            <numerusform>كان هذا النص الحديث تالفًا على القرص: أُعيد فقط الجزء الذي أمكنت قراءته (حرف واحد).</numerusform>
+            <numerusform>كان هذا النص الحديث تالفًا على القرص: أُعيد فقط الجزء الذي أمكنت قراءته (حرفان).</numerusform>
+            <numerusform>كان هذا النص الحديث تالفًا على القرص: أُعيد فقط الجزء الذي أمكنت قراءته (%Ln أحرف).</numerusform>
+            <numerusform>كان هذا النص الحديث تالفًا على القرص: أُعيد فقط الجزء الذي أمكنت قراءته (%Ln حرفًا).</numerusform>
+            <numerusform>كان هذا النص الحديث تالفًا على القرص: أُعيد فقط الجزء الذي أمكنت قراءته (%Ln حرف).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendText</name>
@@ -719,6 +769,17 @@
     <message>
         <source>not a settings file</source>
         <translation>ليس ملف إعدادات</translation>
+    </message>
+    <message>
+        <source>the file or its folder cannot be written</source>
+        <translation>لا يمكن الكتابة في الملف أو مجلده</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFormat</name>
+    <message>
+        <source>the temporary folder is full</source>
+        <translation>المجلد المؤقت ممتلئ</translation>
     </message>
 </context>
 <context>
@@ -798,10 +859,52 @@
     </message>
 </context>
 <context>
+    <name>StandardStreams</name>
+    <message>
+        <source>standard input could not be read: %1</source>
+        <translation>تعذرت قراءة الدخل القياسي: %1</translation>
+    </message>
+    <message>
+        <source>standard input is a folder, not text</source>
+        <translation>الدخل القياسي مجلد وليس نصًا</translation>
+    </message>
+    <message>
+        <source>standard input is closed</source>
+        <translation>الدخل القياسي مغلق</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>تعذرت الكتابة في الخرج القياسي: %1</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>الخرج القياسي مغلق</translation>
+    </message>
+</context>
+<context>
     <name>TextFile</name>
     <message>
         <source>The file is not UTF-8 text.</source>
         <translation>الملف ليس نصًا بترميز UTF-8.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>أُلغي.</translation>
+    </message>
+    <message>
+        <source>The file grew too large while it was read.</source>
+        <translation>كبر الملف أكثر من اللازم أثناء قراءته.</translation>
+    </message>
+    <message>
+        <source>The file is too large to open (more than %1 MB).</source>
+        <translation>الملف أكبر من أن يُفتح (أكثر من %1 ميغابايت).</translation>
+    </message>
+</context>
+<context>
+    <name>TextKeeper</name>
+    <message>
+        <source>A text kept from the last run was cut short on the disk: what was left of it is first in Recent texts, but its end may be missing.</source>
+        <translation>نصٌّ حُفظ من التشغيل السابق قُطع على القرص: ما بقي منه أول «النصوص الأخيرة»، لكن قد تنقصه نهايته.</translation>
     </message>
 </context>
 <context>
@@ -973,6 +1076,26 @@
         <translation>مبتور</translation>
     </message>
     <message>
+        <source>a folder, not a file</source>
+        <translation>مجلد وليس ملفًا</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>أُلغي</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>not a regular file (a device)</source>
+        <translation>ليس ملفًا عاديًا (جهاز)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a named pipe)</source>
+        <translation>ليس ملفًا عاديًا (أنبوب مسمى)</translation>
+    </message>
+    <message>
         <source>the file was not opened</source>
         <translation>لم يُفتح الملف</translation>
     </message>
@@ -982,6 +1105,10 @@
     <message>
         <source>a line that is not a word and a count</source>
         <translation>سطر ليس كلمة وعددًا</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another copy of Zarnab</source>
+        <translation>تكتب نسخة أخرى من زرنب %1 الآن</translation>
     </message>
 </context>
 <context>

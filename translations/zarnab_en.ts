@@ -166,6 +166,10 @@
         <source>%1 holds no words</source>
         <translation>%1 holds no words</translation>
     </message>
+    <message>
+        <source>%1 changed while it was read</source>
+        <translation>%1 changed while it was read</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryService</name>
@@ -276,6 +280,14 @@
     <message>
         <source>not a list of texts</source>
         <translation>not a list of texts</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 characters of a recent text, or not the same text</source>
+        <translation>%1 of the %2 characters of a recent text, or not the same text</translation>
+    </message>
+    <message>
+        <source>(damaged, only its start) %1</source>
+        <translation>(damaged, only its start) %1</translation>
     </message>
 </context>
 <context>
@@ -410,6 +422,17 @@
     <message>
         <source>Not converted: the words were changed while the dictionaries loaded.</source>
         <translation>Not converted: the words were changed while the dictionaries loaded.</translation>
+    </message>
+</context>
+<context>
+    <name>LentKeyNotes</name>
+    <message>
+        <source>Zarnab cannot note the keys it lends in %1 (%2). If it is killed now, those keys stay changed until you load your layout again.</source>
+        <translation>Zarnab cannot note the keys it lends in %1 (%2). If it is killed now, those keys stay changed until you load your layout again.</translation>
+    </message>
+    <message>
+        <source>lines that are not as Zarnab writes them</source>
+        <translation>lines that are not as Zarnab writes them</translation>
     </message>
 </context>
 <context>
@@ -663,6 +686,29 @@
         <source>Open anyway</source>
         <translation>Open anyway</translation>
     </message>
+    <message>
+        <source>The text cannot be kept</source>
+        <translation>The text cannot be kept</translation>
+    </message>
+    <message>
+        <source>Neither the history nor the draft could be written in %1, so the text would be lost when the window closes. Save it elsewhere first?</source>
+        <translation>Neither the history nor the draft could be written in %1, so the text would be lost when the window closes. Save it elsewhere first?</translation>
+    </message>
+    <message>
+        <source>Save elsewhere…</source>
+        <translation>Save elsewhere…</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Close anyway</translation>
+    </message>
+    <message numerus="yes">
+        <source>This recent text was damaged on the disk: only the part that could be read is put back (%n character(s)).</source>
+        <translation>
+            <numerusform>This recent text was damaged on the disk: only the part that could be read is put back (%n character).</numerusform>
+            <numerusform>This recent text was damaged on the disk: only the part that could be read is put back (%n characters).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendText</name>
@@ -711,6 +757,17 @@
     <message>
         <source>not a settings file</source>
         <translation>not a settings file</translation>
+    </message>
+    <message>
+        <source>the file or its folder cannot be written</source>
+        <translation>the file or its folder cannot be written</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFormat</name>
+    <message>
+        <source>the temporary folder is full</source>
+        <translation>the temporary folder is full</translation>
     </message>
 </context>
 <context>
@@ -790,10 +847,52 @@
     </message>
 </context>
 <context>
+    <name>StandardStreams</name>
+    <message>
+        <source>standard input could not be read: %1</source>
+        <translation>standard input could not be read: %1</translation>
+    </message>
+    <message>
+        <source>standard input is a folder, not text</source>
+        <translation>standard input is a folder, not text</translation>
+    </message>
+    <message>
+        <source>standard input is closed</source>
+        <translation>standard input is closed</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>standard output could not be written: %1</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>standard output is closed</translation>
+    </message>
+</context>
+<context>
     <name>TextFile</name>
     <message>
         <source>The file is not UTF-8 text.</source>
         <translation>The file is not UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>The file grew too large while it was read.</source>
+        <translation>The file grew too large while it was read.</translation>
+    </message>
+    <message>
+        <source>The file is too large to open (more than %1 MB).</source>
+        <translation>The file is too large to open (more than %1 MB).</translation>
+    </message>
+</context>
+<context>
+    <name>TextKeeper</name>
+    <message>
+        <source>A text kept from the last run was cut short on the disk: what was left of it is first in Recent texts, but its end may be missing.</source>
+        <translation>A text kept from the last run was cut short on the disk: what was left of it is first in Recent texts, but its end may be missing.</translation>
     </message>
 </context>
 <context>
@@ -965,6 +1064,26 @@
         <translation>cut off</translation>
     </message>
     <message>
+        <source>a folder, not a file</source>
+        <translation>a folder, not a file</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>not a regular file (a device)</source>
+        <translation>not a regular file (a device)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a named pipe)</source>
+        <translation>not a regular file (a named pipe)</translation>
+    </message>
+    <message>
         <source>the file was not opened</source>
         <translation>the file was not opened</translation>
     </message>
@@ -974,6 +1093,10 @@
     <message>
         <source>a line that is not a word and a count</source>
         <translation>a line that is not a word and a count</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another copy of Zarnab</source>
+        <translation>%1 is being written by another copy of Zarnab</translation>
     </message>
 </context>
 <context>

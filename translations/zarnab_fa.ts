@@ -166,6 +166,10 @@
         <source>%1 holds no words</source>
         <translation>%1 هیچ واژه‌ای ندارد</translation>
     </message>
+    <message>
+        <source>%1 changed while it was read</source>
+        <translation>%1 هنگام خواندن تغییر کرد</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryService</name>
@@ -275,6 +279,14 @@
     <message>
         <source>not a list of texts</source>
         <translation>فهرست متن‌ها نیست</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 characters of a recent text, or not the same text</source>
+        <translation>%1 از %2 نویسهٔ یک متن اخیر، یا متنی دیگر</translation>
+    </message>
+    <message>
+        <source>(damaged, only its start) %1</source>
+        <translation>(آسیب‌دیده، فقط آغازش) %1</translation>
     </message>
 </context>
 <context>
@@ -408,6 +420,17 @@
     <message>
         <source>Not converted: the words were changed while the dictionaries loaded.</source>
         <translation>تبدیل نشد: واژه‌ها در حین بارگذاری واژه‌نامه‌ها تغییر کردند.</translation>
+    </message>
+</context>
+<context>
+    <name>LentKeyNotes</name>
+    <message>
+        <source>Zarnab cannot note the keys it lends in %1 (%2). If it is killed now, those keys stay changed until you load your layout again.</source>
+        <translation>زرنب نمی‌تواند کلیدهایی را که قرض می‌دهد در %1 یادداشت کند (%2). اگر اکنون ناگهان بسته شود، آن کلیدها تا وقتی چیدمان صفحه‌کلید خود را دوباره بار نکنید تغییریافته می‌مانند.</translation>
+    </message>
+    <message>
+        <source>lines that are not as Zarnab writes them</source>
+        <translation>سطرهایی که آن‌طور که زرنب می‌نویسد نیستند</translation>
     </message>
 </context>
 <context>
@@ -661,6 +684,28 @@
         <source>Open anyway</source>
         <translation>با این حال باز شود</translation>
     </message>
+    <message>
+        <source>The text cannot be kept</source>
+        <translation>متن نگه داشته نمی‌شود</translation>
+    </message>
+    <message>
+        <source>Neither the history nor the draft could be written in %1, so the text would be lost when the window closes. Save it elsewhere first?</source>
+        <translation>نه تاریخچه و نه پیش‌نویس در %1 نوشته شد، پس با بستن پنجره متن از دست می‌رود. اول آن را جای دیگری ذخیره می‌کنید؟</translation>
+    </message>
+    <message>
+        <source>Save elsewhere…</source>
+        <translation>ذخیره در جای دیگر…</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>با این حال بستن</translation>
+    </message>
+    <message numerus="yes">
+        <source>This recent text was damaged on the disk: only the part that could be read is put back (%n character(s)).</source>
+        <translation>
+            <numerusform>این متن اخیر روی دیسک آسیب دیده بود: فقط بخشی که خوانده شد برگردانده می‌شود (%Ln نویسه).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendText</name>
@@ -709,6 +754,17 @@
     <message>
         <source>not a settings file</source>
         <translation>پروندهٔ تنظیمات نیست</translation>
+    </message>
+    <message>
+        <source>the file or its folder cannot be written</source>
+        <translation>این پرونده یا پوشه‌اش نوشتنی نیست</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFormat</name>
+    <message>
+        <source>the temporary folder is full</source>
+        <translation>پوشهٔ موقت پر است</translation>
     </message>
 </context>
 <context>
@@ -788,10 +844,52 @@
     </message>
 </context>
 <context>
+    <name>StandardStreams</name>
+    <message>
+        <source>standard input could not be read: %1</source>
+        <translation>ورودی استاندارد خوانده نشد: %1</translation>
+    </message>
+    <message>
+        <source>standard input is a folder, not text</source>
+        <translation>ورودی استاندارد یک پوشه است، نه متن</translation>
+    </message>
+    <message>
+        <source>standard input is closed</source>
+        <translation>ورودی استاندارد بسته است</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>در خروجی استاندارد نوشته نشد: %1</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>خروجی استاندارد بسته است</translation>
+    </message>
+</context>
+<context>
     <name>TextFile</name>
     <message>
         <source>The file is not UTF-8 text.</source>
         <translation>پرونده متن UTF-8 نیست.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>لغو شد.</translation>
+    </message>
+    <message>
+        <source>The file grew too large while it was read.</source>
+        <translation>پرونده هنگام خواندن بیش از اندازه بزرگ شد.</translation>
+    </message>
+    <message>
+        <source>The file is too large to open (more than %1 MB).</source>
+        <translation>پرونده برای باز شدن بیش از اندازه بزرگ است (بیش از %1 مگابایت).</translation>
+    </message>
+</context>
+<context>
+    <name>TextKeeper</name>
+    <message>
+        <source>A text kept from the last run was cut short on the disk: what was left of it is first in Recent texts, but its end may be missing.</source>
+        <translation>متنی که از اجرای پیش نگه داشته شده بود روی دیسک بریده شده است: آنچه از آن مانده اول «متن‌های اخیر» است، ولی شاید پایانش نباشد.</translation>
     </message>
 </context>
 <context>
@@ -963,6 +1061,26 @@
         <translation>نیمه‌کاره مانده است</translation>
     </message>
     <message>
+        <source>a folder, not a file</source>
+        <translation>یک پوشه است، نه پرونده</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>لغو شد</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>پروندهٔ معمولی نیست</translation>
+    </message>
+    <message>
+        <source>not a regular file (a device)</source>
+        <translation>پروندهٔ معمولی نیست (یک دستگاه است)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a named pipe)</source>
+        <translation>پروندهٔ معمولی نیست (یک لولهٔ نام‌دار است)</translation>
+    </message>
+    <message>
         <source>the file was not opened</source>
         <translation>پرونده باز نشد</translation>
     </message>
@@ -972,6 +1090,10 @@
     <message>
         <source>a line that is not a word and a count</source>
         <translation>سطری که واژه و شمار نیست</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another copy of Zarnab</source>
+        <translation>نسخهٔ دیگری از زرنب در حال نوشتن %1 است</translation>
     </message>
 </context>
 <context>

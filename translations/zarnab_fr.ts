@@ -166,6 +166,10 @@
         <source>%1 holds no words</source>
         <translation>%1 ne contient aucun mot</translation>
     </message>
+    <message>
+        <source>%1 changed while it was read</source>
+        <translation>%1 a changé pendant sa lecture</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryService</name>
@@ -276,6 +280,14 @@
     <message>
         <source>not a list of texts</source>
         <translation>pas une liste de textes</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 characters of a recent text, or not the same text</source>
+        <translation>%1 des %2 caractères d’un texte récent, ou un autre texte</translation>
+    </message>
+    <message>
+        <source>(damaged, only its start) %1</source>
+        <translation>(endommagé, seul son début) %1</translation>
     </message>
 </context>
 <context>
@@ -410,6 +422,17 @@
     <message>
         <source>Not converted: the words were changed while the dictionaries loaded.</source>
         <translation>Non converti&#xa0;: les mots ont été modifiés pendant le chargement des dictionnaires.</translation>
+    </message>
+</context>
+<context>
+    <name>LentKeyNotes</name>
+    <message>
+        <source>Zarnab cannot note the keys it lends in %1 (%2). If it is killed now, those keys stay changed until you load your layout again.</source>
+        <translation>Zarnab ne peut pas noter les touches qu’il prête dans %1 (%2). S’il est tué maintenant, ces touches restent changées jusqu’à ce que vous rechargiez votre disposition de clavier.</translation>
+    </message>
+    <message>
+        <source>lines that are not as Zarnab writes them</source>
+        <translation>des lignes qui ne sont pas telles que Zarnab les écrit</translation>
     </message>
 </context>
 <context>
@@ -663,6 +686,29 @@
         <source>Open anyway</source>
         <translation>Ouvrir quand même</translation>
     </message>
+    <message>
+        <source>The text cannot be kept</source>
+        <translation>Le texte ne peut pas être gardé</translation>
+    </message>
+    <message>
+        <source>Neither the history nor the draft could be written in %1, so the text would be lost when the window closes. Save it elsewhere first?</source>
+        <translation>Ni l’historique ni le brouillon n’ont pu être écrits dans %1 : le texte serait perdu à la fermeture de la fenêtre. L’enregistrer d’abord ailleurs ?</translation>
+    </message>
+    <message>
+        <source>Save elsewhere…</source>
+        <translation>Enregistrer ailleurs…</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Fermer quand même</translation>
+    </message>
+    <message numerus="yes">
+        <source>This recent text was damaged on the disk: only the part that could be read is put back (%n character(s)).</source>
+        <translation>
+            <numerusform>Ce texte récent était endommagé sur le disque : seule la partie lisible est remise (%Ln caractère).</numerusform>
+            <numerusform>Ce texte récent était endommagé sur le disque : seule la partie lisible est remise (%Ln caractères).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SendText</name>
@@ -711,6 +757,17 @@
     <message>
         <source>not a settings file</source>
         <translation>pas un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>the file or its folder cannot be written</source>
+        <translation>le fichier ou son dossier ne peut pas être écrit</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFormat</name>
+    <message>
+        <source>the temporary folder is full</source>
+        <translation>le dossier temporaire est plein</translation>
     </message>
 </context>
 <context>
@@ -790,10 +847,52 @@
     </message>
 </context>
 <context>
+    <name>StandardStreams</name>
+    <message>
+        <source>standard input could not be read: %1</source>
+        <translation>l’entrée standard n’a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>standard input is a folder, not text</source>
+        <translation>l’entrée standard est un dossier, pas du texte</translation>
+    </message>
+    <message>
+        <source>standard input is closed</source>
+        <translation>l’entrée standard est fermée</translation>
+    </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>la sortie standard n’a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>la sortie standard est fermée</translation>
+    </message>
+</context>
+<context>
     <name>TextFile</name>
     <message>
         <source>The file is not UTF-8 text.</source>
         <translation>Le fichier n’est pas un texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>The file grew too large while it was read.</source>
+        <translation>Le fichier est devenu trop grand pendant sa lecture.</translation>
+    </message>
+    <message>
+        <source>The file is too large to open (more than %1 MB).</source>
+        <translation>Le fichier est trop grand pour être ouvert (plus de %1 Mo).</translation>
+    </message>
+</context>
+<context>
+    <name>TextKeeper</name>
+    <message>
+        <source>A text kept from the last run was cut short on the disk: what was left of it is first in Recent texts, but its end may be missing.</source>
+        <translation>Un texte gardé de la dernière session a été coupé sur le disque : ce qu’il en reste est le premier des Textes récents, mais sa fin peut manquer.</translation>
     </message>
 </context>
 <context>
@@ -965,6 +1064,26 @@
         <translation>tronqué</translation>
     </message>
     <message>
+        <source>a folder, not a file</source>
+        <translation>un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>not a regular file (a device)</source>
+        <translation>pas un fichier ordinaire (un périphérique)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a named pipe)</source>
+        <translation>pas un fichier ordinaire (un tube nommé)</translation>
+    </message>
+    <message>
         <source>the file was not opened</source>
         <translation>le fichier n’a pas été ouvert</translation>
     </message>
@@ -974,6 +1093,10 @@
     <message>
         <source>a line that is not a word and a count</source>
         <translation>une ligne qui n’est pas un mot suivi d’un nombre</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another copy of Zarnab</source>
+        <translation>%1 est en cours d’écriture par une autre copie de Zarnab</translation>
     </message>
 </context>
 <context>

@@ -10,11 +10,13 @@
 #include "FlatButton.h"
 #include "Menus.h"
 #include "NoticeBar.h"
+#include "OtherTyping.h"
 #include "KeyboardPanel.h"
 #include "OpenAddress.h"
 #include "QueryText.h"
 #include "RememberTools.h"
 #include "SetAsideNotes.h"
+#include "WriteNotes.h"
 #include "Settings.h"
 #include "TranslationColumn.h"
 #include "WebAddress.h"
@@ -121,11 +123,20 @@ TfrmMain::TfrmMain(std::unique_ptr<Settings> settings, int currentSize)
                           "Recent texts, in the menu (%1).")
                           .arg(QKeySequence(Qt::Key_F10).toString(QKeySequence::NativeText)));
     });
+    connect(remember, &RememberTools::told, m_notice, &NoticeBar::tell);
     SetAsideNotes &asides = SetAsideNotes::instance();
     for (const SetAsideNotes::Note &note : asides.notes())
         m_notice->tell(SetAsideNotes::message(note));
     connect(&asides, &SetAsideNotes::noted, m_notice,
             [this](const SetAsideNotes::Note &note) { m_notice->tell(SetAsideNotes::message(note)); });
+    // A file that could not be saved, once until it is saved again.
+    WriteNotes &writes = WriteNotes::instance();
+    for (const WriteNotes::Note &note : writes.failing())
+        m_notice->tell(WriteNotes::message(note));
+    connect(&writes, &WriteNotes::noted, m_notice,
+            [this](const WriteNotes::Note &note) { m_notice->tell(WriteNotes::message(note)); });
+    // What typing into others cannot do safely (note the keys it lends).
+    connect(m_features.others->sender(), &TextSender::notice, m_notice, &NoticeBar::tell);
     // After the first paint: reading drafts never holds up the start.
     QTimer::singleShot(0, remember, &RememberTools::recoverDrafts);
 

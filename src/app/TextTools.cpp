@@ -5,14 +5,12 @@
 #include "DictionaryService.h"
 #include "LayoutFix.h"
 #include "PersianFixer.h"
+#include "StandardStreams.h"
 #include "Transliterator.h"
 #include "WordCompleter.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QStringDecoder>
-
-#include <cstdio>
 
 namespace {
 
@@ -20,26 +18,24 @@ constexpr int completions = WordCompleter::kShown; // as many as the window's st
 
 int fail(const QString &message)
 {
-    const QByteArray line = (QStringLiteral("zarnab: ") + message + u'\n').toUtf8();
-    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    StandardStreams::sayError(message);
     return 2;
 }
 
-void print(const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
-}
-
-// Standard input as text; nothing when it is not UTF-8.
+// Standard input as text; false, having said why, when it cannot be read or
+// is not UTF-8.
 bool readInput(QString *text)
 {
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly))
+    QByteArray bytes;
+    QString error;
+    if (!StandardStreams::readIn(&bytes, &error)) {
+        fail(error);
         return false;
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    *text = utf8(in.readAll());
+    *text = utf8(bytes);
+    if (utf8.hasError())
+        fail(QCoreApplication::translate("TextTools", "standard input is not valid UTF-8"));
     return !utf8.hasError();
 }
 
@@ -101,20 +97,18 @@ int run(const CommandLine &line)
                 out += found.join(u' ') + u'\n';
             }
         }
-        print(out);
-        return 0;
+        return StandardStreams::answer(out);
     }
 
     QString text;
     if (!readInput(&text))
-        return fail(QCoreApplication::translate("TextTools", "standard input is not valid UTF-8"));
+        return 2;
 
     if (tool == u"fix-persian") {
         if (!needDictionary(service, Language::Persian))
             return 2;
         const auto persian = service.use(Language::Persian);
-        print(PersianFixer::apply(text, PersianFixer::find(text, {}, persian.get())));
-        return 0;
+        return StandardStreams::answer(PersianFixer::apply(text, PersianFixer::find(text, {}, persian.get())));
     }
 
     // --fix-layout
@@ -134,8 +128,7 @@ int run(const CommandLine &line)
             out += u'\n';
         out += lines[i].trimmed().isEmpty() ? lines[i] : LayoutFix::fix(lines[i], layouts, service).text;
     }
-    print(out);
-    return 0;
+    return StandardStreams::answer(out);
 }
 
 } // namespace TextTools

@@ -7,6 +7,7 @@
 #include "EndSignals.h"
 #include "OtherTyping.h"
 #include "Settings.h"
+#include "StandardStreams.h"
 #include "TextTools.h"
 #include "UiLanguage.h"
 #include "WindowSize.h"
@@ -24,12 +25,6 @@
 
 namespace {
 
-void print(std::FILE *to, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to);
-}
-
 // --help, --version, a text tool or a mistake: answered on a QCoreApplication,
 // with no display.
 int answerWithoutWindow(int argc, char **argv, const QString &language)
@@ -43,18 +38,16 @@ int answerWithoutWindow(int argc, char **argv, const QString &language)
     const CommandLine line(argc, argv);
     switch (line.ask()) {
     case CommandLine::Ask::Help:
-        print(stdout, line.helpText());
-        return 0;
+        return StandardStreams::answer(line.helpText());
     case CommandLine::Ask::Version:
-        print(stdout, QStringLiteral("zarnab %1\n").arg(QCoreApplication::applicationVersion()));
-        return 0;
+        return StandardStreams::answer(QStringLiteral("zarnab %1\n").arg(QCoreApplication::applicationVersion()));
     case CommandLine::Ask::Tool:
         return TextTools::run(line);
     case CommandLine::Ask::Mistake:
     case CommandLine::Ask::Window:
         break;
     }
-    print(stderr, QStringLiteral("zarnab: %1\n").arg(line.mistake()));
+    StandardStreams::sayError(line.mistake());
     return 2;
 }
 
@@ -65,6 +58,7 @@ int main(int argc, char *argv[])
     // Qt takes its own options out of argv; a second application object
     // needs them again.
     const std::vector<QByteArray> arguments(argv, argv + argc);
+    StandardStreams::guard();
 
     // The program's words in the user's language, or in the one --lang names.
     QStringList commandLine;

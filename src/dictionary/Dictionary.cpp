@@ -3,6 +3,7 @@
 #include "ArabicScript.h"
 
 #include "LexiconFile.h"
+#include "MappedFile.h"
 #include "UserFile.h"
 
 #include <QCoreApplication>
@@ -17,9 +18,6 @@
 #include <hunspell.hxx>
 
 #include <cmath>
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
 #include <cstring>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -63,6 +61,10 @@ const PersianAffix persianSuffixes[] = {
 
 const QString persianPrefixes[] = {QStringLiteral("می\u200C"), QStringLiteral("نمی\u200C"), QStringLiteral("بی\u200C")};
 
+// Beyond any real one; a larger file is no lexicon of ours, nor a word list.
+constexpr qint64 maxLexiconBytes = qint64(1) << 30;
+constexpr qint64 maxListBytes = qint64(1) << 30;
+
 // What being in the dictionary's list counts for against use in real text.
 constexpr float listedWeight = 0.5f;
 
@@ -98,6 +100,26 @@ QByteArray affValue(const QByteArray &aff, const QByteArray &name)
         return false;
     });
     return value;
+}
+
+// A word list that is no regular file (a pipe) is read through as it comes,
+// on the loader's thread and within the same bound: a load held up in it
+// holds up no window, and is dropped when cancelled.
+bool readThrough(const QString &path, QByteArray *out, const std::atomic_bool *cancelled)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    QByteArray piece(1 << 16, Qt::Uninitialized);
+    while (!(cancelled && cancelled->load(std::memory_order_relaxed))) {
+        const qint64 n = file.read(piece.data(), piece.size());
+        if (n <= 0)
+            return n == 0;
+        if (out->size() + n > maxListBytes)
+            return false;
+        out->append(piece.constData(), n);
+    }
+    return false;
 }
 
 // How much a word is used, from the table scripts/make-word-use makes of
@@ -388,23 +410,29 @@ bool Dictionary::readLexicon(const char *data, std::size_t size, const QByteArra
 
 bool Dictionary::mapLexicon(const QString &path, const QByteArray &identity, bool check)
 {
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly) || (check && !LexiconFile::checksumHolds(*file)))
+    // The size is checked before the file is mapped; a cut after that reads
+    // as zeros (MappedFile), which the indexes take as any damaged data.
+    auto file = std::make_unique<MappedFile>(path, maxLexiconBytes);
+    if (!file->isOpen() || !LexiconFile::sizeHolds(file->file()) || (check && !LexiconFile::checksumHolds(file->file()))
+        || !file->map(true))
         return false;
-    const uchar *map = file->map(0, file->size());
-#ifdef Q_OS_LINUX
-    // Looked up a few entries at a time: only the pages touched need be in
-    // memory, not the neighbours read ahead nor a huge page around them.
-    if (map) {
-        madvise(const_cast<uchar *>(map), std::size_t(file->size()), MADV_RANDOM);
-        madvise(const_cast<uchar *>(map), std::size_t(file->size()), MADV_NOHUGEPAGE);
+    // What was there stays when this fails: a lexicon just built is written
+    // out from it.
+    PrefixIndex index = std::move(m_index);
+    SpellingIndex spellings = std::move(m_spellings);
+    if (!readLexicon(file->data(), std::size_t(file->size()), identity, true) || file->cut()) {
+        m_index = std::move(index);
+        m_spellings = std::move(spellings);
+        return false;
     }
-#endif
-    if (!map || !readLexicon(reinterpret_cast<const char *>(map), std::size_t(file->size()), identity, true))
-        return false;
     m_mapped = std::move(file);
     m_image = {};
     return true;
+}
+
+bool Dictionary::cacheCut() const
+{
+    return m_mapped && m_mapped->cut();
 }
 
 void Dictionary::keepLexicon(const QString &path, const QByteArray &identity)
@@ -430,6 +458,22 @@ void Dictionary::keepLexicon(const QString &path, const QByteArray &identity)
 
 std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QString *error,
                                              const std::atomic_bool *cancelled, const LoadOptions &options)
+{
+    // A list cut short while it was read (a package being upgraded in
+    // place) is read again as it is now.
+    bool changed = true;
+    std::unique_ptr<Dictionary> d;
+    for (int tries = 0; tries < 3 && changed; ++tries) {
+        changed = false;
+        d = loadOnce(files, error, cancelled, options, &changed);
+    }
+    if (changed && error)
+        *error = QCoreApplication::translate("Dictionary", "%1 changed while it was read").arg(files.dicPath);
+    return changed ? nullptr : std::move(d);
+}
+
+std::unique_ptr<Dictionary> Dictionary::loadOnce(const DictionaryFiles &files, QString *error, const std::atomic_bool *cancelled,
+                                                 const LoadOptions &options, bool *changed)
 {
     auto fail = [&](const QString &why) {
         if (error)
@@ -473,8 +517,9 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
 
     const ReusedMemory reused;
     QFile affFile(files.affPath);
-    QFile dicFile(files.dicPath);
-    if (!affFile.open(QIODevice::ReadOnly) || !dicFile.open(QIODevice::ReadOnly))
+    MappedFile dicFile(files.dicPath, maxListBytes);
+    QByteArray streamed;
+    if (!affFile.open(QIODevice::ReadOnly) || (!dicFile.isOpen() && !readThrough(files.dicPath, &streamed, cancelled)))
         return fail(QCoreApplication::translate("Dictionary", "cannot read %1").arg(files.dicPath));
     const QByteArray aff = affFile.readAll();
     QByteArray set = affValue(aff, "SET");
@@ -488,11 +533,7 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
 
     // The list read where it lies, and only each line's word decoded,
     // straight into the block the index is built from.
-    QByteArray dicBytes;
-    const uchar *mapped = dicFile.size() > 0 ? dicFile.map(0, dicFile.size()) : nullptr;
-    if (!mapped)
-        dicBytes = dicFile.readAll();
-    const QByteArrayView dic = mapped ? QByteArrayView(mapped, dicFile.size()) : QByteArrayView(dicBytes);
+    const QByteArrayView dic = dicFile.map() ? QByteArrayView(dicFile.data(), dicFile.size()) : QByteArrayView(streamed);
     // The list's stems: for Arabic they are whole words without the affixes
     // Hunspell adds, for Persian the list is every form already. False once
     // cancelled, or when a word is not in the declared encoding.
@@ -561,6 +602,10 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
     std::vector<quint32> listed; // entries whose word the use table may hold
     const bool firstRead = readLines(dic.first(cut), true, entries, listed);
     beside.join();
+    if (dicFile.cut()) {
+        *changed = true;
+        return nullptr;
+    }
     if (stop())
         return fail(cancelledText);
     if (!firstRead || !restRead)
@@ -575,11 +620,9 @@ std::unique_ptr<Dictionary> Dictionary::load(const DictionaryFiles &files, QStri
         listed.push_back(base + i);
     rest = {};
     restListed = {};
+    dicFile.release();
     if (entries.size() == ours)
         return fail(QCoreApplication::translate("Dictionary", "%1 holds no words").arg(files.dicPath));
-    dicBytes = {};
-    if (mapped)
-        dicFile.unmap(const_cast<uchar *>(mapped));
     for (const quint32 i : listed) {
         if (WordUse *u = use.find(entries.word(i)))
             u->listed = true;

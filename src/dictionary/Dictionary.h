@@ -17,6 +17,7 @@
 #include <vector>
 
 class Hunspell;
+class MappedFile;
 
 struct DictionaryLoadOptions {
     bool ownLists = true; // our hand-written word lists as well (left out to measure without them)
@@ -49,6 +50,9 @@ public:
     bool ownLists() const { return m_ownLists; }
     // The lexicon came from the cache folder rather than being built.
     bool fromCache() const { return m_fromCache; }
+    // The lexicon's file was cut short under its mapping: what it answers
+    // may be empty or wrong (never unsafe), and it should be loaded again.
+    bool cacheCut() const;
     // The cache file of a lexicon: one per dictionary and choice of lists.
     static QString lexiconPath(const DictionaryFiles &files, const LoadOptions &options);
 
@@ -80,6 +84,9 @@ public:
 
 private:
     Dictionary() = default;
+    // One try; *changed when the word list was cut short while it was read.
+    static std::unique_ptr<Dictionary> loadOnce(const DictionaryFiles &files, QString *error, const std::atomic_bool *cancelled,
+                                                const LoadOptions &options, bool *changed);
     QStringList suggestByEdits(QStringView word, int max) const;
     bool spellLocked(const QString &word) const;
     bool hunspellLocked(const QString &word) const;
@@ -100,7 +107,7 @@ private:
     DictionaryFiles m_files;
     mutable std::unique_ptr<Hunspell> m_hunspell; // read on first need
     mutable std::atomic_bool m_checkerReady{false};
-    std::unique_ptr<QFile> m_mapped; // the lexicon file the indexes point into
+    std::unique_ptr<MappedFile> m_mapped; // the lexicon file the indexes point into
     std::vector<std::uint64_t> m_image; // or the image they point into, when it could not be kept
     QSet<QString> m_extra; // our own additions, marks stripped, without ZWNJ
     PrefixIndex m_index;

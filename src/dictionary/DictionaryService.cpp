@@ -156,11 +156,24 @@ bool DictionaryService::waitUntilLoaded(Language language, bool withChecker)
     return true;
 }
 
+bool DictionaryService::Shared::dropIfCut(Language language)
+{
+    Slot &s = slot(language);
+    if (s.state != State::Ready || !s.dictionary->cacheCut())
+        return false;
+    // Its kept lexicon was cut short underneath: whoever still holds it gets
+    // empty or wrong answers, never a crash, and it is loaded again.
+    s.state = State::NotLoaded;
+    s.dictionary.reset();
+    return true;
+}
+
 std::shared_ptr<const Dictionary> DictionaryService::checker(Language language)
 {
     std::shared_ptr<const Dictionary> d;
     {
         QMutexLocker locker(&m_shared->lock);
+        m_shared->dropIfCut(language);
         Slot &s = m_shared->slot(language);
         s.wantChecker = true;
         if (s.state != State::Ready) {
@@ -185,6 +198,7 @@ std::shared_ptr<const Dictionary> DictionaryService::use(Language language)
 {
     {
         QMutexLocker locker(&m_shared->lock);
+        m_shared->dropIfCut(language);
         const Slot &s = m_shared->slot(language);
         if (s.state == State::Ready)
             return s.dictionary;

@@ -55,7 +55,8 @@ public:
     // For tests and the command line: loads if need be and blocks, the
     // checker too when asked.
     bool waitUntilLoaded(Language language, bool withChecker = false);
-    // The dictionary when its lexicon is ready; otherwise null, and loading starts.
+    // The dictionary when its lexicon is ready; otherwise null, and loading
+    // starts (again, when the file of the one loaded was cut short).
     std::shared_ptr<const Dictionary> use(Language language);
     // The dictionary when its checker is read as well, so that spell() and
     // suggest() answer at once; otherwise null, and reading it starts.
@@ -90,6 +91,9 @@ private:
         DictionaryService *service = nullptr; // null once the service is gone
         std::atomic_bool cancelled{false};
         Slot &slot(Language language) { return perLanguage[language == Language::Persian ? 0 : 1]; }
+        // Forgets a dictionary whose kept lexicon was cut short, so that the
+        // next request loads it again; lock held.
+        bool dropIfCut(Language language);
     };
     DictionaryFiles files(Language language) const;
     // Reads the checker of a loaded dictionary on the loader thread, then tells.

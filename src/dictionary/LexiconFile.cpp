@@ -46,11 +46,37 @@ std::uint64_t checksum(const char *data, std::size_t size, std::uint64_t from)
     return h;
 }
 
+void reseal(char *image, std::size_t size, const QByteArray &identity)
+{
+    Header header;
+    if (size < sizeof header)
+        return;
+    std::memcpy(&header, image, sizeof header);
+    std::memcpy(header.identity, identityHash(identity).constData(), sizeof header.identity);
+    header.checksum = checksum(image + sizeof header, size - sizeof header);
+    std::memcpy(image, &header, sizeof header);
+}
+
+namespace {
+
+bool readHeader(QFile &file, Header *header)
+{
+    return file.seek(0) && file.read(reinterpret_cast<char *>(header), sizeof *header) == qint64(sizeof *header)
+        && header->payloadSize == std::uint64_t(file.size()) - sizeof *header;
+}
+
+} // namespace
+
+bool sizeHolds(QFile &file)
+{
+    Header header;
+    return readHeader(file, &header);
+}
+
 bool checksumHolds(QFile &file)
 {
     Header header;
-    if (!file.seek(0) || file.read(reinterpret_cast<char *>(&header), sizeof header) != qint64(sizeof header)
-        || header.payloadSize != std::uint64_t(file.size()) - sizeof header)
+    if (!readHeader(file, &header))
         return false;
     std::uint64_t h = 0xcbf29ce484222325ULL;
     QByteArray piece(1 << 18, Qt::Uninitialized); // a multiple of 8, so pieces chain

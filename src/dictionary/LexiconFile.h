@@ -89,6 +89,12 @@ namespace LexiconFile {
 // 64-bit FNV-1a over 8-byte words (the image is padded to them), going on
 // from the hash of what came before when given.
 std::uint64_t checksum(const char *data, std::size_t size, std::uint64_t from = 0xcbf29ce484222325ULL);
+// Writes the identity and checksum that the image's bytes call for into its
+// header: for a fuzzer, whose inputs would seldom get past them otherwise.
+void reseal(char *image, std::size_t size, const QByteArray &identity);
+// Whether an open file is the size its header gives: checked before it is
+// mapped, so that a file cut short is never mapped.
+bool sizeHolds(QFile &file);
 // Whether an open file's checksum holds, read a piece at a time rather than
 // mapped, so that checking it makes none of it resident.
 bool checksumHolds(QFile &file);

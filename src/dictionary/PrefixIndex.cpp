@@ -174,16 +174,35 @@ void PrefixIndex::build(Words words, const std::atomic_bool *cancelled)
     }
 }
 
+namespace {
+
+// Entry i's part of the text, with its bounds checked at each use and not
+// only when the index was read: a mapped lexicon cut short underneath reads
+// as zeros from then on.
+template<typename Unit>
+std::pair<const Unit *, std::size_t> span(const Packed<quint32> &starts, const Packed<Unit> &text, std::size_t i)
+{
+    if (i + 1 >= starts.size())
+        return {text.data(), 0};
+    const std::size_t from = std::min<std::size_t>(starts[i], text.size());
+    const std::size_t to = std::clamp<std::size_t>(starts[i + 1], from, text.size());
+    return {text.data() + from, to - from};
+}
+
+} // namespace
+
 QStringView PrefixIndex::keyAt(std::size_t i) const
 {
-    return QStringView(m_keys.data() + m_keyStart[i], m_keyStart[i + 1] - m_keyStart[i]);
+    const auto [at, size] = span(m_keyStart, m_keys, i);
+    return QStringView(at, qsizetype(size));
 }
 
 QString PrefixIndex::wordAt(std::size_t i) const
 {
-    if (m_wordStart[i] == m_wordStart[i + 1]) // the word is its key
+    const auto [at, size] = span(m_wordStart, m_words, i);
+    if (size == 0) // the word is its key
         return keyAt(i).toString();
-    return QString::fromUtf16(m_words.data() + m_wordStart[i], m_wordStart[i + 1] - m_wordStart[i]);
+    return QString::fromUtf16(at, qsizetype(size));
 }
 
 bool PrefixIndex::better(std::size_t a, std::size_t b) const

@@ -44,6 +44,8 @@ QString SpellingIndex::key(QStringView word)
     return out;
 }
 
+// The order is read where it lies in a mapped lexicon: an entry out of
+// range (the file cut short underneath) reads as an empty key (keyAt()).
 int SpellingIndex::charAt(std::uint32_t i, std::uint32_t depth) const
 {
     const QStringView k = m_words->keyAt(m_order[i]);

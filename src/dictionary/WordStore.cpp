@@ -1,6 +1,7 @@
 #include "WordStore.h"
 
 #include "ArabicScript.h"
+#include "MergeLock.h"
 #include "SetAsideNotes.h"
 #include "UserFile.h"
 
@@ -39,27 +40,35 @@ constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
 } // namespace
 
-WordStore::LoadReport WordStore::load()
+bool WordStore::read(Entries &entries, LoadReport &report) const
 {
-    LoadReport report;
-    m_entries.clear();
-    m_dirty = false;
-    if (m_path.isEmpty())
-        return report;
+    entries.clear();
     const UserFile::List list = UserFile::readList(m_path, header, kMaxFileSize);
     if (list.status == UserFile::Read::Missing)
-        return report;
+        return true;
     QHash<QString, QString> words;
     QHash<QString, int> counts;
     const QString why = list.status == UserFile::Read::Ok ? parse(list.lines, words, counts) : list.error;
     if (why.isEmpty()) {
         for (auto it = words.cbegin(); it != words.cend(); ++it)
-            m_entries.insert(it.key(), {it.value(), counts.value(it.key())});
-        return report;
+            entries.insert(it.key(), {it.value(), counts.value(it.key())});
+        return true;
     }
     report.damaged = true;
     report.setAsidePath = UserFile::setAside(m_path, why);
     report.message = SetAsideNotes::message({m_path, report.setAsidePath, why});
+    return false;
+}
+
+WordStore::LoadReport WordStore::load()
+{
+    LoadReport report;
+    m_entries.clear();
+    m_added.clear();
+    m_removed.clear();
+    m_dirty = false;
+    if (!m_path.isEmpty())
+        read(m_entries, report);
     return report;
 }
 
@@ -69,8 +78,27 @@ bool WordStore::save(QString *error)
         m_dirty = false;
         return true;
     }
+    const MergeLock lock(m_path);
+    if (!lock.isLocked()) {
+        if (error)
+            *error = QCoreApplication::translate("WordStore", "%1 is being written by another copy of Zarnab").arg(m_path);
+        return false; // still dirty: tried again at the next save
+    }
+    // What the other copies wrote since, with this copy's changes over it; a
+    // file damaged meanwhile is set aside (and told) and this copy's list kept.
+    Entries merged;
+    LoadReport report;
+    if (!read(merged, report))
+        merged = m_entries;
+    for (const QString &key : std::as_const(m_removed))
+        merged.remove(key);
+    for (auto it = m_added.cbegin(); it != m_added.cend(); ++it) {
+        Entry &e = merged[it.key()];
+        e.word = it->word;
+        e.count = std::max(0, e.count + it->count);
+    }
     QList<const Entry *> sorted;
-    for (const Entry &e : m_entries)
+    for (const Entry &e : std::as_const(merged))
         sorted.append(&e);
     std::sort(sorted.begin(), sorted.end(), [](const Entry *a, const Entry *b) { return a->word < b->word; });
     QStringList lines;
@@ -79,6 +107,9 @@ bool WordStore::save(QString *error)
         lines.append(e->word + u'\t' + QString::number(e->count));
     if (!UserFile::writeList(m_path, header, lines, error))
         return false;
+    m_entries = std::move(merged);
+    m_added.clear();
+    m_removed.clear();
     m_dirty = false;
     return true;
 }
@@ -88,15 +119,24 @@ void WordStore::add(QStringView word, int count)
     const QString w = ArabicScript::stripMarks(word);
     if (!isWord(w))
         return;
-    Entry &e = m_entries[ArabicScript::foldKey(w)];
+    const QString key = ArabicScript::foldKey(w);
+    Entry &e = m_entries[key];
     e.word = w;
     e.count = std::max(0, e.count + count);
+    Entry &added = m_added[key];
+    added.word = w;
+    added.count += count;
     m_dirty = true;
 }
 
 void WordStore::remove(QStringView word)
 {
-    m_dirty |= m_entries.remove(ArabicScript::foldKey(word));
+    const QString key = ArabicScript::foldKey(word);
+    if (!m_entries.remove(key))
+        return;
+    m_added.remove(key);
+    m_removed.insert(key);
+    m_dirty = true;
 }
 
 bool WordStore::contains(QStringView word) const

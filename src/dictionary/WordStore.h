@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -11,6 +12,12 @@
 //   end N
 // The last line lets a cut-off file be told from a whole one. A file that
 // fails any check is renamed aside and the list starts empty.
+// Copies of the program running at once share the file: save() reads it
+// again under a lock (MergeLock) and adds this copy's changes since it last
+// read it, so that none writes over another's words. A count changed in two
+// copies gets both changes (the changes are added, not the larger count
+// taken), as the word was written in both; a word removed in one copy goes,
+// whatever the others counted before.
 class WordStore
 {
 public:
@@ -42,7 +49,14 @@ private:
         QString word;
         int count = 0;
     };
+    using Entries = QHash<QString, Entry>; // by folded key
+    // The file's words; false (with `report` filled) when it is damaged.
+    bool read(Entries &entries, LoadReport &report) const;
+
     QString m_path;
-    QHash<QString, Entry> m_entries; // by folded key
+    Entries m_entries;
+    // What this copy changed since it last read the file.
+    Entries m_added; // counts added
+    QSet<QString> m_removed;
     bool m_dirty = false;
 };

@@ -3,6 +3,7 @@
 #include "ArabicScript.h"
 #include "Dictionary.h"
 #include "DictionaryService.h"
+#include "MergeLock.h"
 #include "SetAsideNotes.h"
 #include "SpellingIndex.h"
 #include "UserFile.h"
@@ -546,9 +547,15 @@ void Transliterator::loadLearned()
     if (m_learnedLoaded)
         return;
     m_learnedLoaded = true;
+    readLearned(m_learned);
+}
+
+bool Transliterator::readLearned(QHash<QString, QString> &learned)
+{
+    learned.clear();
     const UserFile::List list = UserFile::readList(learnedPath(), learnedHeader, kMaxLearnedSize);
     if (list.status == UserFile::Read::Missing)
-        return;
+        return true;
     QString why = list.error;
     QHash<QString, QString> read;
     for (const QString &line : list.lines) {
@@ -561,22 +568,37 @@ void Transliterator::loadLearned()
         read.insert(f[0] + u'\t' + f[1], f[2]);
     }
     if (why.isEmpty()) {
-        m_learned = read;
-        return;
+        learned = read;
+        return true;
     }
     const QString aside = UserFile::setAside(learnedPath(), why);
     m_damage.append(SetAsideNotes::message({learnedPath(), aside, why}));
+    return false;
 }
 
 bool Transliterator::saveLearned()
 {
-    QStringList keys = m_learned.keys();
+    // Another copy's choices since are kept; this copy's latest win. When the
+    // lock or the write fails, they wait for the next choice.
+    const MergeLock lock(learnedPath());
+    QHash<QString, QString> merged;
+    if (!lock.isLocked())
+        return false;
+    if (!readLearned(merged))
+        merged = m_learned;
+    for (auto it = m_learnedHere.cbegin(); it != m_learnedHere.cend(); ++it)
+        merged.insert(it.key(), it.value());
+    QStringList keys = merged.keys();
     keys.sort();
     QStringList lines;
     lines.reserve(keys.size());
     for (const QString &k : std::as_const(keys))
-        lines.append(k + u'\t' + m_learned.value(k));
-    return UserFile::writeList(learnedPath(), learnedHeader, lines);
+        lines.append(k + u'\t' + merged.value(k));
+    if (!UserFile::writeList(learnedPath(), learnedHeader, lines))
+        return false;
+    m_learned = std::move(merged);
+    m_learnedHere.clear();
+    return true;
 }
 
 void Transliterator::learn(Language language, QStringView latin, const QString &chosen)
@@ -590,5 +612,6 @@ void Transliterator::learn(Language language, QStringView latin, const QString &
     if (m_learned.value(key) == chosen)
         return;
     m_learned.insert(key, chosen);
+    m_learnedHere.insert(key, chosen);
     saveLearned();
 }

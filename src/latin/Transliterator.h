@@ -42,12 +42,16 @@ public:
 private:
     struct Found;
     void loadLearned();
+    // The file's choices; false (noted, set aside) when it is damaged.
+    bool readLearned(QHash<QString, QString> &learned);
+    // Merged into what other running copies wrote since, under a lock.
     bool saveLearned();
     int frequencyRank(Language language, const QString &word);
 
     DictionaryService &m_service;
     bool m_learnedLoaded = false;
     QHash<QString, QString> m_learned; // "fa\tsalam" -> the word chosen
+    QHash<QString, QString> m_learnedHere; // chosen in this copy, not yet written
     QHash<QString, int> m_common[2];    // common words by their key -> rank
     bool m_commonLoaded[2] = {false, false};
     QStringList m_damage;

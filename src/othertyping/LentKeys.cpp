@@ -61,55 +61,118 @@ int nextSpare(const QList<int> &spare, const QList<int> &lent)
     return best;
 }
 
+bool isLendable(quint32 sym)
+{
+    // XK_BackSpace, XK_Tab, XK_Return, XK_Insert.
+    if (sym == 0xff08 || sym == 0xff09 || sym == 0xff0d || sym == 0xff63)
+        return true;
+    const quint32 unicode = 0x1000000;
+    const quint32 cp = sym >= unicode ? sym - unicode : sym <= 0xff ? sym : 0x110000;
+    if (cp > 0x10ffff || (cp >= 0xd800 && cp < 0xe000))
+        return false;
+    const QList<quint32> syms = keysymsFor(char32_t(cp));
+    return syms.isEmpty() ? sym == unicode + cp : syms.last() == sym;
+}
+
 namespace {
 
-QList<QByteArray> fields(const QByteArray &line)
+// Digits of `base` only, as written (no sign, prefix, space or leading
+// zero), at most `most`.
+std::optional<quint32> number(QByteArrayView text, int base, qsizetype most)
 {
-    QList<QByteArray> parts = line.trimmed().split(' ');
-    parts.removeAll(QByteArray());
-    return parts;
+    if (text.isEmpty() || text.size() > most || (text.size() > 1 && text[0] == '0'))
+        return std::nullopt;
+    quint32 value = 0;
+    for (const char c : text) {
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        if (digit < 0)
+            return std::nullopt;
+        value = value * quint32(base) + quint32(digit);
+    }
+    return value;
+}
+
+// What DisplayString() gives: "host:display.screen", printable, no spaces.
+bool isDisplayName(QByteArrayView text)
+{
+    if (text.isEmpty() || text.size() > 255 || !text.contains(':'))
+        return false;
+    return std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7f; });
 }
 
 } // namespace
 
-QByteArray noteWith(const QByteArray &note, const QByteArray &display, const QList<Key> &keys)
+QByteArray lineText(const Line &line)
 {
-    QByteArray out;
-    for (const QByteArray &line : note.split('\n')) {
-        const QList<QByteArray> parts = fields(line);
-        if (!parts.isEmpty() && parts[0] != display)
-            out += line.trimmed() + '\n';
-    }
-    for (const Key &k : keys) {
-        QByteArray line = display + ' ' + QByteArray::number(k.code) + ' ' + QByteArray::number(k.sym, 16);
-        for (quint32 s : k.original)
-            line += ' ' + QByteArray::number(s, 16);
-        out += line + '\n';
-    }
-    return out;
+    QByteArray text = line.display + ' ' + QByteArray::number(line.key.code) + ' ' + QByteArray::number(line.key.sym, 16);
+    for (quint32 s : line.key.original)
+        text += ' ' + QByteArray::number(s, 16);
+    return text;
 }
 
-QList<Key> noteKeys(const QByteArray &note, const QByteArray &display)
+std::optional<Line> parseLine(QByteArrayView text)
 {
-    QList<Key> keys;
-    for (const QByteArray &line : note.split('\n')) {
-        const QList<QByteArray> parts = fields(line);
-        if (parts.size() < 4 || parts[0] != display)
-            continue;
-        Key k;
-        bool ok = false;
-        k.code = parts[1].toInt(&ok);
-        bool all = ok && k.code > 0 && k.code < 256;
-        k.sym = parts[2].toUInt(&ok, 16);
-        all = all && ok;
-        for (qsizetype i = 3; i < parts.size() && all; ++i) {
-            k.original.append(parts[i].toUInt(&ok, 16));
-            all = ok;
-        }
-        if (all)
-            keys.append(k);
+    // Fields apart by one space each, as written.
+    QList<QByteArrayView> parts;
+    for (qsizetype at = 0; at <= text.size();) {
+        qsizetype end = text.indexOf(' ', at);
+        if (end < 0)
+            end = text.size();
+        parts.append(text.sliced(at, end - at));
+        at = end + 1;
+        if (parts.size() > 3 + 255)
+            return std::nullopt;
     }
-    return keys;
+    if (parts.size() < 4 || !isDisplayName(parts[0]))
+        return std::nullopt;
+    const std::optional<quint32> code = number(parts[1], 10, 3);
+    const std::optional<quint32> sym = number(parts[2], 16, 8);
+    if (!code || *code < 8 || *code > 255 || !sym || !isLendable(*sym))
+        return std::nullopt;
+    Line line{parts[0].toByteArray(), {int(*code), *sym, {}}};
+    for (qsizetype i = 3; i < parts.size(); ++i) {
+        if (number(parts[i], 16, 8) != 0u)
+            return std::nullopt;
+        line.key.original.append(0);
+    }
+    return line;
+}
+
+Note parseNote(QByteArrayView bytes)
+{
+    Note note;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype end = bytes.indexOf('\n', at);
+        if (end < 0) {
+            ++note.damaged; // cut short
+            break;
+        }
+        const QByteArrayView text = bytes.sliced(at, end - at);
+        at = end + 1;
+        if (text.isEmpty())
+            continue;
+        const std::optional<Line> line = parseLine(text);
+        const bool repeated = line && std::any_of(note.lines.cbegin(), note.lines.cend(), [&line](const Line &l) {
+            return l.display == line->display && l.key.code == line->key.code;
+        });
+        if (line && !repeated)
+            note.lines.append(*line);
+        else
+            ++note.damaged;
+    }
+    return note;
+}
+
+QByteArray noteText(const QList<Line> &lines)
+{
+    QByteArray text;
+    for (const Line &line : lines)
+        text += lineText(line) + '\n';
+    return text;
 }
 
 } // namespace LentKeys

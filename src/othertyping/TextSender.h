@@ -50,6 +50,8 @@ public:
 Q_SIGNALS:
     // After a paste attempt: whether the keys were sent.
     void pasted(bool sent);
+    // Something the user must know, for the window's notice bar.
+    void notice(const QString &message);
 };
 
 // Where nothing can be sent: everything is refused with the reason given.

@@ -2,11 +2,13 @@
 // server. A character is typed on the user's own key when the layout in use
 // has one for it; else it is put on a spare keycode for as long as it is
 // being typed, and the keymap is put back afterwards, also after a crash
-// (from a note left in the cache folder) and, through restoreKeymap(), when a
-// signal ends the program. No key but the lent ones ever changes.
+// (from the notes of lent keys each running copy keeps in the cache folder)
+// and, through restoreKeymap(), when a signal ends the program. No key but
+// the lent ones ever changes, and no copy takes or puts back another
+// running copy's.
+#include "LentKeyNotes.h"
 #include "LentKeys.h"
 #include "TextSender.h"
-#include "UserFile.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -15,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QSet>
 #include <QtGui/qguiapplication_platform.h>
 #include <QStandardPaths>
@@ -53,6 +54,46 @@ constexpr int kMaxBorrowed = 24;
 // note is left for the next start.
 constexpr int kRestoreTries = 5;
 
+// What makes a key one the sender may lend, besides having nothing on it:
+// a name in the keymap (what reads the keymap by key names, xkbcomp, would
+// not see a key without), and no modifier on it.
+class LendableKeys
+{
+public:
+    explicit LendableKeys(Display *dpy)
+        : m_named(XkbGetMap(dpy, 0, XkbUseCoreKbd))
+        , m_mods(XGetModifierMapping(dpy))
+    {
+        if (m_named && XkbGetNames(dpy, XkbKeyNamesMask, m_named) != Success) {
+            XkbFreeKeyboard(m_named, 0, True);
+            m_named = nullptr;
+        }
+    }
+    ~LendableKeys()
+    {
+        if (m_named)
+            XkbFreeKeyboard(m_named, 0, True);
+        if (m_mods)
+            XFreeModifiermap(m_mods);
+    }
+    LendableKeys(const LendableKeys &) = delete;
+    LendableKeys &operator=(const LendableKeys &) = delete;
+
+    bool mayLend(int code) const
+    {
+        for (int i = 0; m_mods && i < 8 * m_mods->max_keypermod; ++i) {
+            if (m_mods->modifiermap[i] == code)
+                return false;
+        }
+        return m_named && m_named->names && m_named->names->keys && code >= m_named->min_key_code
+            && code <= m_named->max_key_code && m_named->names->keys[code].name[0] != '\0';
+    }
+
+private:
+    XkbDescPtr m_named;
+    XModifierKeymap *m_mods;
+};
+
 class X11TextSender : public TextSender, public QAbstractNativeEventFilter
 {
 public:
@@ -69,8 +110,7 @@ public:
         m_netActive = atoms[0];
         m_wmProtocols = atoms[1];
         m_netPing = atoms[2];
-        m_notePath = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-            + QStringLiteral("/borrowed-keys");
+        connect(&m_notes, &LentKeyNotes::failed, this, &TextSender::notice);
         restoreFromNote();
 
         // Follows the active window to know which one was before ours; the
@@ -203,10 +243,12 @@ private:
         quint32 pressedBefore = 0;
         std::optional<SymMap> own; // the key as XKB had it, once we wrote it
         bool mappedByOthers = false; // found changed by another program at the restore
+        bool taken = false; // another copy lent it first: never written
     };
     struct Press {
         KeyCode code = 0;
         bool shift = false;
+        QList<KeySym> syms; // what it types, to queue again if its key was taken
     };
 
     // The keymap as XKB has it, with the keyboard's state, read once per
@@ -343,7 +385,7 @@ private:
                 KeySym sym = NoSymbol;
                 if (XkbTranslateKeyCode(view.desc, KeyCode(code), mods, &consumed, &sym) && sym != NoSymbol
                     && syms.contains(sym))
-                    return {KeyCode(code), withShift};
+                    return {KeyCode(code), withShift, {}};
             }
         }
         return {};
@@ -369,8 +411,7 @@ private:
         if (const KeyCode k = lent({sym}))
             return k;
         const KeyCode k = lend(sym, {});
-        applyLent();
-        return k;
+        return applyLent().contains(k) ? 0 : k;
     }
 
     bool isSettled(const Borrowed &b) const { return b.pressedBefore <= m_pingsAnswered; }
@@ -406,9 +447,18 @@ private:
         // given another character before its presses go out would type
         // that one instead.
         QSet<KeyCode> pressedNow;
+        const auto pressPending = [&] {
+            // What could not be pressed goes first in the queue again.
+            const QList<Press> rest = pressAll(pending);
+            for (auto p = rest.crbegin(); p != rest.crend(); ++p)
+                m_queue.prepend(p->syms);
+            pending.clear();
+            pressedNow.clear();
+        };
         while (!m_queue.isEmpty()) {
             const QList<KeySym> &syms = m_queue.first();
             Press press = ownKey(view, syms, true);
+            press.syms = syms;
             if (!press.code)
                 press.code = lent(syms);
             if (!press.code) {
@@ -417,9 +467,7 @@ private:
                 press.code = lend(syms.last(), pressedNow);
                 if (!press.code) {
                     if (!pending.isEmpty()) {
-                        pressAll(pending);
-                        pending.clear();
-                        pressedNow.clear();
+                        pressPending();
                         continue;
                     }
                     // Resumed by settled().
@@ -429,21 +477,30 @@ private:
             pressedNow.insert(press.code);
             pending.append(press);
             m_queue.removeFirst();
+            if (m_queue.isEmpty())
+                pressPending();
         }
-        pressAll(pending);
         return true;
     }
 
     // Writes the keys lent for `presses` and presses them, then asks the
-    // target to say when it has handled them.
-    void pressAll(const QList<Press> &presses)
+    // target to say when it has handled them. Those from the first whose key
+    // another copy took are not pressed but returned.
+    QList<Press> pressAll(QList<Press> presses)
     {
         if (presses.isEmpty())
-            return;
-        applyLent();
-        for (const Press &p : presses)
+            return {};
+        const QSet<KeyCode> taken = applyLent();
+        qsizetype first = 0;
+        while (first < presses.size() && !taken.contains(presses[first].code))
+            ++first;
+        const QList<Press> rest = presses.mid(first);
+        presses.resize(first);
+        for (const Press &p : std::as_const(presses))
             tap(p);
-        afterPresses(presses);
+        if (!presses.isEmpty())
+            afterPresses(presses);
+        return rest;
     }
 
     void afterPresses(const QList<Press> &presses)
@@ -546,27 +603,16 @@ private:
             XDisplayKeycodes(m_dpy, &min, &max);
             int per = 0;
             KeySym *map = XGetKeyboardMapping(m_dpy, KeyCode(min), max - min + 1, &per);
-            XModifierKeymap *mods = XGetModifierMapping(m_dpy);
-            // A key without a name is left out: what reads the keymap by
-            // key names (xkbcomp) would not see it.
-            XkbDescPtr named = XkbGetMap(m_dpy, 0, XkbUseCoreKbd);
-            if (named && XkbGetNames(m_dpy, XkbKeyNamesMask, named) != Success) {
-                XkbFreeKeyboard(named, 0, True);
-                named = nullptr;
-            }
-            const auto hasName = [named](int code) {
-                return named && named->names && named->names->keys && code >= named->min_key_code
-                    && code <= named->max_key_code && named->names->keys[code].name[0] != '\0';
-            };
+            const LendableKeys lendable(m_dpy);
             QList<int> spare, lentCodes;
             for (const Borrowed &b : std::as_const(m_borrowed))
                 lentCodes.append(b.code);
+            // Only a key with nothing on it now: one another copy has lent
+            // has its character.
             for (int code = min; map && code <= max; ++code) {
-                bool empty = !lentCodes.contains(code) && hasName(code);
+                bool empty = !lentCodes.contains(code) && lendable.mayLend(code);
                 for (int i = 0; i < per && empty; ++i)
                     empty = map[(code - min) * per + i] == NoSymbol;
-                for (int i = 0; mods && i < 8 * mods->max_keypermod && empty; ++i)
-                    empty = mods->modifiermap[i] != code;
                 if (empty)
                     spare.append(code);
             }
@@ -581,10 +627,6 @@ private:
                 m_dirty = true;
                 found = KeyCode(code);
             }
-            if (named)
-                XkbFreeKeyboard(named, 0, True);
-            if (mods)
-                XFreeModifiermap(mods);
             if (map)
                 XFree(map);
             if (found)
@@ -611,8 +653,10 @@ private:
     // from the lowest lent one to the highest; those between are written back
     // exactly as XKB holds them (their types and groups too), read and
     // written with the server grabbed, so that no other program's change
-    // falls between and none of them changes, even for a moment. A restore
-    // is read back: false when the server did not take it.
+    // falls between and none of them changes, even for a moment. A key lent
+    // anew that is no longer empty (another copy of the program lent it
+    // since it was chosen) is not written but marked taken. A restore is
+    // read back: false when the server did not take it.
     bool writeLent(bool restore)
     {
         int lo = 256, hi = 0;
@@ -630,8 +674,14 @@ private:
         for (Borrowed &b : m_borrowed) {
             if (!ok || !(restore || !b.written))
                 continue;
-            if (!b.own)
-                b.own = symMap(xkb, b.code);
+            if (!b.own) {
+                const SymMap now = symMap(xkb, b.code);
+                if (!restore && std::any_of(now.syms.cbegin(), now.syms.cend(), [](KeySym k) { return k != NoSymbol; })) {
+                    b.taken = true;
+                    continue;
+                }
+                b.own = now;
+            }
             if (restore) {
                 // A key another program has mapped since (a new layout) is
                 // left as it has it.
@@ -706,13 +756,23 @@ private:
             std::copy(m.syms.cbegin(), m.syms.cend(), syms);
     }
 
-    void applyLent()
+    // Writes the lent keys, noted first; returns those another copy took.
+    QSet<KeyCode> applyLent()
     {
         if (!m_dirty)
-            return;
+            return {};
         m_dirty = false;
         writeNote();
         writeLent(false);
+        QSet<KeyCode> taken;
+        m_borrowed.removeIf([&taken](const Borrowed &b) {
+            if (b.taken)
+                taken.insert(b.code);
+            return b.taken;
+        });
+        if (!taken.isEmpty())
+            writeNote();
+        return taken;
     }
 
     void tap(Press press)
@@ -749,75 +809,81 @@ private:
         writeNote();
     }
 
-    QList<LentKeys::Key> noteKeys() const
+    // This copy's note says what it has lent now.
+    void writeNote()
     {
-        QList<LentKeys::Key> keys;
-        for (const Borrowed &b : m_borrowed) {
-            LentKeys::Key k{b.code, quint32(b.sym), {}};
+        QList<LentKeys::Line> lines;
+        const QByteArray display = DisplayString(m_dpy);
+        for (const Borrowed &b : std::as_const(m_borrowed)) {
+            LentKeys::Line line{display, {b.code, quint32(b.sym), {}}};
             for (KeySym s : b.original)
-                k.original.append(quint32(s));
-            keys.append(k);
+                line.key.original.append(quint32(s));
+            lines.append(line);
         }
-        return keys;
+        m_notes.write(lines);
     }
 
-    // This display's lines say what is lent now; other displays' lines, of
-    // other runs of the program, are kept.
-    void writeNote() { rewriteNote(noteKeys()); }
-
-    void rewriteNote(const QList<LentKeys::Key> &keys)
-    {
-        QDir().mkpath(QFileInfo(m_notePath).path());
-        QLockFile lock(m_notePath + QStringLiteral(".lock"));
-        lock.tryLock(1000);
-        QByteArray note;
-        if (QFile f(m_notePath); f.open(QIODevice::ReadOnly))
-            note = f.readAll();
-        const QByteArray updated = LentKeys::noteWith(note, DisplayString(m_dpy), keys);
-        if (updated == note)
-            return;
-        if (updated.isEmpty()) {
-            QFile::remove(m_notePath);
-            return;
-        }
-        UserFile::write(m_notePath, updated);
-    }
-
-    // Puts back what an earlier run lent on this display and could not
-    // restore, where the key still has our character (the user may have
-    // mapped it since). What the server does not take stays in the note.
+    // Puts back what copies that are gone lent on this display and could not
+    // restore. Only a key that has exactly the character the note says was
+    // put there, that the sender could have lent, and that no running copy
+    // has noted is cleared: any other is someone else's now (a layout loaded
+    // since, another copy) and is left as it is. With the server held, so
+    // that no copy lends a key between the check and the change. What the
+    // server does not take stays noted for the next start.
     void restoreFromNote()
     {
-        QByteArray note;
-        if (QFile f(m_notePath); f.open(QIODevice::ReadOnly))
-            note = f.readAll();
-        else
+        QList<LentKeyNotes::Claimed> dead = m_notes.claimDead();
+        if (dead.isEmpty())
             return;
-        int min = 0, max = 0;
-        XDisplayKeycodes(m_dpy, &min, &max);
-        QList<LentKeys::Key> left;
-        for (const LentKeys::Key &k : LentKeys::noteKeys(note, DisplayString(m_dpy))) {
-            if (k.code < min || k.code > max)
-                continue;
-            const auto first = [this](int code) {
-                int per = 0;
-                KeySym *now = XGetKeyboardMapping(m_dpy, KeyCode(code), 1, &per);
-                const KeySym sym = now && per > 0 ? now[0] : NoSymbol;
-                if (now)
-                    XFree(now);
-                return sym;
-            };
-            if (first(k.code) != k.sym)
-                continue;
-            QList<KeySym> original;
-            for (quint32 s : k.original)
-                original.append(KeySym(s));
-            XChangeKeyboardMapping(m_dpy, KeyCode(k.code), int(original.size()), original.data(), 1);
-            XSync(m_dpy, False);
-            if (first(k.code) != (original.isEmpty() ? NoSymbol : original[0]))
-                left.append(k);
+        const QByteArray display = DisplayString(m_dpy);
+        QList<QList<LentKeys::Line>> keep(dead.size());
+        QList<std::pair<qsizetype, LentKeys::Line>> cleared;
+        QSet<int> busy;
+        XGrabServer(m_dpy);
+        // A copy notes a key before it lends it.
+        for (const LentKeys::Line &line : m_notes.liveLines()) {
+            if (line.display == display)
+                busy.insert(line.key.code);
         }
-        rewriteNote(left);
+        XkbDescPtr xkb = XkbGetMap(m_dpy, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
+        const LendableKeys lendable(m_dpy);
+        int per = 0;
+        if (xkb && xkb->map) {
+            if (KeySym *one = XGetKeyboardMapping(m_dpy, KeyCode(xkb->min_key_code), 1, &per))
+                XFree(one);
+        }
+        const QList<KeySym> none(qMax(per, 1), NoSymbol);
+        for (qsizetype i = 0; i < dead.size(); ++i) {
+            for (const LentKeys::Line &line : std::as_const(dead[i].note.lines)) {
+                if (line.display != display) {
+                    keep[i].append(line);
+                    continue;
+                }
+                const int code = line.key.code;
+                if (!xkb || !xkb->map || code < xkb->min_key_code || code > xkb->max_key_code || busy.contains(code)
+                    || !lendable.mayLend(code) || symMap(xkb, KeyCode(code)) != lentMap(line.key.sym))
+                    continue;
+                busy.insert(code);
+                XChangeKeyboardMapping(m_dpy, code, int(none.size()), const_cast<KeySym *>(none.data()), 1);
+                cleared.append({i, line});
+            }
+        }
+        XSync(m_dpy, False);
+        for (const auto &[i, line] : std::as_const(cleared)) {
+            int n = 0;
+            KeySym *now = XGetKeyboardMapping(m_dpy, KeyCode(line.key.code), 1, &n);
+            const bool empty = now && std::all_of(now, now + n, [](KeySym k) { return k == NoSymbol; });
+            if (now)
+                XFree(now);
+            if (!empty)
+                keep[i].append(line);
+        }
+        XUngrabServer(m_dpy);
+        XFlush(m_dpy);
+        if (xkb)
+            XkbFreeKeyboard(xkb, 0, True);
+        for (qsizetype i = 0; i < dead.size(); ++i)
+            m_notes.release(dead[i], keep[i]);
     }
 
     void continuePaste()
@@ -838,9 +904,9 @@ private:
             return;
         }
         XTestFakeKeyEvent(m_dpy, modifier, True, CurrentTime);
-        tap({key, false});
+        tap({key, false, {}});
         XTestFakeKeyEvent(m_dpy, modifier, False, CurrentTime);
-        afterPresses({Press{key, false}});
+        afterPresses({Press{key, false, {}}});
         Q_EMIT pasted(true);
     }
 
@@ -861,7 +927,8 @@ private:
     quint32 m_pingsAnswered = 0;
     Window m_pingWindow = 0;
     QTimer m_settle;
-    QString m_notePath;
+    LentKeyNotes m_notes{QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/lent-keys"),
+                         QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/borrowed-keys")};
     QTimer m_pasteWait;
     QElapsedTimer m_pasteClock;
     PasteKeys m_pasteKeys = PasteKeys::CtrlV;

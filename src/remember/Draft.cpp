@@ -1,5 +1,6 @@
 #include "Draft.h"
 
+#include "DraftFile.h"
 #include "UserFile.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -23,11 +23,11 @@ QString draftName(int n)
     return n == 1 ? QStringLiteral("draft.txt") : QStringLiteral("draft-%1.txt").arg(n);
 }
 
-bool writeText(const QString &path, const QString &text)
+bool writeTexts(const QString &path, const QStringList &texts)
 {
-    if (text.isEmpty())
+    if (std::all_of(texts.cbegin(), texts.cend(), [](const QString &t) { return t.isEmpty(); }))
         return !QFileInfo::exists(path) || QFile::remove(path);
-    return UserFile::writeText(path, text);
+    return DraftFile::write(path, texts);
 }
 
 } // namespace
@@ -62,8 +62,15 @@ void Draft::claim()
         const QString path = m_folder + u'/' + draftName(n);
         auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
         lock->setStaleLockTime(0);
-        if (!lock->tryLock(0))
+        if (!lock->tryLock(0)) {
+            // A folder that cannot be written: the draft is still tried, so
+            // that its failure is told, not kept quiet.
+            if (lock->error() == QLockFile::PermissionError) {
+                m_path = path;
+                return;
+            }
             continue;
+        }
         // Free, but a draft is there: an earlier run's, to be given back first.
         if (QFileInfo::exists(path)) {
             lock->unlock();
@@ -82,17 +89,35 @@ void Draft::touch()
         m_timer.start();
 }
 
+void Draft::write(const QString &text)
+{
+    m_writer.start([path = m_path, texts = m_waiting + QStringList{text}] { writeTexts(path, texts); });
+}
+
 void Draft::writeLater()
 {
     if (!m_collect) {
-        m_writer.start([path = m_path, text = m_text()] { writeText(path, text); });
+        write(m_text());
         return;
     }
     QPointer<Draft> self(this);
     m_collect([self, generation = m_generation](const QString &text) {
         if (self && self->m_generation == generation)
-            self->m_writer.start([path = self->m_path, text] { writeText(path, text); });
+            self->write(text);
     });
+}
+
+void Draft::setWaiting(const QStringList &texts)
+{
+    m_waiting = texts;
+}
+
+void Draft::release()
+{
+    m_timer.stop();
+    m_writer.waitForDone();
+    if (m_lock)
+        m_lock->unlock();
 }
 
 bool Draft::saveNow()
@@ -102,11 +127,15 @@ bool Draft::saveNow()
     m_timer.stop();
     m_writer.clear();
     m_writer.waitForDone();
-    return !m_path.isEmpty() && writeText(m_path, m_text());
+    return !m_path.isEmpty() && writeTexts(m_path, m_waiting + QStringList{m_text()});
 }
 
 void Draft::discard()
 {
+    if (!m_waiting.isEmpty()) {
+        saveNow(); // the waiting texts stay
+        return;
+    }
     ++m_generation;
     m_timer.stop();
     m_writer.clear();
@@ -134,18 +163,23 @@ QList<Draft::LeftOver> Draft::leftOvers() const
               [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() < b.lastModified(); });
     for (const QFileInfo &info : std::as_const(found)) {
         const UserFile::Read read = UserFile::read(info.filePath(), kMaxDraftSize);
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = read.status == UserFile::Read::Ok ? utf8(read.bytes) : QString();
-        if (read.status != UserFile::Read::Ok || utf8.hasError()) {
+        const DraftFile::Decoded draft = read.status == UserFile::Read::Ok ? DraftFile::decode(read.bytes)
+                                                                           : DraftFile::Decoded{false};
+        if (read.status != UserFile::Read::Ok || !draft.utf8) {
             UserFile::setAside(info.filePath(), read.status != UserFile::Read::Ok
                                                     ? read.error
                                                     : QCoreApplication::translate("Draft", "not UTF-8 text"));
             continue;
         }
-        if (text.trimmed().isEmpty())
+        bool any = false;
+        for (const QString &text : draft.texts) {
+            if (text.trimmed().isEmpty())
+                continue;
+            out.append({text, info.filePath(), draft.whole});
+            any = true;
+        }
+        if (!any)
             QFile::remove(info.filePath());
-        else
-            out.append({text, info.filePath()});
     }
     return out;
 }

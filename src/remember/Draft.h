@@ -15,7 +15,9 @@
 // thread through UserFile, never on the path of a click. Each running copy
 // of the program has a draft file of its own ("draft.txt", then
 // "draft-2.txt"...), held by a lock; a draft whose lock is free when the
-// program starts was left by a run that did not end cleanly.
+// program starts was left by a run that did not end cleanly. Texts that
+// the history could not take yet (its lock held, its folder read-only) are
+// written in the draft too, until they are safe there.
 class Draft : public QObject
 {
     Q_OBJECT
@@ -40,28 +42,37 @@ public:
     void setCollector(Collector collect) { m_collect = std::move(collect); }
     // Writes it now and waits for it (before the program ends).
     bool saveNow();
-    // The text is safe elsewhere (in the history): the draft goes.
+    // The text is safe elsewhere (in the history): the draft goes, unless
+    // texts are still waiting in it.
     void discard();
+    // Texts kept in the draft, besides the field's, until they are in the history.
+    void setWaiting(const QStringList &texts);
+    const QStringList &waiting() const { return m_waiting; }
+    // The program ends now (on a signal): the lock goes, the draft stays.
+    void release();
 
     struct LeftOver {
         QString text;
         QString path;
+        bool whole = true; // false: the file was cut short, the text may be too
     };
     // Drafts left by runs that ended without their close, oldest first. A
     // draft that is not text is set aside (UserFile).
     QList<LeftOver> leftOvers() const;
-    // Removes a left-over draft once its text is kept.
+    // Removes a left-over draft once its texts are kept.
     static void removeLeftOver(const LeftOver &leftOver);
 
 private:
     void claim();
     void writeLater();
+    void write(const QString &text);
 
     std::function<QString()> m_text;
     Collector m_collect;
     int m_generation = 0; // a text collected before a saveNow() or discard() is not written after it
     QString m_folder;
     QString m_path;
+    QStringList m_waiting;
     std::unique_ptr<QLockFile> m_lock;
     bool m_claimTried = false;
     QTimer m_timer;

@@ -1,5 +1,6 @@
 #include "History.h"
 
+#include "MergeLock.h"
 #include "UserFile.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -24,6 +24,13 @@ constexpr int kLabelChars = 40;
 constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 // The head of a long text kept in the history file, for its menu entry.
 constexpr qsizetype kLabelHead = 1000;
+
+bool sameText(const History::Entry &a, const History::Entry &b)
+{
+    if (a.file.isEmpty() != b.file.isEmpty())
+        return false;
+    return a.file.isEmpty() ? a.text == b.text : a.digest == b.digest && a.length == b.length;
+}
 } // namespace
 
 History::History()
@@ -47,53 +54,95 @@ void History::load() const
     if (m_loaded)
         return;
     m_loaded = true;
+    m_readOnly = !read(m_entries);
+}
+
+void History::reload()
+{
+    load();
+    QList<Entry> list;
+    if (!m_readOnly && read(list))
+        m_entries = std::move(list);
+}
+
+bool History::read(QList<Entry> &list) const
+{
+    list.clear();
     const UserFile::Read read = UserFile::read(m_path, kMaxFileSize);
     if (read.status == UserFile::Read::Missing)
-        return;
+        return true;
     QJsonParseError parse{};
     const QJsonDocument doc = read.status == UserFile::Read::Ok ? QJsonDocument::fromJson(read.bytes, &parse)
                                                                 : QJsonDocument();
     const QJsonValue texts = doc.object().value(u"texts");
     if (read.status != UserFile::Read::Ok || parse.error != QJsonParseError::NoError || !texts.isArray()) {
-        const QString why = read.status != UserFile::Read::Ok
-            ? read.error
-            : QCoreApplication::translate("History", "not a list of texts");
-        m_readOnly = UserFile::setAside(m_path, why).isEmpty();
-        return;
+        const QString why = read.status != UserFile::Read::Ok ? read.error : QCoreApplication::translate("History", "not a list of texts");
+        return !UserFile::setAside(m_path, why).isEmpty();
     }
     // Items that are not texts are passed over; the rest is the user's.
     for (const QJsonValue &item : texts.toArray()) {
         const QJsonObject o = item.toObject();
         Entry e{o.value(u"text").toString(), QDateTime::fromString(o.value(u"date").toString(), Qt::ISODate)};
         const QString file = o.value(u"file").toString();
-        if (!file.isEmpty() && !file.contains(u'/')) {
+        if (!file.isEmpty() && !file.contains(u'/') && file != u".." && file != u".") {
             e.file = longTextFolder() + u'/' + file;
-            e.length = qsizetype(o.value(u"length").toDouble());
+            e.length = qsizetype(std::clamp(o.value(u"length").toDouble(), 0.0, double(kMaxFileSize) * 64));
             e.digest = QByteArray::fromHex(o.value(u"sha1").toString().toLatin1());
+            const QJsonValue bytes = o.value(u"bytes");
+            if (bytes.isDouble() && bytes.toDouble() >= 0 && bytes.toDouble() < 1e15)
+                e.bytes = qint64(bytes.toDouble());
         }
         if (e.text.trimmed().isEmpty())
             continue;
-        m_entries.append(e);
-        if (m_entries.size() == kMaxEntries)
+        list.append(e);
+        if (list.size() == kMaxEntries)
             break;
     }
+    return true;
 }
 
-bool History::save() const
+bool History::write(const QList<Entry> &list) const
 {
-    if (m_readOnly)
-        return false;
     QJsonArray items;
-    for (const Entry &e : m_entries) {
+    for (const Entry &e : list) {
         QJsonObject o{{QStringLiteral("text"), e.text}, {QStringLiteral("date"), e.when.toString(Qt::ISODateWithMs)}};
         if (!e.file.isEmpty()) {
             o.insert(QStringLiteral("file"), QFileInfo(e.file).fileName());
             o.insert(QStringLiteral("length"), double(e.length));
             o.insert(QStringLiteral("sha1"), QString::fromLatin1(e.digest.toHex()));
+            if (e.bytes >= 0)
+                o.insert(QStringLiteral("bytes"), double(e.bytes));
         }
         items.append(o);
     }
     return UserFile::write(m_path, QJsonDocument(QJsonObject{{QStringLiteral("texts"), items}}).toJson(QJsonDocument::Compact));
+}
+
+bool History::update(const std::function<bool(QList<Entry> &, QStringList &)> &change)
+{
+    load();
+    if (m_readOnly)
+        return false;
+    const MergeLock lock(m_path);
+    if (!lock.isLocked())
+        return false;
+    // What the other copies wrote since this one last looked.
+    QList<Entry> list;
+    if (!read(list)) {
+        m_readOnly = true;
+        return false;
+    }
+    QStringList dropped;
+    if (!change(list, dropped))
+        return false;
+    if (!write(list))
+        return false;
+    for (const QString &file : std::as_const(dropped)) {
+        if (!file.isEmpty() && std::none_of(list.cbegin(), list.cend(), [&](const Entry &e) { return e.file == file; }))
+            QFile::remove(file);
+    }
+    m_entries = std::move(list);
+    return true;
 }
 
 QString History::longTextFolder() const
@@ -101,74 +150,104 @@ QString History::longTextFolder() const
     return QFileInfo(m_path).absolutePath() + QStringLiteral("/history");
 }
 
-void History::forget(const Entry &entry) const
-{
-    if (!entry.file.isEmpty())
-        QFile::remove(entry.file);
-}
-
 bool History::add(const QString &text, const QDateTime &when)
 {
     if (text.trimmed().isEmpty())
         return true;
-    load();
     Entry entry{text, when};
+    QByteArray bytes;
     if (text.size() > kInlineLimit) {
         entry.length = text.size();
-        const QByteArray bytes = text.toUtf8();
+        bytes = text.toUtf8();
+        entry.bytes = bytes.size();
         entry.digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
         entry.text = text.left(kLabelHead);
         if (entry.text.back().isHighSurrogate())
             entry.text.chop(1);
-        const QString name = QStringLiteral("text-%1-%2.txt")
-                                 .arg(when.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")),
-                                      QString::fromLatin1(entry.digest.toHex().left(12)));
-        entry.file = longTextFolder() + u'/' + name;
-        // The same long text already kept keeps its file.
-        const auto same = std::find_if(m_entries.cbegin(), m_entries.cend(), [&](const Entry &e) {
-            return !e.file.isEmpty() && e.digest == entry.digest && e.length == entry.length;
-        });
-        if (same != m_entries.cend() && QFileInfo::exists(same->file))
-            entry.file = same->file;
-        else if (m_readOnly || !UserFile::write(entry.file, bytes))
-            return false;
+        entry.file = longTextFolder() + u'/'
+            + QStringLiteral("text-%1-%2.txt")
+                  .arg(when.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")),
+                       QString::fromLatin1(entry.digest.toHex().left(12)));
     }
-    m_entries.removeIf([&](const Entry &e) {
-        const bool isSame = entry.file.isEmpty() ? e.file.isEmpty() && e.text == text
-                                                 : e.digest == entry.digest && e.length == entry.length;
-        if (isSame && e.file != entry.file)
-            forget(e);
-        return isSame;
+    QString written; // a long text's file made here, gone again if the list is not written
+    const bool ok = update([&](QList<Entry> &list, QStringList &dropped) {
+        if (!entry.file.isEmpty()) {
+            // The same long text already kept keeps its file, when that is whole.
+            const auto same = std::find_if(list.cbegin(), list.cend(),
+                                           [&](const Entry &e) { return sameText(e, entry) && !isDamaged(e); });
+            if (same != list.cend()) {
+                entry.file = same->file;
+                entry.bytes = same->bytes;
+            } else if (UserFile::write(entry.file, bytes)) {
+                written = entry.file;
+            } else {
+                return false;
+            }
+        }
+        list.removeIf([&](const Entry &e) {
+            if (!sameText(e, entry))
+                return false;
+            dropped.append(e.file);
+            return true;
+        });
+        list.prepend(entry);
+        while (list.size() > kMaxEntries)
+            dropped.append(list.takeLast().file);
+        return true;
     });
-    m_entries.prepend(entry);
-    while (m_entries.size() > kMaxEntries)
-        forget(m_entries.takeLast());
-    return save();
+    if (!ok && !written.isEmpty())
+        QFile::remove(written);
+    return ok;
 }
 
 bool History::clear()
 {
-    load();
-    if (m_readOnly)
-        return false;
-    for (const Entry &e : std::as_const(m_entries))
-        forget(e);
-    m_entries.clear();
-    return save();
+    return update([](QList<Entry> &list, QStringList &dropped) {
+        for (const Entry &e : std::as_const(list))
+            dropped.append(e.file);
+        list.clear();
+        return true;
+    });
 }
 
-QString History::fullText(int index) const
+bool History::isDamaged(const Entry &entry)
+{
+    if (entry.file.isEmpty())
+        return false;
+    const QFileInfo info(entry.file);
+    return !info.isFile() || (entry.bytes >= 0 && info.size() != entry.bytes);
+}
+
+QString History::fullText(int index, bool *whole) const
 {
     load();
-    if (index < 0 || index >= m_entries.size())
-        return {};
-    const Entry &e = m_entries.at(index);
+    if (whole)
+        *whole = true;
+    return index < 0 || index >= m_entries.size() ? QString() : fullText(m_entries.at(index), whole);
+}
+
+QString History::fullText(const Entry &e, bool *whole) const
+{
+    if (whole)
+        *whole = true;
     if (e.file.isEmpty())
         return e.text;
     const UserFile::Read read = UserFile::read(e.file, std::numeric_limits<qint64>::max());
-    if (read.status != UserFile::Read::Ok)
-        return e.text; // the head is all there is left
-    return QString::fromUtf8(read.bytes);
+    const QString text = read.status == UserFile::Read::Ok ? QString::fromUtf8(read.bytes) : QString();
+    const bool digestOk = e.digest.isEmpty() || QCryptographicHash::hash(read.bytes, QCryptographicHash::Sha1) == e.digest;
+    if (read.status == UserFile::Read::Ok && text.size() == e.length && digestOk)
+        return text;
+    if (whole)
+        *whole = false;
+    if (read.status == UserFile::Read::Failed) {
+        UserFile::setAside(e.file, read.error);
+    } else if (read.status == UserFile::Read::Ok) {
+        UserFile::setAside(e.file, QCoreApplication::translate("History", "%1 of the %2 characters of a recent text, or not the same text")
+                                       .arg(QLocale().toString(text.size()), QLocale().toString(e.length)));
+    }
+    // What is left of it: the file's text when it starts as the head did,
+    // the head otherwise.
+    return text.size() > e.text.size() && text.startsWith(e.text) ? text : e.text;
 }
 
 QString History::label(const Entry &entry)
@@ -185,5 +264,6 @@ QString History::label(const Entry &entry)
     // The text is right to left, the date left to right: isolate the text so
     // that the two do not run into each other.
     const QString date = QLocale().toString(entry.when, QLocale::ShortFormat);
-    return QChar(0x2068) + start + QChar(0x2069) + QStringLiteral("  —  ") + date;
+    const QString line = QChar(0x2068) + start + QChar(0x2069) + QStringLiteral("  —  ") + date;
+    return isDamaged(entry) ? QCoreApplication::translate("History", "(damaged, only its start) %1").arg(line) : line;
 }

@@ -6,6 +6,7 @@
 #include "EndSignals.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
@@ -19,6 +20,8 @@
 #include <QTextDocument>
 #include <QThread>
 
+#include <climits>
+
 namespace {
 QString plainText(const CompositionArea &field)
 {
@@ -31,9 +34,12 @@ RememberTools::RememberTools(CompositionArea *field, QWidget *window, std::uniqu
     : QObject(field)
     , m_field(field)
     , m_window(window)
-    , m_history(history ? std::move(history) : std::make_unique<History>())
-    , m_draft([field] { return plainText(*field); }, draftFolder)
+    , m_keeper([field] { return plainText(*field); }, std::move(history), draftFolder)
+    , m_history(&m_keeper.history())
+    , m_draft(m_keeper.draft())
 {
+    connect(&m_keeper, &TextKeeper::textsRecovered, this, &RememberTools::textsRecovered);
+    connect(&m_keeper, &TextKeeper::told, this, &RememberTools::told);
     setObjectName(QStringLiteral("rememberTools"));
     // A big text is taken for the draft a few paragraphs at a time.
     auto *snapshot = new TextSnapshot(field->document(), this);
@@ -51,8 +57,12 @@ RememberTools::RememberTools(CompositionArea *field, QWidget *window, std::uniqu
         if (removed || added)
             m_draft.touch();
     });
-    // A signal ends the program as a close would, text kept.
-    connect(&EndSignals::instance(), &EndSignals::ending, this, &RememberTools::keepText);
+    // A signal ends the program as a close would, text kept, and no lock
+    // left behind: the program ends without its destructors.
+    connect(&EndSignals::instance(), &EndSignals::ending, this, [this] {
+        keepText();
+        m_draft.release();
+    });
     connect(field, &CompositionArea::aboutToClear, this, [this] {
         if (m_field->text().trimmed().size() >= History::kMinClearedLength)
             keepText();
@@ -70,35 +80,45 @@ RememberTools::~RememberTools() = default;
 
 bool RememberTools::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::Close)
-        keepText();
+    if (watched == m_window && event->type() == QEvent::Close && !keepText() && !closeAnyway()) {
+        event->ignore();
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 
-void RememberTools::keepText()
+bool RememberTools::keepText()
 {
     m_field->finishInput();
-    if (m_history->add(plainText(*m_field)))
-        m_draft.discard();
-    else
-        m_draft.saveNow(); // the history could not take it: the draft keeps it
+    return m_keeper.keep(plainText(*m_field));
+}
+
+bool RememberTools::closeAnyway()
+{
+    QMessageBox box(QMessageBox::Warning, tr("The text cannot be kept"),
+                    tr("Neither the history nor the draft could be written in %1, so the text would be lost "
+                       "when the window closes. Save it elsewhere first?")
+                        .arg(QDir::toNativeSeparators(QFileInfo(m_history->filePath()).absolutePath())),
+                    QMessageBox::NoButton, m_window);
+    box.setObjectName(QStringLiteral("closeQuestion"));
+    QPushButton *elsewhere = box.addButton(tr("Save elsewhere…"), QMessageBox::AcceptRole);
+    elsewhere->setObjectName(QStringLiteral("saveElsewhere"));
+    QPushButton *anyway = box.addButton(tr("Close anyway"), QMessageBox::DestructiveRole);
+    anyway->setObjectName(QStringLiteral("closeAnyway"));
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    for (QPushButton *button : {elsewhere, anyway, cancel})
+        button->setAccessibleName(button->text().remove(u'&'));
+    box.setDefaultButton(elsewhere);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == anyway)
+        return true;
+    return box.clickedButton() == elsewhere && saveAs();
 }
 
 int RememberTools::recoverDrafts()
 {
-    // Read now rather than at the first menu: a damaged history is set aside
-    // and the user told at the start.
-    m_history->entries();
-    int count = 0;
-    for (const Draft::LeftOver &left : m_draft.leftOvers()) {
-        if (!m_history->add(left.text, QFileInfo(left.path).lastModified()))
-            continue; // left where it is, for the next start
-        Draft::removeLeftOver(left);
-        ++count;
-    }
-    if (count > 0)
-        Q_EMIT textsRecovered(count);
-    return count;
+    return m_keeper.recover();
 }
 
 void RememberTools::putText(const QString &text)
@@ -110,9 +130,17 @@ void RememberTools::putText(const QString &text)
 void RememberTools::restore(int index)
 {
     const QList<History::Entry> &entries = m_history->entries();
-    if (index < 0 || index >= entries.size())
-        return;
-    const QString text = m_history->fullText(index);
+    if (index >= 0 && index < entries.size())
+        restore(History::Entry(entries.at(index)));
+}
+
+void RememberTools::restore(const History::Entry &entry)
+{
+    bool whole = true;
+    const QString text = m_history->fullText(entry, &whole);
+    if (!whole)
+        Q_EMIT told(tr("This recent text was damaged on the disk: only the part that could be read is put back "
+                       "(%n character(s)).", nullptr, int(qMin<qsizetype>(text.size(), INT_MAX))));
     // What is in the field now is not lost: it goes into the history first.
     keepText();
     putText(text);
@@ -122,6 +150,8 @@ void RememberTools::addEntries(QMenu *menu)
 {
     QMenu *recent = menu->addMenu(tr("Recent te&xts"));
     recent->setObjectName(QStringLiteral("recentTextsMenu"));
+    // With what other running copies kept since.
+    m_history->reload();
     const QList<History::Entry> &entries = m_history->entries();
     recent->setEnabled(!entries.isEmpty());
     for (int i = 0; i < entries.size(); ++i) {
@@ -129,7 +159,9 @@ void RememberTools::addEntries(QMenu *menu)
         label.replace(u'&', QStringLiteral("&&"));
         QAction *action = recent->addAction(label);
         action->setObjectName(QStringLiteral("recentText%1").arg(i));
-        connect(action, &QAction::triggered, this, [this, i] { restore(i); });
+        // The entry itself: the list may change before the click (a text
+        // kept meanwhile), and its place with it.
+        connect(action, &QAction::triggered, this, [this, entry = entries.at(i)] { restore(entry); });
     }
     QAction *clear = menu->addAction(tr("Clear history"));
     clear->setObjectName(QStringLiteral("clearHistory"));
@@ -154,7 +186,7 @@ QStringList RememberTools::saveFilters()
     return {tr("Text, LF line ends (*.txt)"), tr("Text, CR LF line ends, for Windows (*.txt)")};
 }
 
-void RememberTools::saveAs()
+bool RememberTools::saveAs()
 {
     const QStringList filters = saveFilters();
     QFileDialog dialog(m_window, tr("Save the text"));
@@ -168,12 +200,14 @@ void RememberTools::saveAs()
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
+        return false;
     const TextFile::LineEnds ends = dialog.selectedNameFilter() == filters.at(1) ? TextFile::LineEnds::CRLF
                                                                                 : TextFile::LineEnds::LF;
     QString error;
-    if (!saveTo(dialog.selectedFiles().first(), ends, &error))
-        warn(tr("The text could not be saved: %1").arg(error));
+    if (saveTo(dialog.selectedFiles().first(), ends, &error))
+        return true;
+    warn(tr("The text could not be saved: %1").arg(error));
+    return false;
 }
 
 bool RememberTools::saveTo(const QString &path, TextFile::LineEnds ends, QString *error)

@@ -3,6 +3,7 @@
 #include "Draft.h"
 #include "History.h"
 #include "TextFile.h"
+#include "TextKeeper.h"
 
 #include <QObject>
 
@@ -33,19 +34,22 @@ public:
     Draft &draft() { return m_draft; }
 
     // Keeps the field's text in the history, if there is any; the draft,
-    // once the text is safe there, goes.
-    void keepText();
+    // once the text is safe there, goes. When the history cannot take it now
+    // (another copy holds its lock, its folder is read-only), the text waits
+    // in the draft and is tried again soon. False when it is safe in neither.
+    bool keepText();
     // Puts drafts left by runs that did not end cleanly first in the history,
     // and says so through textsRecovered(). Done once, after the start.
     int recoverDrafts();
     // Replaces the field's text with history entry `index`, as one step
     // that Ctrl+Z takes back.
     void restore(int index);
+    void restore(const History::Entry &entry);
     // Replaces the field's text, as one undoable step.
     void putText(const QString &text);
 
-    // Through the file dialogs and message boxes.
-    void saveAs();
+    // Through the file dialogs and message boxes. True when it was saved.
+    bool saveAs();
     void open();
     // The same without the dialog (tests, and the dialogs' second half).
     bool saveTo(const QString &path, TextFile::LineEnds ends, QString *error);
@@ -67,6 +71,8 @@ public:
 Q_SIGNALS:
     // Texts of an earlier run that ended without its close are in the history.
     void textsRecovered(int count);
+    // Something the user must know, for the window's notice bar.
+    void told(const QString &message);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -74,11 +80,14 @@ protected:
 private:
     void openRead(const QFileInfo &info, TextFile::Read read, bool binary);
     void warn(const QString &text);
+    // The window closes while its text could be kept nowhere: true to close.
+    bool closeAnyway();
 
     CompositionArea *m_field;
     QWidget *m_window;
-    std::unique_ptr<History> m_history;
-    Draft m_draft;
+    TextKeeper m_keeper;
+    History *m_history;
+    Draft &m_draft;
 };
 
 // Installs RememberTools on `field`, its shortcuts in `window`.

@@ -108,13 +108,19 @@ Decoded decode(const QByteArray &bytes, Encoding encoding)
     return result;
 }
 
-Read read(const QString &path)
+Read read(const QString &path, const std::atomic_bool *cancelled)
 {
     Read r;
+    qint64 read = 0;
     QFile file(path);
     // Unbuffered: the chunks are big, and Qt's buffer would only copy them.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        r.error = file.errorString();
+    // Only a regular file: a named pipe or a device (/dev/zero) would have
+    // the reader wait or read for ever.
+    if (!UserFile::openRegular(file, QIODevice::Unbuffered, &r.error))
+        return r;
+    if (file.size() > kMaxFileSize) {
+        r.error = QCoreApplication::translate("TextFile", "The file is too large to open (more than %1 MB).")
+                      .arg(kMaxFileSize / (1024 * 1024));
         return r;
     }
     QByteArray chunk;
@@ -131,6 +137,12 @@ Read read(const QString &path)
         }
         atEnd = n == 0;
         const qsizetype have = carried + qsizetype(n);
+        if ((read += n) > kMaxFileSize || (cancelled && cancelled->load(std::memory_order_relaxed))) {
+            r.error = read > kMaxFileSize ? QCoreApplication::translate("TextFile", "The file grew too large while it was read.")
+                                          : QCoreApplication::translate("TextFile", "Cancelled.");
+            r.text.clear();
+            return r;
+        }
         if (r.head.size() < kHeadBytes)
             r.head.append(chunk.constData() + carried, qMin<qsizetype>(n, kHeadBytes - r.head.size()));
         QByteArrayView bytes(chunk.constData(), have);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 // Plain text files in and out of the field. The field's text uses "\n" or
 // "\r\n" for a break, as given; a file gets one kind of line end throughout.
 namespace TextFile {
@@ -41,7 +43,10 @@ struct Read {
 
 // Reads and decodes a UTF-8 file this many bytes at a time: the whole file
 // is never held as bytes beside its text.
+// Only a regular file is read (a named pipe, /dev/zero or a link to one is
+// CannotRead, saying why), up to kMaxFileSize; setting `cancelled` stops it.
 constexpr qsizetype kReadChunkBytes = 256 * 1024;
-Read read(const QString &path);
+constexpr qint64 kMaxFileSize = qint64(1) << 30;
+Read read(const QString &path, const std::atomic_bool *cancelled = nullptr);
 
 } // namespace TextFile

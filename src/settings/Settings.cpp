@@ -1,10 +1,13 @@
 #include "Settings.h"
 
+#include "SettingsFormat.h"
 #include "TypingMode.h"
 #include "UserFile.h"
+#include "WriteNotes.h"
 
 #include <QCoreApplication>
 #include <QSet>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <iterator>
@@ -39,20 +42,37 @@ const FlagRow &rowOf(Settings::Flag flag)
             return row;
     Q_UNREACHABLE();
 }
+
+// QSettings opens its file itself, and would wait on a named pipe for ever
+// or read a device: anything there but a regular file is set aside first.
+const QString &readable(const QString &path)
+{
+    const UserFile::Read check = UserFile::check(path);
+    if (check.status == UserFile::Read::Failed)
+        UserFile::setAside(path, check.error);
+    return path;
+}
+
+// Where QSettings keeps the user's file, for the default constructor.
+QString userPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/'
+        + QLatin1StringView(kOrganization) + u'/' + QLatin1StringView(kApplication) + QStringLiteral(".ini");
+}
 } // namespace
 
 // Names given here rather than taken from the application object, so that
 // main() can read the window size before there is one.
 Settings::Settings()
-    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                             QString::fromLatin1(kOrganization),
-                                             QString::fromLatin1(kApplication)))
+    : m_settings((readable(userPath()),
+                  std::make_unique<QSettings>(SettingsFormat::format(), QSettings::UserScope,
+                                              QString::fromLatin1(kOrganization), QString::fromLatin1(kApplication))))
 {
     setAsideIfDamaged();
 }
 
 Settings::Settings(const QString &iniPath)
-    : m_settings(std::make_unique<QSettings>(iniPath, QSettings::IniFormat))
+    : m_settings(std::make_unique<QSettings>(readable(iniPath), SettingsFormat::format()))
 {
     setAsideIfDamaged();
 }
@@ -65,7 +85,7 @@ void Settings::setAsideIfDamaged()
     // Once a run: the file is read again by each Settings made before the
     // first write mends it.
     static QSet<QString> copied;
-    if (m_settings->status() == QSettings::FormatError && !copied.contains(m_settings->fileName())) {
+    if (SettingsFormat::damaged(m_settings->fileName()) && !copied.contains(m_settings->fileName())) {
         copied.insert(m_settings->fileName());
         UserFile::keepCopy(m_settings->fileName(), QCoreApplication::translate("Settings", "not a settings file"));
     }
@@ -166,5 +186,14 @@ void Settings::setFlag(Flag which, bool on)
 bool Settings::sync()
 {
     m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
+    // A damaged file read at the start stays a FormatError; only a write
+    // that failed is a failure here.
+    if (m_settings->status() == QSettings::AccessError) {
+        // The format notes why when it got as far as writing.
+        WriteNotes::instance().failed(m_settings->fileName(),
+                                      QCoreApplication::translate("Settings", "the file or its folder cannot be written"));
+        return false;
+    }
+    WriteNotes::instance().succeeded(m_settings->fileName());
+    return true;
 }

@@ -1,5 +1,6 @@
 #include "UserFile.h"
 
+#include "RegularFile.h"
 #include "SetAsideNotes.h"
 
 #include <QCoreApplication>
@@ -11,30 +12,90 @@
 #include <QStringDecoder>
 #include <QStringView>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace UserFile {
 
-Read read(const QString &path, qint64 maxSize)
+
+int openRegular(const QString &path, Read *why, qint64 *size)
+{
+    const RegularFile::Opened o = RegularFile::openFd(path);
+    why->status = o.fd >= 0 ? Read::Ok : o.missing ? Read::Missing : Read::Failed;
+    why->error = o.missing ? QString() : o.error;
+    if (size)
+        *size = o.size;
+    return o.fd;
+}
+
+bool openRegular(QFile &file, QIODevice::OpenMode mode, QString *error)
+{
+    Read why;
+    const int fd = openRegular(file.fileName(), &why, nullptr);
+    if (fd < 0) {
+        if (error)
+            *error = why.status == Read::Missing ? qt_error_string(ENOENT) : why.error;
+        return false;
+    }
+    return file.open(fd, QIODevice::ReadOnly | mode, QFileDevice::AutoCloseHandle) || (::close(fd), false);
+}
+
+Read check(const QString &path)
 {
     Read r;
-    QFile file(path);
-    if (!file.exists())
+    const int fd = openRegular(path, &r, nullptr);
+    if (fd >= 0)
+        ::close(fd);
+    return r;
+}
+
+Read read(const QString &path, qint64 maxSize, const std::atomic_bool *cancelled)
+{
+    Read r;
+    qint64 size = 0;
+    const int fd = openRegular(path, &r, &size);
+    if (fd < 0)
         return r;
     r.status = Read::Failed;
-    if (file.size() > maxSize) {
-        r.error = QCoreApplication::translate("UserFile", "larger than %1 MB").arg(QLocale().toString(maxSize / (1024 * 1024)));
+    if (size > maxSize) {
+        ::close(fd);
+        r.error = RegularFile::tooLarge(maxSize);
         return r;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        r.error = file.errorString();
-        return r;
+    // In pieces, to the end, whatever the size said: a file that grows
+    // meanwhile still stops at the cap.
+    constexpr qsizetype piece = 1 << 20;
+    r.bytes.reserve(qsizetype(size));
+    for (;;) {
+        if (cancelled && cancelled->load(std::memory_order_relaxed)) {
+            r.error = QCoreApplication::translate("UserFile", "cancelled");
+            break;
+        }
+        const qsizetype at = r.bytes.size();
+        // One byte past the cap tells a file that is too large.
+        const qint64 room = maxSize - at;
+        const qsizetype want = room >= piece ? piece : qsizetype(room) + 1;
+        r.bytes.resize(at + want);
+        const ssize_t n = ::read(fd, r.bytes.data() + at, std::size_t(want));
+        r.bytes.resize(at + qMax<ssize_t>(n, 0));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            r.error = qt_error_string(errno);
+            break;
+        }
+        if (r.bytes.size() > maxSize) {
+            r.error = RegularFile::tooLarge(maxSize);
+            break;
+        }
+        if (n == 0) {
+            r.status = Read::Ok;
+            break;
+        }
     }
-    r.bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        r.error = file.errorString();
+    ::close(fd);
+    if (r.status != Read::Ok)
         r.bytes.clear();
-        return r;
-    }
-    r.status = Read::Ok;
     return r;
 }
 
@@ -82,9 +143,10 @@ List readList(const QString &path, QByteArrayView kind, qint64 maxSize)
         list.error = QCoreApplication::translate("UserFile", "not a list of this kind");
         return list;
     }
-    bool ok = false;
+    // Exactly "end N": a count with anything after it (spaces, NULs) is not
+    // the end this program wrote.
     const QString end = lines.size() >= 2 && lines.takeLast().isEmpty() ? lines.takeLast() : QString();
-    if (!end.startsWith(QStringLiteral("end ")) || end.mid(4).toLongLong(&ok) != lines.size() || !ok) {
+    if (end != QStringLiteral("end ") + QString::number(lines.size())) {
         list.error = QCoreApplication::translate("UserFile", "cut off");
         return list;
     }

@@ -2,10 +2,13 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
 #include "UserFileWriter.h"
+
+#include <atomic>
 
 // The one way the program reads and writes the files it keeps for the user.
 // A file is written whole through Writer, so a crash or a full disk leaves
@@ -20,7 +23,22 @@ struct Read {
 };
 
 // Reads the whole file; one larger than `maxSize` bytes is Failed, unread.
-Read read(const QString &path, qint64 maxSize);
+// Never waits: only a regular file is read (a named pipe, a device such as
+// /dev/zero, or a link to one, is Failed, "not a regular file"), and the
+// read stops when `cancelled` is set.
+Read read(const QString &path, qint64 maxSize, const std::atomic_bool *cancelled = nullptr);
+
+// Whether `path` is a regular file that can be opened for reading (Ok),
+// is not there (Missing), or is not one to read (Failed, with why): for a
+// reader that opens the file itself, such as QSettings.
+Read check(const QString &path);
+
+// Opens a regular file for reading without waiting on a named pipe, then
+// checks what was opened: the descriptor, or -1 with `why` said. `size` is
+// the file's size when it was opened.
+int openRegular(const QString &path, Read *why, qint64 *size);
+// The same for a QFile (its fileName()), opened ReadOnly and `mode`.
+bool openRegular(QFile &file, QIODevice::OpenMode mode, QString *error = nullptr);
 
 // Writes `bytes` through a Writer, making the folder if need be. On any
 // failure the file on disk is left as it was, the reason goes to `error`

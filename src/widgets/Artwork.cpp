@@ -1,5 +1,7 @@
 #include "Artwork.h"
 
+#include "ArtworkFile.h"
+#include "RegularFile.h"
 #include "UserFile.h"
 
 #include <QCoreApplication>
@@ -48,15 +50,10 @@ QImage ArtPiece::image() const
 
 namespace {
 
-constexpr quint32 kMagic = 0x5A415254; // "ZART"
-constexpr quint32 kFormat = 2;
-
-// A piece whose pixels are still in the file.
-struct PendingPiece {
-    QString name;
-    QSize size;
-    QSize pixels;
-};
+using ArtworkFile::Checksum;
+using ArtworkFile::kFormat;
+using ArtworkFile::kMagic;
+using PendingPiece = ArtworkFile::Piece;
 
 // The drawings of one device-pixel ratio: those read from the cache file and
 // not asked for yet, and those used or made in this run.
@@ -203,124 +200,40 @@ bool cacheUsable()
 #endif
 }
 
-// FNV-1a over 64-bit words in four lanes (a chain of multiplies would wait
-// on each other): fast, and the same in every process (Qt's own hashes are
-// seeded afresh at each start). Any changed word changes it.
-class Checksum
-{
-public:
-    void add(const char *data, qsizetype size)
-    {
-        quint64 lane[4] = {0xcbf29ce484222325ULL, 0x84222325cbf29ce4ULL, 0x9ce484222325cbf2ULL, 0x2325cbf29ce48422ULL};
-        qsizetype i = 0;
-        for (; i + 32 <= size; i += 32) {
-            quint64 w[4];
-            std::memcpy(w, data + i, sizeof w);
-            for (int k = 0; k < 4; ++k)
-                lane[k] = (lane[k] ^ w[k]) * kPrime;
-        }
-        for (; i < size; ++i)
-            lane[0] = (lane[0] ^ quint8(data[i])) * kPrime;
-        for (const quint64 l : lane)
-            m_sum = (m_sum ^ l) * kPrime;
-        m_sum = (m_sum ^ quint64(size)) * kPrime;
-    }
-    quint64 value() const { return m_sum; }
-
-private:
-    static constexpr quint64 kPrime = 0x100000001b3ULL;
-    quint64 m_sum = 0xcbf29ce484222325ULL;
-};
-
-// Reads the cache file of `dpr` in two steps; anything short of a whole,
-// current file counts as no file. The file is its header's size, the header
-// and its checksum, then the pixels of each drawing in turn and their
-// checksum. The header (the key and the text widths) is read when the
-// window is being made; the pixels when the first drawing is asked for,
-// straight into the memory the drawings keep.
+// Reads the cache file of `dpr` (ArtworkFile) in two steps; anything short
+// of a whole, current file counts as no file. The header (the key and the
+// text widths) is read when the window is being made; the pixels when the
+// first drawing is asked for, straight into the memory the drawings keep.
 void readHeader(Ratio &ratio, qreal dpr)
 {
     ratio.read = true;
     if (!cacheUsable())
         return;
-    auto file = std::make_shared<QFile>(Artwork::cacheFile(dpr));
-    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    // Only a regular file, opened without waiting: a FIFO put in its place
+    // must not hold up the window.
+    auto file = std::make_shared<QFile>();
+    if (!RegularFile::open(*file, Artwork::cacheFile(dpr), ArtworkFile::kMaxFileBytes))
         return;
-    quint32 headerSize = 0;
-    if (file->read(reinterpret_cast<char *>(&headerSize), sizeof headerSize) != sizeof headerSize
-        || headerSize > file->size())
-        return;
-    const QByteArray header = file->read(headerSize);
-    quint64 stored = 0;
-    if (header.size() != qsizetype(headerSize)
-        || file->read(reinterpret_cast<char *>(&stored), sizeof stored) != sizeof stored)
-        return;
-    Checksum sum;
-    sum.add(header.constData(), header.size());
-    if (stored != sum.value())
-        return;
-
-    QDataStream in(header);
-    in.setVersion(QDataStream::Qt_6_4);
-    quint32 magic = 0, format = 0, count = 0;
-    QString program, setup, fontStamps;
-    double storedDpr = 0;
-    QStringList fonts, fontFiles;
-    QHash<QString, int> widths;
-    in >> magic >> format >> program >> storedDpr >> fonts >> setup >> fontFiles >> fontStamps >> widths >> count;
-    if (in.status() != QDataStream::Ok || magic != kMagic || format != kFormat || program != programIdentity()
-        || ratioKey(storedDpr) != ratioKey(dpr) || fontFiles.isEmpty() || setup != fontSetup()
-        || fontStamps != stamps(fontFiles))
-        return;
-    std::vector<PendingPiece> pending;
-    qsizetype left = file->size() - file->pos() - qsizetype(sizeof(quint64));
-    for (quint32 i = 0; i < count; ++i) {
-        PendingPiece piece;
-        in >> piece.name >> piece.size >> piece.pixels;
-        const qsizetype bytes = qsizetype(piece.pixels.width()) * piece.pixels.height() * 4;
-        if (in.status() != QDataStream::Ok || piece.size.isEmpty() || piece.pixels.isEmpty() || bytes > left)
-            return;
-        left -= bytes;
-        pending.push_back(std::move(piece));
-    }
-    if (!in.atEnd() || left != 0)
+    std::optional<ArtworkFile::Header> header = ArtworkFile::readHeader(*file);
+    if (!header || ratioKey(header->dpr) != ratioKey(dpr) || header->program != programIdentity() || header->fontFiles.isEmpty()
+        || header->setup != fontSetup() || header->fontStamps != stamps(header->fontFiles))
         return;
     ratio.file = std::move(file);
-    ratio.pending = std::move(pending);
-    ratio.storedWidths = std::move(widths);
-    ratio.storedFonts = fonts;
+    ratio.pending = std::move(header->pieces);
+    ratio.storedWidths = std::move(header->widths);
+    ratio.storedFonts = header->fonts;
 }
 
 void readPixels(Ratio &ratio, qreal dpr)
 {
-    // Taken out whatever comes of it: the file is read once.
+    // Taken out whatever comes of it: the file is read once. Cut short or
+    // changed since its header was read, it gives nothing, and all is drawn.
     const std::shared_ptr<QFile> file = std::move(ratio.file);
     const std::vector<PendingPiece> pending = std::move(ratio.pending);
     if (!file)
         return;
-    Checksum sum;
-    QHash<QString, ArtPiece> pieces;
-    for (const PendingPiece &p : pending) {
-        const qsizetype bytes = qsizetype(p.pixels.width()) * p.pixels.height() * 4;
-        auto *bits = new QByteArray(bytes, Qt::Uninitialized);
-        if (file->read(bits->data(), bytes) != bytes) {
-            delete bits;
-            return;
-        }
-        sum.add(bits->constData(), bytes);
-        // The image adopts the bytes read (the pixmap may keep sharing them).
-        QImage image(reinterpret_cast<uchar *>(bits->data()), p.pixels.width(), p.pixels.height(), p.pixels.width() * 4,
-                     QImage::Format_ARGB32_Premultiplied, [](void *info) { delete static_cast<QByteArray *>(info); },
-                     bits);
-        image.setDevicePixelRatio(dpr);
-        const QPixmap sheet = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
-        pieces.insert(p.name, ArtPiece{sheet, sheet.rect(), p.size});
-    }
-    quint64 stored = 0;
-    if (file->read(reinterpret_cast<char *>(&stored), sizeof stored) != sizeof stored || stored != sum.value()
-        || !file->atEnd())
-        return;
-    ratio.stored = std::move(pieces);
+    if (std::optional<QHash<QString, ArtPiece>> pieces = ArtworkFile::readPixels(*file, pending, dpr))
+        ratio.stored = std::move(*pieces);
 }
 
 Ratio &ratioFor(qreal dpr)

@@ -89,5 +89,36 @@ no_dict_fix() { printf 'sghl' | ZARNAB_DICTIONARY_PATH="$empty" "$bin" --fix-lay
 expect_2 "fix-layout without dictionaries" no_dict_fix
 rmdir "$empty"
 
+# Input that cannot be read is said so, not taken for an empty text.
+closed_in() { "$bin" "$1" <&-; }
+folder_in() { "$bin" "$1" </; }
+for tool in --fix-layout --fix-persian; do
+    expect_2 "$tool stdin closed" closed_in $tool
+    expect_2 "$tool stdin a folder" folder_in $tool
+done
+
+# An answer that cannot be written (a full disk, a closed output) ends with
+# a failure and one line saying so, --help too.
+expect_unwritten() { # name how command...
+    local name=$1 how=$2; shift 2
+    local err st
+    err=$(mktemp)
+    if [ "$how" = full ]; then "$@" >/dev/full 2>"$err"; else "$@" >&- 2>"$err"; fi
+    st=$?
+    check "$name to $how output fails" 1 "$([ "$st" -ne 0 ] && echo 1)"
+    check "$name to $how output says one line" 1 "$(wc -l <"$err")"
+    check "$name to $how output says why" 1 "$(grep -c 'standard output' "$err")"
+    rm -f "$err"
+}
+fix_persian() { printf 'كتاب' | "$bin" --fix-persian; }
+fix_layout() { printf 'sghl' | "$bin" --fix-layout; }
+for how in full closed; do
+    expect_unwritten "--help" $how "$bin" --help
+    expect_unwritten "--version" $how "$bin" --version
+    expect_unwritten "--candidates" $how "$bin" --candidates fa salam
+    expect_unwritten "--fix-persian" $how fix_persian
+    expect_unwritten "--fix-layout" $how fix_layout
+done
+
 echo "$fails failed"
 [ "$fails" -eq 0 ]

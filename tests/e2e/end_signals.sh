@@ -19,6 +19,7 @@ for sig in TERM INT HUP; do
     [ "$status" -eq $((128 + $(kill -l "$sig"))) ] || fail "SIG$sig: ended with status $status"
     grep -qF "$text" "$DATA/history.json" || fail "SIG$sig: the text is not in the history"
     ls "$DATA"/draft*.txt >/dev/null 2>&1 && fail "SIG$sig: a draft was left: $(ls "$DATA")"
+    ls "$DATA"/*.lock >/dev/null 2>&1 && fail "SIG$sig: a lock was left: $(ls "$DATA")"
 done
 
 # Persian from Latin (four modes on from Latin), "ketab" typed and not yet

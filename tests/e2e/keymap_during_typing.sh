@@ -21,7 +21,8 @@ keymap_cleanup() {
     touch "$E2E_DIR/stop"
     [ -n "$DUMPER_PID" ] && wait "$DUMPER_PID" 2>/dev/null || true
     [ -n "$SINK_PID" ] && kill "$SINK_PID" 2>/dev/null || true
-    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+    # Gone before the next test looks for a window manager.
+    [ -n "$WM_PID" ] && { kill "$WM_PID"; wait "$WM_PID"; } 2>/dev/null || true
     if [ -n "$APP_PID" ]; then
         kill "$APP_PID" 2>/dev/null || true
         wait "$APP_PID" 2>/dev/null || true
@@ -113,8 +114,9 @@ keymap_back() {
 }
 wait_until 30 keymap_back || fail "the lent keys were not put back"
 # The note kept for a restore after a crash goes once the restore is read back.
-note_gone() { [ ! -e "$XDG_CACHE_HOME/Zarnab/Zarnab/borrowed-keys" ]; }
-wait_until 30 note_gone || fail "the note of lent keys stayed: $(cat "$XDG_CACHE_HOME/Zarnab/Zarnab/borrowed-keys")"
+NOTES="$XDG_CACHE_HOME/Zarnab/Zarnab/lent-keys"
+note_gone() { ! compgen -G "$NOTES/*.keys" >/dev/null; }
+wait_until 30 note_gone || fail "the note of lent keys stayed: $(cat "$NOTES"/*.keys)"
 
 # The user's own Persian layout has every one of these letters, yeh with
 # hamza on Shift: no key is lent, and the letters arrive all the same.

@@ -45,7 +45,8 @@ printf '%s' "$text" | xclip -selection clipboard
 xdotool key --window "$WIN" ctrl+v
 # Read back only once the paste is in (its draft shows it): reading puts a
 # mark in the clipboard, which a paste still on its way would take instead.
-draft_holds() { [ "$(cat "$XDG_DATA_HOME"/Zarnab/Zarnab/draft*.txt 2>/dev/null)" = "$text" ]; }
+# The draft's text is what comes before the NUL of its last line.
+draft_holds() { [ "$(cat "$XDG_DATA_HOME"/Zarnab/Zarnab/draft*.txt 2>/dev/null | cut -d '' -f 1)" = "$text" ]; }
 wait_until 60 draft_holds || fail "the paste did not reach the field"
 expect_text "$text"
 # Reading the field selected it, which set the primary selection: other

@@ -1,0 +1,18 @@
+#include "MergeLock.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+// A lock older than this is from a copy that stopped while holding it (a
+// dead copy's lock is broken at once, by its process id).
+constexpr int kStaleMs = 10 * 1000;
+} // namespace
+
+MergeLock::MergeLock(const QString &path, int waitMs)
+    : m_lock(path + QStringLiteral(".lock"))
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    m_lock.setStaleLockTime(kStaleMs);
+    m_lock.tryLock(waitMs);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+// A short lock beside one of the user's files, held while a running copy of
+// the program reads the file again, merges its own change in and writes it,
+// so that copies running at once never write over each other's changes.
+// It is held for milliseconds; a copy that cannot have it soon gives up
+// (and keeps its change for later) rather than hold up the window.
+class MergeLock
+{
+public:
+    static constexpr int kWaitMs = 1000;
+
+    // Locks "<path>.lock", making the folder if need be.
+    explicit MergeLock(const QString &path, int waitMs = kWaitMs);
+
+    bool isLocked() const { return m_lock.isLocked(); }
+
+private:
+    QLockFile m_lock;
+};
