@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 
 #include <thread>
@@ -172,7 +173,8 @@ private Q_SLOTS:
         for (const char *entry : {"Copy", "Copy as", "Fix Persian text...", "Fix keyboard layout", "Listen"})
             QVERIFY2(inText.contains(QLatin1StringView(entry)), qPrintable(inText.join(u'|')));
         for (const char *entry : {"Recent texts", "Open…", "Save…", "Typing", "Check spelling",
-                                  "Show word completions", "Type into other windows", "Show invisible characters", "Size"}) {
+                                  "Show word completions", "Type into other windows", "Show invisible characters", "Size",
+                                  "Click by resting the pointer", "Scanning"}) {
             QVERIFY2(inRest.contains(QString::fromUtf8(entry)), qPrintable(inRest.join(u'|')));
             QVERIFY2(!inText.contains(QString::fromUtf8(entry)), entry);
         }
@@ -191,6 +193,31 @@ private Q_SLOTS:
         shown->close();
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QCOMPARE(QApplication::focusWidget(), window->compositionArea());
+    }
+
+    // The Size menu offers only what fits the window's screen (the sizes
+    // up to 100 % always); the rest are greyed, saying why.
+    void sizesThatFit()
+    {
+        std::unique_ptr<QMenu> menu(window->menus()->windowMenu());
+        auto *sizes = menu->findChild<QMenu *>(QStringLiteral("sizeMenu"));
+        QVERIFY(sizes);
+        const QSize available = window->screen()->availableGeometry().size();
+        int greyed = 0;
+        for (const int percent : {75, 100, 125, 150, 200}) {
+            auto *a = sizes->findChild<QAction *>(QStringLiteral("size%1").arg(percent));
+            QVERIFY(a);
+            // The client area as designed and a usual frame, at 100 % here.
+            const bool fits = 846 * percent / 100 + 8 <= available.width()
+                && 581 * percent / 100 + 40 <= available.height();
+            QCOMPARE(a->isEnabled(), fits || percent <= 100);
+            if (!a->isEnabled()) {
+                QVERIFY(!a->toolTip().isEmpty());
+                ++greyed;
+            }
+        }
+        // The offscreen screen is too small for the largest sizes.
+        QVERIFY2(greyed > 0, qPrintable(QStringLiteral("%1x%2").arg(available.width()).arg(available.height())));
     }
 
     // A file set aside while the program runs (the word lists load on a

@@ -272,6 +272,32 @@ private Q_SLOTS:
         QCOMPARE(again.scanPace(), Settings::kScanPaceMax);
     }
 
+    // The resting time of click by resting: kept within its range.
+    void dwellDelay_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("unset") << QByteArray() << 1000;
+        QTest::newRow("kept") << QByteArray("[access]\ndwellDelay=600\ndwell=true\n") << 600;
+        QTest::newRow("too short") << QByteArray("[access]\ndwellDelay=399\n") << 1000;
+        QTest::newRow("too long") << QByteArray("[access]\ndwellDelay=3001\n") << 1000;
+        QTest::newRow("not whole") << QByteArray("[access]\ndwellDelay=1.5\n") << 1000;
+    }
+    void dwellDelay()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, delay);
+        const QString path = writeFile(content);
+        {
+            Settings s(path);
+            QCOMPARE(s.dwellDelay(), delay);
+            QCOMPARE(s.flag(Settings::Flag::Dwell), content.contains("dwell=true"));
+            s.setDwellDelay(50); // kept at the least
+            QVERIFY(s.sync());
+        }
+        QCOMPARE(Settings(path).dwellDelay(), Settings::kDwellMin);
+    }
+
     // Every mode of the typing-mode table is kept, the from-Latin ones too.
     void everyTypingModeKept()
     {
@@ -291,7 +317,9 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("available");
         QTest::addColumn<int>("percent");
 
-        QTest::newRow("1280x1024") << QSize(1280, 1024) << 125;
+        // 1269x872 and a frame of 8x40 at 150 %: the frame does not scale.
+        QTest::newRow("1280x1024") << QSize(1280, 1024) << 150;
+        QTest::newRow("1276x1024") << QSize(1276, 1024) << 125;
         QTest::newRow("1920x1080 less a panel") << QSize(1920, 1050) << 150;
         QTest::newRow("1366x768 at 150 %") << QSize(910, 480) << 75;
         QTest::newRow("1366x768 less a panel") << QSize(1366, 740) << 100;

@@ -113,6 +113,14 @@
         <source>--scan takes one or two, not &quot;%1&quot;</source>
         <translation>‏--scan يأخذ one أو two، لا «%1»</translation>
     </message>
+    <message>
+        <source>Starts with click by resting the pointer: a button the pointer rests on is pressed. --dwell=MS rests MS milliseconds (400 to 3000) instead of the time the menu keeps.</source>
+        <translation>يبدأ بالنقر بإبقاء المؤشر: يُضغط الزر الذي يستقر عليه المؤشر. ‎--dwell=MS يجعل مدة الإبقاء MS ميلي ثانية (400 إلى 3000) بدل المدة التي تحفظها القائمة.</translation>
+    </message>
+    <message>
+        <source>--dwell=%1: a time in milliseconds from %2 to %3</source>
+        <translation>‎--dwell=%1: مدة بالميلي ثانية من %2 إلى %3</translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>
@@ -183,6 +191,36 @@
     <message>
         <source>not UTF-8 text</source>
         <translation>ليس نصًا بترميز UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>DwellChoice</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>Click by resting the pointer</source>
+        <translation>النقر بإبقاء المؤشر</translation>
+    </message>
+    <message>
+        <source>A button the pointer rests on is pressed, as a click would</source>
+        <translation>يُضغط الزر الذي يستقر عليه المؤشر، كما تفعل النقرة</translation>
+    </message>
+    <message>
+        <source>Resting time</source>
+        <translation>مدة الإبقاء</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>DwellRing</name>
+    <message>
+        <source>Time left before the press</source>
+        <translation>الوقت المتبقي قبل الضغط</translation>
     </message>
 </context>
 <context>
@@ -835,6 +873,10 @@
     <message>
         <source>Zarnab will open at %1 the next time it starts.</source>
         <translation>سيُفتح زرنب بحجم %1 في المرة القادمة.</translation>
+    </message>
+    <message>
+        <source>Too large for this screen</source>
+        <translation>أكبر من أن تتسع له هذه الشاشة</translation>
     </message>
 </context>
 <context>

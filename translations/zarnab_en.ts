@@ -113,6 +113,14 @@
         <source>--scan takes one or two, not &quot;%1&quot;</source>
         <translation>--scan takes one or two, not &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>Starts with click by resting the pointer: a button the pointer rests on is pressed. --dwell=MS rests MS milliseconds (400 to 3000) instead of the time the menu keeps.</source>
+        <translation>Starts with click by resting the pointer: a button the pointer rests on is pressed. --dwell=MS rests MS milliseconds (400 to 3000) instead of the time the menu keeps.</translation>
+    </message>
+    <message>
+        <source>--dwell=%1: a time in milliseconds from %2 to %3</source>
+        <translation>--dwell=%1: a time in milliseconds from %2 to %3</translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>
@@ -183,6 +191,36 @@
     <message>
         <source>not UTF-8 text</source>
         <translation>not UTF-8 text</translation>
+    </message>
+</context>
+<context>
+    <name>DwellChoice</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Click by resting the pointer</source>
+        <translation>Click by resting the pointer</translation>
+    </message>
+    <message>
+        <source>A button the pointer rests on is pressed, as a click would</source>
+        <translation>A button the pointer rests on is pressed, as a click would</translation>
+    </message>
+    <message>
+        <source>Resting time</source>
+        <translation>Resting time</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+</context>
+<context>
+    <name>DwellRing</name>
+    <message>
+        <source>Time left before the press</source>
+        <translation>Time left before the press</translation>
     </message>
 </context>
 <context>
@@ -823,6 +861,10 @@
     <message>
         <source>Zarnab will open at %1 the next time it starts.</source>
         <translation>Zarnab will open at %1 the next time it starts.</translation>
+    </message>
+    <message>
+        <source>Too large for this screen</source>
+        <translation>Too large for this screen</translation>
     </message>
 </context>
 <context>

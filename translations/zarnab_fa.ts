@@ -113,6 +113,14 @@
         <source>--scan takes one or two, not &quot;%1&quot;</source>
         <translation>‏--scan یکی از one یا two را می‌گیرد، نه «%1»</translation>
     </message>
+    <message>
+        <source>Starts with click by resting the pointer: a button the pointer rests on is pressed. --dwell=MS rests MS milliseconds (400 to 3000) instead of the time the menu keeps.</source>
+        <translation>با کلیک با ماندن نشانگر آغاز می‌کند: دکمه‌ای که نشانگر روی آن بماند فشرده می‌شود. ‎--dwell=MS زمان ماندن را MS میلی‌ثانیه (400 تا 3000) می‌کند، به جای زمانی که فهرست نگه داشته است.</translation>
+    </message>
+    <message>
+        <source>--dwell=%1: a time in milliseconds from %2 to %3</source>
+        <translation>‎--dwell=%1: زمانی به میلی‌ثانیه از %2 تا %3</translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>
@@ -183,6 +191,36 @@
     <message>
         <source>not UTF-8 text</source>
         <translation>متن UTF-8 نیست</translation>
+    </message>
+</context>
+<context>
+    <name>DwellChoice</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 ثانیه</translation>
+    </message>
+    <message>
+        <source>Click by resting the pointer</source>
+        <translation>کلیک با ماندن نشانگر</translation>
+    </message>
+    <message>
+        <source>A button the pointer rests on is pressed, as a click would</source>
+        <translation>دکمه‌ای که نشانگر روی آن بماند، مانند یک کلیک فشرده می‌شود</translation>
+    </message>
+    <message>
+        <source>Resting time</source>
+        <translation>زمان ماندن</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>روشن</translation>
+    </message>
+</context>
+<context>
+    <name>DwellRing</name>
+    <message>
+        <source>Time left before the press</source>
+        <translation>زمان باقی‌مانده تا فشردن</translation>
     </message>
 </context>
 <context>
@@ -820,6 +858,10 @@
     <message>
         <source>Zarnab will open at %1 the next time it starts.</source>
         <translation>زرنب در اجرای بعدی با اندازهٔ %1 باز می‌شود.</translation>
+    </message>
+    <message>
+        <source>Too large for this screen</source>
+        <translation>برای این صفحه‌نمایش بیش از اندازه بزرگ است</translation>
     </message>
 </context>
 <context>

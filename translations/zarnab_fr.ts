@@ -113,6 +113,14 @@
         <source>--scan takes one or two, not &quot;%1&quot;</source>
         <translation>--scan prend one ou two, pas « %1 »</translation>
     </message>
+    <message>
+        <source>Starts with click by resting the pointer: a button the pointer rests on is pressed. --dwell=MS rests MS milliseconds (400 to 3000) instead of the time the menu keeps.</source>
+        <translation>Démarre avec le clic par pointeur immobile : un bouton sur lequel le pointeur reste est pressé. --dwell=MS attend MS millisecondes (400 à 3000) au lieu du temps que garde le menu.</translation>
+    </message>
+    <message>
+        <source>--dwell=%1: a time in milliseconds from %2 to %3</source>
+        <translation>--dwell=%1 : un temps en millisecondes de %2 à %3</translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>
@@ -183,6 +191,36 @@
     <message>
         <source>not UTF-8 text</source>
         <translation>pas du texte UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>DwellChoice</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Click by resting the pointer</source>
+        <translation>Cliquer en laissant le pointeur immobile</translation>
+    </message>
+    <message>
+        <source>A button the pointer rests on is pressed, as a click would</source>
+        <translation>Un bouton sur lequel le pointeur reste est pressé, comme par un clic</translation>
+    </message>
+    <message>
+        <source>Resting time</source>
+        <translation>Temps d’attente</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+</context>
+<context>
+    <name>DwellRing</name>
+    <message>
+        <source>Time left before the press</source>
+        <translation>Temps restant avant l’appui</translation>
     </message>
 </context>
 <context>
@@ -823,6 +861,10 @@
     <message>
         <source>Zarnab will open at %1 the next time it starts.</source>
         <translation>Zarnab s’ouvrira en taille %1 au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Too large for this screen</source>
+        <translation>Trop grand pour cet écran</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "Settings.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringDecoder>
@@ -94,6 +96,14 @@ CommandLine::CommandLine(int argc, char **argv)
     for (QString &a : m_ours)
         if (a == u"--scan")
             a = QStringLiteral("--scan=one");
+    // The parser has no option whose value may be left out.
+    std::optional<QString> dwellValue;
+    for (QString &a : m_ours) {
+        if (a.startsWith(u"--dwell=")) {
+            dwellValue = a.mid(8);
+            a = QStringLiteral("--dwell");
+        }
+    }
 
     m_parser.setApplicationDescription(QCoreApplication::translate(
         "CommandLine",
@@ -117,7 +127,12 @@ CommandLine::CommandLine(int argc, char **argv)
         QCoreApplication::translate("CommandLine", "Scans the keys for this run, with one switch (Space or a click; "
                                                    "the default) or two (Space moves, Return chooses)."),
         QStringLiteral("one|two"));
-    m_parser.addOptions({help, version, lang, typeIntoOthers, scan});
+    const QCommandLineOption dwell(
+        QStringLiteral("dwell"),
+        QCoreApplication::translate("CommandLine", "Starts with click by resting the pointer: a button the pointer "
+                                                   "rests on is pressed. --dwell=MS rests MS milliseconds (400 to "
+                                                   "3000) instead of the time the menu keeps."));
+    m_parser.addOptions({help, version, lang, typeIntoOthers, scan, dwell});
     for (const ToolOption &t : kTools) {
         const QString name = QLatin1StringView(t.name);
         m_parser.addOption(t.valueName ? QCommandLineOption(name, translated(t.description), QLatin1StringView(t.valueName))
@@ -146,6 +161,19 @@ CommandLine::CommandLine(int argc, char **argv)
         m_mistake = QCoreApplication::translate("CommandLine", "--scan takes one or two, not \"%1\"")
                         .arg(m_parser.value(scan));
         return;
+    }
+    m_dwell = m_parser.isSet(dwell);
+    if (dwellValue) {
+        bool ok = false;
+        const int ms = dwellValue->toInt(&ok);
+        if (!ok || ms < Settings::kDwellMin || ms > Settings::kDwellMax) {
+            m_ask = Ask::Mistake;
+            m_mistake = QCoreApplication::translate("CommandLine", "--dwell=%1: a time in milliseconds from %2 to %3")
+                            .arg(*dwellValue, QLocale().toString(Settings::kDwellMin),
+                                 QLocale().toString(Settings::kDwellMax));
+            return;
+        }
+        m_dwellDelay = ms;
     }
     QStringList tools;
     for (const ToolOption &t : kTools) {

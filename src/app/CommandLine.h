@@ -32,6 +32,10 @@ public:
     bool typeIntoOthers() const;
     // --scan[=one|two] for this run; none when not given.
     std::optional<Settings::ScanMode> scan() const;
+    // --dwell: click by resting the pointer for this run; its delay in
+    // milliseconds when --dwell=MS gave one.
+    bool dwell() const { return m_dwell; }
+    std::optional<int> dwellDelay() const { return m_dwellDelay; }
     // For Ask::Mistake: one line that says what is wrong.
     QString mistake() const { return m_mistake; }
     // The --help text; needs a QCoreApplication.
@@ -45,4 +49,6 @@ private:
     QString m_tool;
     QString m_toolLanguage;
     QString m_mistake;
+    bool m_dwell = false;
+    std::optional<int> m_dwellDelay;
 };

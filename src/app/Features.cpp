@@ -3,6 +3,7 @@
 #include "CompletionStrip.h"
 #include "CompositionArea.h"
 #include "DictionaryService.h"
+#include "DwellChoice.h"
 #include "FieldMenu.h"
 #include "FieldTools.h"
 #include "FieldZoom.h"
@@ -143,5 +144,8 @@ BuiltFeatures buildFeatures(const Features &f, int currentSize)
 
     auto *size = new SizeChoice(f.window, f.settings, currentSize);
     f.menus->add(Menus::View, size, [size](QMenu *m) { size->addEntries(m); });
+
+    built.dwell = new DwellChoice(f.window, f.settings);
+    f.menus->add(Menus::View, built.dwell, [dwell = built.dwell](QMenu *m) { dwell->addEntries(m); });
     return built;
 }

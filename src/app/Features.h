@@ -2,6 +2,7 @@
 
 class CompositionArea;
 class DictionaryService;
+class DwellChoice;
 class KeyboardPanel;
 class Menus;
 class OtherTyping;
@@ -27,6 +28,7 @@ struct BuiltFeatures {
     RememberTools *remember = nullptr;
     OtherTyping *others = nullptr;
     Scanner *scanner = nullptr;
+    DwellChoice *dwell = nullptr;
 };
 
 // Builds every feature of the window from `features`, in one place: what

@@ -1,12 +1,14 @@
 #include "SizeChoice.h"
 
 #include "Settings.h"
+#include "WindowSize.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QShortcut>
 
 #include <algorithm>
@@ -46,7 +48,11 @@ SizeChoice::SizeChoice(QWidget *window, Settings *settings, int current)
         auto *shortcut = new QShortcut(QKeySequence(QLatin1StringView(s.keys)), window);
         const int direction = s.direction;
         connect(shortcut, &QShortcut::activated, this,
-                [this, direction] { choose(direction == 0 ? 100 : step(m_chosen, direction)); });
+                [this, direction] {
+                    const int to = direction == 0 ? 100 : step(m_chosen, direction);
+                    if (fits(to))
+                        choose(to);
+                });
     }
 }
 
@@ -60,9 +66,22 @@ void SizeChoice::addEntries(QMenu *menu)
         a->setObjectName(QStringLiteral("size%1").arg(percent));
         a->setCheckable(true);
         a->setChecked(percent == m_chosen);
+        // Only what fits the screen the window is on; the greyed entry says why.
+        if (!fits(percent)) {
+            a->setEnabled(false);
+            a->setToolTip(QCoreApplication::translate("SizeChoice", "Too large for this screen"));
+        }
         group->addAction(a);
         connect(a, &QAction::triggered, this, [this, percent] { choose(percent); });
     }
+}
+
+bool SizeChoice::fits(int percent) const
+{
+    // The screen measured at 100 %: this run's size is Qt's scale factor.
+    const QScreen *screen = m_window->screen();
+    return !screen || percent <= 100
+        || WindowSize::fits(percent, screen->availableGeometry().size() * m_current / 100);
 }
 
 void SizeChoice::choose(int percent)

@@ -18,13 +18,19 @@ QSize framed(QSize client)
     return client + QSize(8, 40);
 }
 
+bool fits(int percent, QSize available)
+{
+    // The size scales the client area; the window manager's frame stays.
+    const QSize frame = framed(QSize(0, 0));
+    return kClientAt100.width() * percent <= (available.width() - frame.width()) * 100
+        && kClientAt100.height() * percent <= (available.height() - frame.height()) * 100;
+}
+
 int largestFitting(QSize available)
 {
-    const QSize whole = framed(kClientAt100);
     int best = Settings::kSizes[0];
     for (int percent : Settings::kSizes) {
-        if (whole.width() * percent <= available.width() * 100
-            && whole.height() * percent <= available.height() * 100)
+        if (fits(percent, available))
             best = percent;
     }
     return best;

@@ -12,6 +12,10 @@ namespace WindowSize {
 // A title bar and borders of the usual size, around the client area.
 QSize framed(QSize client);
 
+// Whether the window at `percent` fits `available` (device-independent
+// pixels at 100 %), frame and all.
+bool fits(int percent, QSize available);
+
 // The largest of the sizes that fits `available` (device-independent
 // pixels), or the smallest when none does.
 int largestFitting(QSize available);

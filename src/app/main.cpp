@@ -3,6 +3,7 @@
 
 #include "BuildSettings.h"
 #include "CommandLine.h"
+#include "DwellChoice.h"
 #include "EndSignals.h"
 #include "OtherTyping.h"
 #include "Scanner.h"
@@ -82,11 +83,13 @@ int main(int argc, char *argv[])
     WindowSize::ScaleFactor scale(size);
     auto app = std::make_unique<QApplication>(argc, argv);
     scale.restore();
-    if (!chosen) {
+    {
         // Until the user chooses, a screen too small for 100 % gets the
-        // largest size that fits it.
-        const int fitting = WindowSize::largestFitting(QGuiApplication::primaryScreen()->availableGeometry().size());
-        if (fitting < 100) {
+        // largest size that fits it; so does a kept size the screen has
+        // no room for any more. The screen is measured at 100 %.
+        const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size() * size / 100;
+        const int fitting = WindowSize::largestFitting(available);
+        if (chosen ? !WindowSize::fits(size, available) && fitting != size : fitting < 100) {
             app.reset();
             static int againCount = int(arguments.size());
             static std::vector<QByteArray> againStore = arguments;
@@ -128,6 +131,8 @@ int main(int argc, char *argv[])
     }
     if (const std::optional<Settings::ScanMode> scan = line.scan())
         frmMain.features().scanner->setMode(*scan);
+    if (line.dwell())
+        frmMain.features().dwell->startForThisRun(line.dwellDelay());
     frmMain.show();
     return app->exec();
 }

@@ -25,6 +25,7 @@ constexpr char kScanMode[] = "scan/mode";    // off, one or two; off
 constexpr char kScanPace[] = "scan/paceMs";  // kScanPaceMin to kScanPaceMax; 1000
 constexpr const char *kScanKeys[] = {"scan/key1", "scan/key2"}; // key names; Space, Return
 constexpr const char *kScanModeNames[] = {"off", "one", "two"};
+constexpr char kDwellDelay[] = "access/dwellDelay"; // kDwellMin to kDwellMax; kDwellDefault
 constexpr struct FlagRow {
     Settings::Flag flag;
     const char *key;  // true or false (1 or 0)
@@ -35,6 +36,7 @@ constexpr struct FlagRow {
     {Settings::Flag::Completion, "completion/enabled", true},
     {Settings::Flag::KeyMap, "keyboard/keyMap", false},
     {Settings::Flag::TypeIntoOthers, "otherTyping/enabled", false},
+    {Settings::Flag::Dwell, "access/dwell", false},
 };
 
 const FlagRow &rowOf(Settings::Flag flag)
@@ -140,6 +142,16 @@ int Settings::zoom() const
 void Settings::setZoom(int percent)
 {
     m_settings->setValue(QLatin1StringView(kZoom), std::clamp(percent, kZoomMin, kZoomMax));
+}
+
+int Settings::dwellDelay() const
+{
+    return readInt(kDwellDelay, kDwellMin, kDwellMax).value_or(kDwellDefault);
+}
+
+void Settings::setDwellDelay(int ms)
+{
+    m_settings->setValue(QLatin1StringView(kDwellDelay), std::clamp(ms, kDwellMin, kDwellMax));
 }
 
 std::optional<QString> Settings::writingMode() const

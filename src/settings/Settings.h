@@ -36,6 +36,7 @@ public:
         Completion,     // word completion on the row under the field; on
         KeyMap,         // the physical keys shown on the on-screen keys; off
         TypeIntoOthers, // key clicks type into other programs; off
+        Dwell,          // resting the pointer on a button presses it; off
     };
     bool flag(Flag which) const;
     void setFlag(Flag which, bool on);
@@ -61,6 +62,12 @@ public:
     int scanPace() const;
     void setScanPace(int ms);
     QString scanKey(int which) const; // 0 or 1
+    // How long the pointer rests before it presses, in milliseconds.
+    static constexpr int kDwellMin = 400;
+    static constexpr int kDwellMax = 3000;
+    static constexpr int kDwellDefault = 1000;
+    int dwellDelay() const;
+    void setDwellDelay(int ms);
 
     // Writes what was set; false when the file could not be written.
     bool sync();

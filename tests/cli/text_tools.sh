@@ -54,7 +54,7 @@ expect_2() { # name command...
 help=$("$bin" --help); st=$?
 check "help exit" 0 "$st"
 options=$(grep -E '^ +(-[a-zA-Z], )?--' <<<"$help" | grep -oE -- '--[a-z][a-z-]*' | sort -u)
-for want in --help --version --lang --type-into-others --scan --candidates --complete --fix-layout --fix-persian; do
+for want in --help --version --lang --type-into-others --scan --dwell --candidates --complete --fix-layout --fix-persian; do
     check "help lists $want" 1 "$(grep -cx -- "$want" <<<"$options")"
 done
 # The manual page tells of the same options as --help, no more, no fewer.
@@ -69,6 +69,11 @@ expect_2 "unknown option" "$bin" --no-such-option
 expect_2 "unknown option with a tool" "$bin" --candidates fa --no-such-option salam
 expect_2 "stray argument" "$bin" salam
 expect_2 "scanning with three switches" "$bin" --scan=three
+# A resting time out of range, not a number or left empty.
+expect_2 "dwell too short" "$bin" --dwell=100
+expect_2 "dwell too long" "$bin" --dwell=3001
+expect_2 "dwell not a number" "$bin" --dwell=1s
+expect_2 "dwell empty" "$bin" --dwell=
 expect_2 "two tools at once" "$bin" --candidates fa --complete fa salam
 expect_2 "candidates without a language" "$bin" --candidates
 expect_2 "fix-persian takes no words" "$bin" --fix-persian salam

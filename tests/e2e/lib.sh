@@ -203,7 +203,9 @@ popup_shown() {
 # nothing, so the mark stays: that reads as empty after a few seconds.
 read_text_via_clipboard() {
     local mark="zarnab-e2e-not-copied-$$" got
-    printf '%s' "$mark" | xclip -selection clipboard
+    # xclip stays to serve the mark: not on our output, or a read of an
+    # empty field would wait for it for ever.
+    printf '%s' "$mark" | xclip -selection clipboard >/dev/null 2>&1
     xdotool key --window "$WIN" ctrl+a ctrl+c
     for _ in $(seq 1 50); do
         got=$(xclip -o -selection clipboard 2>/dev/null || true)

@@ -54,6 +54,24 @@ kill "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
 APP_PID=""
 
+# Every size kept opens with the whole window on this 1280x1024 screen: the
+# sizes that fit as they are, the larger one at the largest that fits
+# (150 %), the size kept still for a larger screen.
+for kept in 75 100 125 150 200; do
+    printf '[window]\nsize=%s\n' "$kept" >"$XDG_CONFIG_HOME/Zarnab/Zarnab.ini"
+    start_app
+    eval "$(xdotool getwindowgeometry --shell "$WIN")"
+    (( X >= 0 && Y >= 0 && X + WIDTH + 8 <= 1280 && Y + HEIGHT + 40 <= 1024 )) \
+        || fail "kept at $kept %, the window is ${WIDTH}x${HEIGHT} at $X,$Y: it does not fit 1280x1024 with its frame"
+    if (( kept > 150 )); then
+        (( WIDTH >= 1268 && WIDTH <= 1270 )) || fail "kept at $kept %, the client is ${WIDTH}x${HEIGHT}, not the 150 % size"
+    fi
+    kill "$APP_PID"
+    wait "$APP_PID" 2>/dev/null || true
+    APP_PID=""
+    grep -qx "size=$kept" "$XDG_CONFIG_HOME/Zarnab/Zarnab.ini" || fail "the size kept ($kept) was changed"
+done
+
 # A small screen of its own (1024x600, a netbook), nothing chosen yet.
 rm -f "$XDG_CONFIG_HOME/Zarnab/Zarnab.ini"
 fdfile="$E2E_DIR/displayfd"
