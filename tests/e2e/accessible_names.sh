@@ -9,16 +9,7 @@ if [ -z "${ZARNAB_A11Y_SESSION:-}" ]; then
 fi
 source "$(dirname "$0")/lib.sh"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-BUS_PID=$!
-stop_bus() {
-    kill "$BUS_PID" 2>/dev/null || true
-    wait "$BUS_PID" 2>/dev/null || true
-    e2e_cleanup
-}
-trap stop_bus EXIT
-
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+source "$(dirname "$0")/atspi.sh"
 start_app
 
 # The system python: it has pyatspi, whatever python comes first on PATH.

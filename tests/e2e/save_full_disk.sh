@@ -11,16 +11,9 @@ fi
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/poll.sh"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-BUS_PID=$!
-stop_bus() {
-    kill "$BUS_PID" 2>/dev/null || true
-    wait "$BUS_PID" 2>/dev/null || true
-    umount -l "$E2E_DIR/full" 2>/dev/null || true
-    e2e_cleanup
-}
-trap stop_bus EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+unmount_full() { umount -l "$E2E_DIR/full" 2>/dev/null || true; }
+ATSPI_ALSO_AT_EXIT=unmount_full
+source "$(dirname "$0")/atspi.sh"
 
 FULL="$E2E_DIR/full"
 mkdir -p "$FULL"

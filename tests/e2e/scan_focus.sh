@@ -7,16 +7,7 @@ fi
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/scan_lib.sh"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-BUS_PID=$!
-stop_bus() {
-    kill "$BUS_PID" 2>/dev/null || true
-    wait "$BUS_PID" 2>/dev/null || true
-    e2e_cleanup
-}
-trap stop_bus EXIT
-
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+source "$(dirname "$0")/atspi.sh"
 start_scanning 1 --scan=two
 # The system python: it has pyatspi, whatever python comes first on PATH.
 /usr/bin/python3 "$(dirname "$0")/scan_focus_check.py" "$WIN" "$TRACE" || fail "AT-SPI focus check"
