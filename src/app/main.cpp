@@ -3,10 +3,7 @@
 
 #include "BuildSettings.h"
 #include "CommandLine.h"
-#include "DwellChoice.h"
 #include "EndSignals.h"
-#include "OtherTyping.h"
-#include "Scanner.h"
 #include "Settings.h"
 #include "StandardStreams.h"
 #include "TextTools.h"
@@ -121,18 +118,14 @@ int main(int argc, char *argv[])
 
     // A kill, Ctrl+C or a logout ends the program as a close does, text kept.
     EndSignals::install();
-    TfrmMain frmMain(std::move(settings), size);
-    // Typing into other programs: remembered, or asked for on the command line.
-    OtherTyping *others = frmMain.features().others;
-    if (line.typeIntoOthers() && !others->setOn(true, false)) {
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(QCoreApplication::translate("main", "Cannot type into other windows: %1")
-                                    .arg(others->unavailableReason())));
-    }
-    if (const std::optional<Settings::ScanMode> scan = line.scan())
-        frmMain.features().scanner->setMode(*scan);
-    if (line.dwell())
-        frmMain.features().dwell->startForThisRun(line.dwellDelay());
+    // Typing into others, scanning and click by resting may be asked for
+    // this run only, on top of what is kept.
+    RunChoices run;
+    run.typeIntoOthers = line.typeIntoOthers();
+    run.scan = line.scan();
+    run.dwell = line.dwell();
+    run.dwellDelay = line.dwellDelay();
+    TfrmMain frmMain(std::move(settings), size, run);
     frmMain.show();
     return app->exec();
 }
