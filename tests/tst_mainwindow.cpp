@@ -12,12 +12,14 @@
 #include "NoticeBar.h"
 #include "OtherTyping.h"
 #include "SetAsideNotes.h"
+#include "Settings.h"
 #include "ShownWindow.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <thread>
 
@@ -218,6 +220,53 @@ private Q_SLOTS:
         }
         // The offscreen screen is too small for the largest sizes.
         QVERIFY2(greyed > 0, qPrintable(QStringLiteral("%1x%2").arg(available.width()).arg(available.height())));
+    }
+
+    // A size chosen is seen at once, by the menu or a shortcut: the window
+    // and every key are drawn at the new scale without a new start or a
+    // message, the same window with the same text (a ZWNJ and a mark in it),
+    // and the size is kept. Back at 100 % by Ctrl+Alt+0.
+    void sizeAppliesAtOnce_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("from the menu") << true;
+        QTest::newRow("by Ctrl+Alt+-") << false;
+    }
+    void sizeAppliesAtOnce()
+    {
+        QFETCH(bool, byMenu);
+        const QString text = QStringLiteral("\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u064E\u0645");
+        window.field()->setText(text);
+        QWidget *key = window.child("SpeedButton42");
+        QVERIFY(key);
+        const QSize keySize = key->size();
+        QCOMPARE(window->windowHandle()->devicePixelRatio(), 1.0);
+        QCOMPARE(key->grab().size(), keySize);
+        if (byMenu) {
+            std::unique_ptr<QMenu> menu(window->menus()->windowMenu());
+            auto *a = menu->findChild<QAction *>(QStringLiteral("size75"));
+            QVERIFY(a && a->isEnabled());
+            a->trigger();
+        } else {
+            QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier | Qt::AltModifier);
+        }
+        QTRY_COMPARE(window->windowHandle()->devicePixelRatio(), 0.75);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(window->isVisible());
+        // The same layout, drawn smaller: 846 px at 75 % is 634.5 on the
+        // screen, which is 847 again, rounded.
+        QVERIFY2(qAbs(window->width() - 846) <= 1 && qAbs(window->height() - 581) <= 1,
+                 qPrintable(QStringLiteral("%1x%2").arg(window->width()).arg(window->height())));
+        QCOMPARE(key->size(), keySize);
+        QCOMPARE(key->grab().size(), (QSizeF(keySize) * 0.75).toSize());
+        QCOMPARE(window.field()->text(), text);
+        QCOMPARE(Settings().windowSize(), std::optional(75));
+
+        QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier | Qt::AltModifier);
+        QTRY_COMPARE(window->windowHandle()->devicePixelRatio(), 1.0);
+        QCOMPARE(key->grab().size(), keySize);
+        QCOMPARE(Settings().windowSize(), std::optional(100));
+        QCOMPARE(window.field()->text(), text);
     }
 
     // A file set aside while the program runs (the word lists load on a
