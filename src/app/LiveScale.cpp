@@ -23,7 +23,7 @@ void quietAboutWindows(QtMsgType type, const QMessageLogContext &context, const 
 
 namespace LiveScale {
 
-void apply(QWidget *window, int percent, QSize size)
+void setScale(int percent)
 {
     // The factor Qt has is ours on top of the environment's; the environment
     // was given back its own value once Qt had read it.
@@ -31,8 +31,14 @@ void apply(QWidget *window, int percent, QSize size)
     qreal base = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
     if (!ok || base <= 0)
         base = 1;
+    g_previous = qInstallMessageHandler(quietAboutWindows);
+    QHighDpiScaling::setGlobalFactor(base * percent / 100.0);
+    qInstallMessageHandler(g_previous);
+}
+
+void apply(QWidget *window, int percent, QSize size)
+{
     const qreal before = QHighDpiScaling::factor(window->screen());
-    const qreal after = base * percent / 100.0;
     const QPoint nativeTopLeft = window->pos() * before;
     const bool shown = window->isVisible();
     const bool active = window->isActiveWindow();
@@ -40,9 +46,8 @@ void apply(QWidget *window, int percent, QSize size)
         window->hide();
     if (QWindow *handle = window->windowHandle())
         handle->destroy();
-    g_previous = qInstallMessageHandler(quietAboutWindows);
-    QHighDpiScaling::setGlobalFactor(after);
-    qInstallMessageHandler(g_previous);
+    setScale(percent);
+    const qreal after = QHighDpiScaling::factor(window->screen());
     // Where it was on the screen, moved only as far as its frame needs to
     // stay on it at the new size.
     window->resize(size);

@@ -4,6 +4,7 @@
 #include "BuildSettings.h"
 #include "CommandLine.h"
 #include "EndSignals.h"
+#include "LiveScale.h"
 #include "Settings.h"
 #include "StandardStreams.h"
 #include "TextTools.h"
@@ -53,8 +54,7 @@ int answerWithoutWindow(int argc, char **argv, const QString &language)
 
 int main(int argc, char *argv[])
 {
-    // Qt takes its own options out of argv; a second application object
-    // needs them again.
+    // As given, before Qt takes its own options out of argv.
     const std::vector<QByteArray> arguments(argv, argv + argc);
     StandardStreams::guard();
 
@@ -87,17 +87,9 @@ int main(int argc, char *argv[])
         const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size() * size / 100;
         const int fitting = WindowSize::largestFitting(available);
         if (chosen ? !WindowSize::fits(size, available) && fitting != size : fitting < 100) {
-            app.reset();
-            static int againCount = int(arguments.size());
-            static std::vector<QByteArray> againStore = arguments;
-            static std::vector<char *> again;
-            for (QByteArray &a : againStore)
-                again.push_back(a.data());
-            again.push_back(nullptr);
+            // No window yet: Qt's scale changes freely.
             size = fitting;
-            WindowSize::ScaleFactor smaller(fitting);
-            app = std::make_unique<QApplication>(againCount, again.data());
-            smaller.restore();
+            LiveScale::setScale(fitting);
         }
     }
     UiLanguage::install(app.get(), language.language);
