@@ -30,7 +30,6 @@
 #include "WriteNotes.h"
 
 #include <QAction>
-#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -142,12 +141,9 @@ void buildWindowTools(const Features &f, int currentSize, BuiltFeatures &built)
 
 // The bar above the field, for what the user must know once: a text given
 // back, a file set aside or not saved, keys lent to another program.
-void buildNotices(const Features &f, BuiltFeatures &built)
+void buildNotices(const Features &f, const BuiltFeatures &built)
 {
-    auto *bar = new NoticeBar(f.regions.top);
-    built.notices = bar;
-    if (auto *column = qobject_cast<QBoxLayout *>(f.regions.top->layout()))
-        column->insertWidget(0, bar);
+    NoticeBar *bar = f.notices;
     QObject::connect(built.remember, &RememberTools::textsRecovered, bar, [bar] {
         bar->tell(QCoreApplication::translate("TfrmMain",
                                               "Zarnab did not end normally last time. Your text was kept: it "

@@ -29,15 +29,15 @@ struct Features {
     // Owns the features that serve the whole window; it goes before the
     // field, the settings and the dictionaries.
     QObject *owner = nullptr;
-    // The regions around the field and the keyboard, empty until built.
+    // The regions beside the field and the keyboard, empty until built.
     struct Regions {
-        QWidget *top = nullptr;    // holds the field; the notice bar goes above it
         QWidget *bottom = nullptr; // the bar of web buttons
         QWidget *left = nullptr;   // the translation column
     } regions;
     CompositionArea *field = nullptr;
     KeyboardPanel *keyboard = nullptr;
     StripHost *strip = nullptr;    // the row under the field; made once, by the window
+    NoticeBar *notices = nullptr;  // the bar above the field, for what is told once
     KeyOutlet *outlet = nullptr;   // where the keys write while typing into others
     KeyPipeline *keys = nullptr;   // the field's key handlers, in their fixed order
     Menus *menus = nullptr;
@@ -56,7 +56,6 @@ struct RunChoices {
 
 // The features the window talks to after they are built.
 struct BuiltFeatures {
-    NoticeBar *notices = nullptr;
     RememberTools *remember = nullptr;
     OtherTyping *others = nullptr;
     Scanner *scanner = nullptr;

@@ -6,6 +6,7 @@
 #include "CompositionArea.h"
 #include "DictionaryService.h"
 #include "Menus.h"
+#include "NoticeBar.h"
 #include "KeyboardPanel.h"
 #include "OpenAddress.h"
 #include "QueryText.h"
@@ -101,6 +102,10 @@ TfrmMain::TfrmMain(std::unique_ptr<Settings> settings, int currentSize, const Ru
     auto *fill = new QVBoxLayout(outer->top);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->setSpacing(0);
+    // Made here, before the features: it comes before the field to the
+    // keyboard and to screen readers, as it does on the screen.
+    auto *notices = new NoticeBar(outer->top);
+    fill->addWidget(notices);
     fill->addWidget(m_memo, 1);
 
     auto *keyboard = new KeyboardPanel(m_memo, outer);
@@ -110,7 +115,7 @@ TfrmMain::TfrmMain(std::unique_ptr<Settings> settings, int currentSize, const Ru
     auto *strip = new StripHost(m_memo);
     auto *menus = new Menus(m_memo, strip, this);
     menus->setParent(m_owner.get());
-    m_context = {this, m_owner.get(), {outer->top, outer->bottom, outer->left}, m_memo, keyboard, strip,
+    m_context = {this, m_owner.get(), {outer->bottom, outer->left}, m_memo, keyboard, strip, notices,
                  &m_memo->outlet(), &m_memo->keyPipeline(), menus, m_settings.get(), m_dictionaries.get(),
                  [this] { SpeedButton102Click(); }};
     m_features = buildFeatures(m_context, currentSize, run);

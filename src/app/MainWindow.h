@@ -32,7 +32,7 @@ public:
     ~TfrmMain() override;
 
     CompositionArea *compositionArea() const { return m_memo; }
-    NoticeBar *noticeBar() const { return m_features.notices; }
+    NoticeBar *noticeBar() const { return m_context.notices; }
     Menus *menus() const { return m_context.menus; }
     DictionaryService *dictionaries() const { return m_dictionaries.get(); }
     const BuiltFeatures &features() const { return m_features; }
