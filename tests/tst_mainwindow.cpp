@@ -4,6 +4,8 @@
 #include "CompositionArea.h"
 #include "BlockedLoad.h"
 #include "DictionaryService.h"
+#include "DwellChoice.h"
+#include "DwellClick.h"
 #include "FieldSize.h"
 #include "FlatButton.h"
 #include "KeyboardPanel.h"
@@ -11,6 +13,7 @@
 #include "Menus.h"
 #include "NoticeBar.h"
 #include "OtherTyping.h"
+#include "Scanner.h"
 #include "SetAsideNotes.h"
 #include "Settings.h"
 #include "ShownWindow.h"
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -267,6 +271,32 @@ private Q_SLOTS:
         QCOMPARE(key->grab().size(), keySize);
         QCOMPARE(Settings().windowSize(), std::optional(100));
         QCOMPARE(window.field()->text(), text);
+    }
+
+    // What the command line asks for one run reaches the window's features
+    // when they are built, and none of it is kept.
+    void runChoicesAreForThisRunOnly()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Zarnab.ini"));
+        RunChoices run;
+        run.scan = Settings::ScanMode::Two;
+        run.dwell = true;
+        run.dwellDelay = 600;
+        {
+            TfrmMain frm(std::make_unique<Settings>(path), 100, run);
+            QCOMPARE(frm.features().scanner->mode(), Settings::ScanMode::Two);
+            QVERIFY(frm.features().dwell->dwell()->isOn());
+            QCOMPARE(frm.features().dwell->dwell()->delay(), 600);
+        }
+        const Settings kept(path);
+        QCOMPARE(kept.scanMode(), Settings::ScanMode::Off);
+        QVERIFY(!kept.flag(Settings::Flag::Dwell));
+        QCOMPARE(kept.dwellDelay(), Settings::kDwellDefault);
+        // Without them, the kept choices.
+        TfrmMain plain(std::make_unique<Settings>(path), 100);
+        QCOMPARE(plain.features().scanner->mode(), Settings::ScanMode::Off);
+        QVERIFY(!plain.features().dwell->dwell()->isOn());
     }
 
     // A file set aside while the program runs (the word lists load on a
