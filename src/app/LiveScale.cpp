@@ -2,6 +2,7 @@
 
 #include "WindowSize.h"
 
+#include <QBackingStore>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -51,6 +52,11 @@ void apply(QWidget *window, int percent, QSize size)
     // Where it was on the screen, moved only as far as its frame needs to
     // stay on it at the new size.
     window->resize(size);
+    // The backing store keeps its size in device-independent pixels, which a
+    // new factor leaves as they were: without this it would keep its image
+    // at the old native size, and the window would be drawn clipped to it.
+    if (QBackingStore *store = window->backingStore())
+        store->resize(size);
     window->move(WindowSize::keptOnScreen(nativeTopLeft / after, size, window->screen()->availableGeometry()));
     if (shown) {
         window->show();
