@@ -9,6 +9,7 @@
 #include "FieldSize.h"
 #include "FlatButton.h"
 #include "KeyboardPanel.h"
+#include "LiveScale.h"
 #include "MainWindow.h"
 #include "Menus.h"
 #include "NoticeBar.h"
@@ -19,7 +20,9 @@
 #include "ShownWindow.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -271,6 +274,41 @@ private Q_SLOTS:
         QCOMPARE(key->grab().size(), keySize);
         QCOMPARE(Settings().windowSize(), std::optional(100));
         QCOMPARE(window.field()->text(), text);
+    }
+
+    // A window scaled while shown has a backing image of its new native
+    // size, up and down and several times in a row: one kept at the old size
+    // would clip what is drawn to it. The sizes scale to whole pixels, so
+    // that a change of the scale alone, not of the size, is what is seen.
+    void scaledWindowIsDrawnWhole_data()
+    {
+        QTest::addColumn<QList<int>>("steps");
+        QTest::newRow("up") << QList<int>{125, 150};
+        QTest::newRow("down") << QList<int>{75};
+        QTest::newRow("up and down") << QList<int>{125, 150, 125, 75, 150};
+    }
+    void scaledWindowIsDrawnWhole()
+    {
+        QFETCH(QList<int>, steps);
+        const QSize size(200, 120);
+        QWidget plain;
+        plain.resize(size);
+        plain.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plain));
+        auto pixels = [&plain] {
+            const QPaintDevice *device = plain.backingStore()->paintDevice();
+            return QSize(device->width(), device->height());
+        };
+        QTRY_COMPARE(pixels(), size);
+        // The scale is the whole program's: given back whatever fails.
+        const auto restore = qScopeGuard([&] { LiveScale::apply(&plain, 100, size); });
+        for (int percent : std::as_const(steps)) {
+            LiveScale::apply(&plain, percent, size);
+            QVERIFY(QTest::qWaitForWindowExposed(&plain));
+            plain.repaint();
+            QCOMPARE(plain.size(), size);
+            QCOMPARE(pixels(), size * percent / 100);
+        }
     }
 
     // What the command line asks for one run reaches the window's features
