@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QWindow>
 
 #include <thread>
@@ -244,6 +245,14 @@ private Q_SLOTS:
         QFETCH(bool, byMenu);
         const QString text = QStringLiteral("\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u064E\u0645");
         window.field()->setText(text);
+        // A ZWNJ typed after the first letter, as an undo step of its own,
+        // the caret after it.
+        QTextCursor caret = window.field()->textCursor();
+        caret.setPosition(1);
+        caret.insertText(QStringLiteral("\u200C"));
+        window.field()->setTextCursor(caret);
+        const QString edited = window.field()->text();
+        QCOMPARE(edited.size(), text.size() + 1);
         QWidget *key = window.child("SpeedButton42");
         QVERIFY(key);
         const QSize keySize = key->size();
@@ -266,13 +275,17 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1x%2").arg(window->width()).arg(window->height())));
         QCOMPARE(key->size(), keySize);
         QCOMPARE(key->grab().size(), (QSizeF(keySize) * 0.75).toSize());
-        QCOMPARE(window.field()->text(), text);
+        QCOMPARE(window.field()->text(), edited);
         QCOMPARE(Settings().windowSize(), std::optional(75));
 
         QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier | Qt::AltModifier);
         QTRY_COMPARE(window->windowHandle()->devicePixelRatio(), 1.0);
         QCOMPARE(key->grab().size(), keySize);
         QCOMPARE(Settings().windowSize(), std::optional(100));
+        QCOMPARE(window.field()->text(), edited);
+        // The caret and the undo steps came through both changes.
+        QCOMPARE(window.field()->textCursor().position(), 2);
+        window.field()->undo();
         QCOMPARE(window.field()->text(), text);
     }
 
