@@ -5,7 +5,8 @@
 class QWidget;
 
 // The whole window drawn at another size while it runs: Qt's scale factor is
-// changed, and the window's native window is made again at its new size.
+// changed, and the window's native window and backing image are made again
+// at its new size.
 // Its widgets, text, caret and undo steps are the same objects throughout;
 // every face and font is drawn again at the new scale, crisp.
 namespace LiveScale {
