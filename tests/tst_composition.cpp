@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -72,6 +73,64 @@ const Edit kEdits[] = {
          a->document()->setDefaultTextOption(o);
      }},
 };
+// An encoder for joinedDisplayLines that shows where each line starts and ends.
+void bracketed(QString &out, QStringView line)
+{
+    out += QLatin1Char('[');
+    out += line;
+    out += QLatin1Char(']');
+}
+
+QString joinedAs(const QStringList &lines)
+{
+    QString out;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            out += QLatin1String("|");
+        bracketed(out, lines[i]);
+    }
+    return out;
+}
+
+// Replaces the first of beh, teh or a digit at or after `from` by one of the
+// same width, so that no line breaks elsewhere.
+void swapSameWidth(CompositionArea *area, int from)
+{
+    static const QHash<QChar, QChar> swaps{{beh[0], teh[0]}, {teh[0], beh[0]}, {u'6', u'9'}, {u'1', u'2'}};
+    const QString text = area->text();
+    for (int i = from; i < text.size(); ++i) {
+        if (swaps.contains(text[i])) {
+            area->setSelection(i, 1);
+            area->insertPlainText(swaps.value(text[i]));
+            return;
+        }
+    }
+}
+
+// The field's word wrap worked out afresh: each paragraph laid out whole in
+// one QTextLayout with the field's font, text option and width.
+QStringList fullLayoutLines(const CompositionArea &area)
+{
+    const QTextDocument *doc = area.document();
+    const qreal width = area.viewport()->width() - 2 * doc->documentMargin();
+    QStringList lines;
+    const QStringList paragraphs = area.text().split(QStringLiteral("\r\n"));
+    for (qsizetype p = 0; p < paragraphs.size(); ++p) {
+        const QString &text = paragraphs[p];
+        if (p == paragraphs.size() - 1 && text.isEmpty())
+            break; // the empty line after a final break is not counted
+        QTextLayout layout(text, doc->defaultFont());
+        layout.setTextOption(doc->defaultTextOption());
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine())
+            l.setLineWidth(width);
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i)
+            lines << text.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+    }
+    return lines;
+}
+
 } // namespace
 
 class TestComposition : public QObject
@@ -420,6 +479,7 @@ private Q_SLOTS:
         area->setText(wrappingText(8));
         QVERIFY(area->lineCount() > 8); // counted once before the edit
         QCOMPARE(area->line(3), area->displayLines().at(3));
+        QCOMPARE(area->joinedDisplayLines(&bracketed, QLatin1StringView("|")), joinedAs(area->displayLines()));
 
         kEdits[edit].apply(area);
 
@@ -434,10 +494,80 @@ private Q_SLOTS:
 
         const QStringList expected = fresh.displayLines();
         QCOMPARE(area->displayLines(), expected);
+        QCOMPARE(area->joinedDisplayLines(&bracketed, QLatin1StringView("|")), joinedAs(expected));
         QCOMPARE(area->lineCount(), expected.size());
         for (const int i : {0, int(expected.size()) / 2, int(expected.size()) - 1})
             QCOMPARE(area->line(i), expected.value(i));
         QCOMPARE(area->line(int(expected.size())), QString());
+    }
+
+    // One long paragraph is edited at its end as the keys do: its display
+    // lines, and the encoded lines kept for them, must stay the wrap that
+    // laying out the whole paragraph afresh gives, whatever the text holds.
+    void longParagraphLinesMatchFullLayout_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        const QString zwnj = QStringLiteral("\u200C");
+        const QString mi = QStringLiteral("\u0645\u06CC"); // "mi"
+        const QString word = QStringLiteral("\u0628\u0646\u0648\u06CC\u0633\u0645"); // "benevisam"
+        QStringList marked, persian, mixed, longWords;
+        for (int i = 0; i < 120; ++i) {
+            marked << beh + fatha + QStringLiteral("\u0651") + teh + QStringLiteral("\u064B") + salam.left(i % 4 + 1);
+            persian << mi + zwnj + word + (i % 5 ? QString() : zwnj);
+            mixed << (i % 4 ? salam : QStringLiteral("Qt 6.4")) + (i % 7 ? QString() : QStringLiteral(" (123)"));
+            longWords << QString(i % 3 ? 7 : 90, QChar(0x0628)) + fatha;
+        }
+        for (const int width : {120, 300, 700}) {
+            const QByteArray w = " at " + QByteArray::number(width);
+            QTest::newRow("marks" + w) << marked.join(QLatin1Char(' ')) << width;
+            QTest::newRow("zwnj" + w) << persian.join(QLatin1Char(' ')) << width;
+            QTest::newRow("mixed directions" + w) << mixed.join(QLatin1Char(' ')) << width;
+            QTest::newRow("long words" + w) << longWords.join(QLatin1Char(' ')) << width;
+        }
+        QTest::newRow("after other paragraphs") << wrappingText(3) + QStringLiteral("\r\n") + persian.join(QLatin1Char(' ')) << 300;
+    }
+    void longParagraphLinesMatchFullLayout()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        area->resize(width, kFieldSize.height());
+        area->setText(text);
+        const auto matches = [this](const char *step) {
+            const QStringList expected = fullLayoutLines(*area);
+            QVERIFY2(expected.size() > 1 || area->textLength() < 50, step);
+            QCOMPARE(area->displayLines(), expected);
+            QCOMPARE(area->lineCount(), expected.size());
+            QCOMPARE(area->line(int(expected.size()) - 1), expected.last());
+            QCOMPARE(area->joinedDisplayLines(&bracketed, QLatin1StringView("|")), joinedAs(expected));
+        };
+        matches("as put");
+        if (QTest::currentTestFailed())
+            return;
+        const std::function<void()> steps[] = {
+            [this] { area->AddLetter(beh); },
+            [this] { area->AddLetter(fatha); },
+            [this] { area->AddLetter(QStringLiteral("\u200C")); },
+            [this] { area->deleteBack(); },
+            [this] { area->deleteBack(); },
+            [this] { area->AddLetter(QStringLiteral(" ") + salam + QStringLiteral(" ")); }, // a completion
+            [this] { area->AddLetter(QString(60, QChar(0x062A))); },
+            [this] { area->AddLetter(QStringLiteral(" abc")); },
+            [this] { area->newLine(); },
+            [this] { area->AddLetter(salam); },
+            [this] { area->deleteBack(); area->deleteBack(); area->deleteBack(); area->deleteBack(); area->deleteBack(); },
+            [this] { area->setSelStart(40); area->AddLetter(teh); },
+            [this] { swapSameWidth(area, 5); }, // the same breaks, another text
+            [this] { swapSameWidth(area, int(area->textLength()) / 2); },
+        };
+        for (const auto &step : steps) {
+            const QString before = area->text();
+            step();
+            QVERIFY(area->text() != before);
+            matches("after an edit");
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
     // Paragraphs seen on screen keep their shaped text for quick repaints,
