@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -112,6 +113,27 @@ const Case kCases[] = {
              paintNow(area);
          }
          delete tools;
+     }},
+    // The floor: a bare QPlainTextEdit of the same size, font and text
+    // option holding the same text, one letter put at its end and painted.
+    {"click_floor", false, Count::Auto,
+     [](benchmark::State &state, CompositionArea &area) {
+         QPlainTextEdit floor;
+         floor.setFont(area.font());
+         floor.document()->setDefaultTextOption(area.document()->defaultTextOption());
+         floor.resize(area.size());
+         floor.setPlainText(area.toPlainText());
+         area.hide();
+         floor.show();
+         settle();
+         floor.moveCursor(QTextCursor::End);
+         floor.viewport()->repaint();
+         for (auto _ : state) {
+             floor.textCursor().insertText(kBeh);
+             floor.ensureCursorVisible();
+             floor.viewport()->repaint();
+             settle();
+         }
      }},
     {"click_literal", false, Count::Auto,
      [](benchmark::State &state, CompositionArea &area) {

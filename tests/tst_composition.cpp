@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QHash>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -73,6 +74,31 @@ const Edit kEdits[] = {
          a->document()->setDefaultTextOption(o);
      }},
 };
+// A clipboard holding a text of another program: each ask gives a copy of
+// its own, as a text that came over the X server does.
+class OtherProgramsText : public QMimeData
+{
+public:
+    explicit OtherProgramsText(QString text) : m_text(std::move(text)) { }
+    bool hasFormat(const QString &mime) const override { return mime == QLatin1String("text/plain"); }
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+
+protected:
+    QVariant retrieveData(const QString &mime, QMetaType) const override
+    {
+        if (mime != QLatin1String("text/plain"))
+            return {};
+        ++asked;
+        return QString(m_text.constData(), m_text.size());
+    }
+
+public:
+    mutable int asked = 0;
+
+private:
+    QString m_text;
+};
+
 // An encoder for joinedDisplayLines that shows where each line starts and ends.
 void bracketed(QString &out, QStringView line)
 {
@@ -669,6 +695,43 @@ private Q_SLOTS:
         QVERIFY(!area->isReadOnly());
         area->AddLetter(beh);
         QVERIFY(area->text().endsWith(beh));
+    }
+
+    // A paste of megabytes from another program is asked for once and goes
+    // in as pieces cut after its breaks: the field ends with exactly the
+    // text, whatever lies at the cuts, and one undo takes it all back.
+    void longPasteFromAnotherProgram_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString pair = QStringLiteral("\U0001F600");
+        QStringList paragraphs;
+        for (qsizetype units = 0; units < 2500000; units += 125)
+            paragraphs << pair + wrappingText(1).left(117 - paragraphs.size() % 5) + QChar(0x200C) + fatha + pair;
+        const QString many = paragraphs.join(QStringLiteral("\r\n"));
+        QTest::newRow("paragraphs, CR LF") << many;
+        QTest::newRow("paragraphs, LF, a final break") << QString(many).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) + u'\n';
+        const QString one = QString(many).remove(QLatin1Char('\r')).replace(u'\n', u' ');
+        QTest::newRow("one paragraph") << one;
+        QTest::newRow("one paragraph, one break near its end") << one + QStringLiteral("\r\n") + salam;
+        QTest::newRow("one paragraph after a break") << QStringLiteral("\r\n") + one;
+    }
+    void longPasteFromAnotherProgram()
+    {
+        QFETCH(QString, text);
+        const QString before = salam + QStringLiteral("\r\n") + beh + QChar(0x200C) + teh;
+        setState(before, 1, 2);
+        auto *clip = new OtherProgramsText(text);
+        QGuiApplication::clipboard()->setMimeData(clip);
+        QSignalSpy finished(area, &CompositionArea::insertFinished);
+        area->paste();
+        QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, 240000);
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
+        QCOMPARE(clip->asked, 1);
+        const QString expected = before.left(1) + QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n")) + before.mid(3);
+        QVERIFY(area->text() == expected);
+        area->undo();
+        QCOMPARE(area->text(), before);
+        QGuiApplication::clipboard()->clear();
     }
 
     // An edit that comes during a long insert lands after the text going in.

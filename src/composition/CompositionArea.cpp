@@ -22,6 +22,27 @@
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
+// A long text in pieces of about a megabyte or more, each cut after a line
+// break off its end in turn: the text gives back what each piece took, so
+// that it is never held twice, and each piece is let go of once it is in the
+// field. A text shared with someone else is left whole: cutting would copy it.
+QStringList inPieces(QString text)
+{
+    constexpr qsizetype kPiece = 1 << 20;
+    if (!text.isDetached())
+        return {text};
+    QStringList pieces;
+    while (text.size() > kPiece) {
+        const qsizetype cut = text.lastIndexOf(u'\n', text.size() - kPiece) + 1;
+        if (cut <= 0)
+            break;
+        pieces.prepend(text.sliced(cut));
+        text.truncate(cut);
+        text.squeeze();
+    }
+    pieces.prepend(std::move(text));
+    return pieces;
+}
 } // namespace
 
 CompositionArea::CompositionArea(QWidget *parent)
@@ -121,12 +142,19 @@ void CompositionArea::cancelInsert()
 
 void CompositionArea::insertFromMimeData(const QMimeData *source)
 {
-    if (!source || !source->hasText() || isReadOnly() || source->text().size() < SlicedInsert::kSlicedFrom) {
+    if (!source || !source->hasText() || isReadOnly()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // A long text is asked for once: each ask of another program's
+    // clipboard copies all of it over again.
+    QString text = source->text();
+    if (text.size() < SlicedInsert::kSlicedFrom) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
     beforeEdit();
-    m_slicedInsert->start(textCursor(), source->text(), false);
+    m_slicedInsert->start(textCursor(), inPieces(std::move(text)), false);
 }
 
 qsizetype CompositionArea::textLength() const
