@@ -6,6 +6,7 @@
 #include "ShapedTextKeeper.h"
 #include "SlicedInsert.h"
 #include "SoftSpace.h"
+#include "UndoSteps.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
@@ -49,6 +50,7 @@ CompositionArea::CompositionArea(QWidget *parent)
     : QPlainTextEdit(parent)
     , m_lines(std::make_unique<DisplayLines>(*this))
     , m_shapedText(std::make_unique<ShapedTextKeeper>(*document()))
+    , m_undoSteps(std::make_unique<UndoSteps>(*document()))
 {
     setObjectName(QStringLiteral("Memo1"));
 
@@ -260,43 +262,20 @@ void CompositionArea::AddLetter(const QString &varchar)
     // length and keeps undo, where re-setting the whole text would not.
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
-    // Qt merges inserts made in a row into one undo step; an edit block of
-    // their own keeps a new word or a phrase apart from what came before,
-    // and the next letters of a word join the block of its first.
-    const bool ownStep = !continuesStep(c.position(), varchar);
+    const bool ownStep = !m_undoSteps->continuesLastAdd(c.position(), varchar);
     if (ownStep)
         c.beginEditBlock();
     c.insertText(varchar);
     if (ownStep)
         c.endEditBlock();
-    m_lastAdd = {document()->revision(), c.position(), isOneChar(varchar)};
+    m_undoSteps->added(c.position(), varchar);
     setTextCursor(c);
     scrollToEnd();
 }
 
 bool CompositionArea::isOneChar(QStringView text)
 {
-    return text.size() == 1 || (text.size() == 2 && text[0].isHighSurrogate());
-}
-
-bool CompositionArea::isWordPart(char32_t c)
-{
-    return QChar::isLetterOrNumber(c) || QChar::isMark(c) || c == 0x200C || c == 0x200D;
-}
-
-bool CompositionArea::continuesStep(int position, QStringView text) const
-{
-    // Only a letter straight after the last click's letter, with nothing
-    // done in between, and not the first letter of a new word.
-    if (!isOneChar(text) || !m_lastAdd.single || m_lastAdd.position != position
-        || m_lastAdd.revision != document()->revision() || position == 0)
-        return false;
-    const char32_t added = QStringView(text).toUcs4().value(0);
-    QChar before = document()->characterAt(position - 1);
-    char32_t previous = before.unicode();
-    if (before.isLowSurrogate() && position >= 2)
-        previous = QChar::surrogateToUcs4(document()->characterAt(position - 2), before);
-    return !(isWordPart(added) && !isWordPart(previous));
+    return UndoSteps::isOneChar(text);
 }
 
 void CompositionArea::finishInput() const
@@ -338,9 +317,7 @@ void CompositionArea::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (!isReadOnly() && isOneChar(typed) && isWordPart(QStringView(typed).toUcs4().value(0))
-        && !textCursor().hasSelection()
-        && (caret == 0 || !isWordPart(document()->characterAt(caret - 1).unicode()))) {
+    if (!isReadOnly() && !textCursor().hasSelection() && m_undoSteps->startsWord(caret, typed)) {
         QTextCursor step(document());
         step.beginEditBlock();
         keyPress(event);

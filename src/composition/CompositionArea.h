@@ -12,6 +12,7 @@ class QMenu;
 class DisplayLines;
 class ShapedTextKeeper;
 class SlicedInsert;
+class UndoSteps;
 
 // The text field in which the user composes ("Memo1").
 //
@@ -114,20 +115,12 @@ private:
     void beforeEdit(); // finishes a long insert, then says aboutToEdit()
     void keyPress(QKeyEvent *event);
     static bool isOneChar(QStringView text);
-    static bool isWordPart(char32_t c);
-    bool continuesStep(int position, QStringView text) const;
     bool typeOverSoftSpace(int position, const QString &text);
     void scrollToEnd();
 
-    // Where the last AddLetter left the text, to tell whether the next one
-    // continues its undo step.
-    struct LastAdd {
-        int revision = -1;
-        int position = -1;
-        bool single = false;
-    } m_lastAdd;
     std::unique_ptr<DisplayLines> m_lines;
     std::unique_ptr<ShapedTextKeeper> m_shapedText;
+    std::unique_ptr<UndoSteps> m_undoSteps;
     SlicedInsert *m_slicedInsert = nullptr;
     int m_softSpace = -1; // the position after a soft space, or -1
 };
