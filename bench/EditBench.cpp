@@ -38,6 +38,16 @@ void paintNow(CompositionArea &area)
     settle();
 }
 
+// A paste as a user makes it; a long one goes in slices, and what follows
+// starts once it is all in.
+void pasteWhole(CompositionArea &area, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    area.paste();
+    while (area.isInserting())
+        QCoreApplication::processEvents();
+}
+
 // A shown field at its design size holding `text`, caret at the end, painted.
 // `paste` puts the text in through the clipboard, as a user would.
 std::unique_ptr<CompositionArea> makeField(const QString &text, bool paste)
@@ -47,8 +57,7 @@ std::unique_ptr<CompositionArea> makeField(const QString &text, bool paste)
     area->show();
     settle();
     if (paste) {
-        QGuiApplication::clipboard()->setText(text);
-        area->paste();
+        pasteWhole(*area, text);
     } else {
         area->setText(text);
         area->setSelStart(int(area->textLength()));
@@ -171,8 +180,7 @@ const Case kCases[] = {
              benchmark::DoNotOptimize(docline(area));
              state.PauseTiming();
              area.clearText();
-             QGuiApplication::clipboard()->setText(text);
-             area.paste();
+             pasteWhole(area, text);
              paintNow(area);
              state.ResumeTiming();
          }
@@ -195,8 +203,7 @@ const Case kCases[] = {
              benchmark::DoNotOptimize(area.lineCount());
              state.PauseTiming();
              area.clearText();
-             QGuiApplication::clipboard()->setText(text);
-             area.paste();
+             pasteWhole(area, text);
              paintNow(area);
              state.ResumeTiming();
          }
