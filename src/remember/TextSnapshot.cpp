@@ -24,8 +24,10 @@ void TextSnapshot::take(std::function<void(const QString &)> done)
 {
     if (!m_document)
         return;
-    const bool running = isTaking();
+    // Taken whole already: the new `done` waits in its place.
+    const bool running = isTaking() && !m_slices.end;
     m_done = std::move(done);
+    m_slices = Slices();
     if (running)
         return;
     if (m_document->characterCount() < kAtOnceUnits) {
@@ -35,28 +37,70 @@ void TextSnapshot::take(std::function<void(const QString &)> done)
     }
     m_restarts = 0;
     restart();
-    m_timer.start();
+    m_timer.start(0);
+}
+
+void TextSnapshot::takeInSlices(Slices slices)
+{
+    if (!m_document)
+        return;
+    // The slices given so far went to another: this one is given the text
+    // from its start, and that counts as a restart.
+    const bool running = isTaking();
+    m_done = nullptr;
+    m_slices = std::move(slices);
+    if (!running)
+        m_restarts = 0;
+    else if (++m_restarts > kMaxRestarts) {
+        restart();
+        m_text = wholeText(*m_document);
+        finish();
+        return;
+    }
+    restart();
+    if (m_document->characterCount() < kAtOnceUnits) {
+        m_text = wholeText(*m_document);
+        finish();
+        return;
+    }
+    m_timer.start(0);
 }
 
 void TextSnapshot::restart()
 {
     m_text.clear();
-    m_text.reserve(m_document->characterCount());
+    if (m_slices.begin)
+        m_slices.begin();
+    else
+        m_text.reserve(m_document->characterCount());
     m_block = m_document->begin();
     m_edited = false;
 }
 
+void TextSnapshot::handOver()
+{
+    if (m_slices.part && !m_text.isEmpty())
+        m_slices.part(std::exchange(m_text, QString()));
+}
+
 void TextSnapshot::runSlice()
 {
-    if (!m_document || !m_done)
+    if (!m_document || !isTaking())
         return;
     if (m_edited) {
         if (++m_restarts > kMaxRestarts) {
+            m_text.clear();
+            if (m_slices.begin)
+                m_slices.begin();
             m_text = wholeText(*m_document);
             finish();
             return;
         }
         restart();
+    }
+    if (m_slices.ready && !m_slices.ready()) {
+        m_timer.start(kWaitMs);
+        return;
     }
     QElapsedTimer clock;
     clock.start();
@@ -69,7 +113,8 @@ void TextSnapshot::runSlice()
         }
     }
     if (m_block.isValid()) {
-        m_timer.start();
+        handOver();
+        m_timer.start(0);
         return;
     }
     finish();
@@ -77,6 +122,13 @@ void TextSnapshot::runSlice()
 
 void TextSnapshot::finish()
 {
+    if (m_slices.end) {
+        handOver();
+        const Slices slices = std::exchange(m_slices, Slices());
+        m_block = QTextBlock();
+        slices.end();
+        return;
+    }
     const auto done = std::move(m_done);
     m_done = nullptr;
     m_block = QTextBlock();

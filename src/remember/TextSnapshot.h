@@ -28,7 +28,18 @@ public:
     // Calls `done` with the text, at once for a small one. A call while a
     // text is being taken replaces the waiting `done`.
     void take(std::function<void(const QString &)> done);
-    bool isTaking() const { return bool(m_done); }
+    bool isTaking() const { return bool(m_done) || bool(m_slices.end); }
+    // The same, the text handed over a slice at a time, so that it is never
+    // held whole: `begin` when it is taken from its start (again, after an
+    // edit), `part` with each slice (whole paragraphs, breaks as "\n"), `end`
+    // once it is all given. While `ready` says no, the next slice waits.
+    struct Slices {
+        std::function<void()> begin;
+        std::function<void(const QString &)> part;
+        std::function<void()> end;
+        std::function<bool()> ready;
+    };
+    void takeInSlices(Slices slices);
     // How often the text being (or last) taken was taken again from its start.
     int restarts() const { return m_restarts; }
     // What the field would give, in one go.
@@ -38,9 +49,13 @@ private:
     void runSlice();
     void restart();
     void finish();
+    void handOver(); // a slice's text, when taken in slices
+
+    static constexpr int kWaitMs = 2;
 
     QPointer<QTextDocument> m_document;
     std::function<void(const QString &)> m_done;
+    Slices m_slices;
     QTextBlock m_block;
     bool m_edited = false; // since the text began to be taken
     int m_restarts = 0;
