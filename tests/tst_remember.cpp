@@ -578,6 +578,12 @@ static QString repeatedLines(const QStringList &lines, qsizetype units)
     return out;
 }
 
+// Gathers a text taken in slices into `got`; `done` once it is all there.
+static TextSnapshot::Slices gathering(QString &got, bool &done)
+{
+    return {[&got] { got.clear(); }, [&got](const QString &part) { got += part; }, [&done] { done = true; }, {}};
+}
+
 // A field in a window whose texts are kept, its draft in a folder of its own.
 struct FieldWithDraft {
     QTemporaryDir dir;
@@ -603,13 +609,13 @@ void TestRemember::bigDraftTakenInSlices()
     TextSnapshot snapshot(field->document());
     QString got;
     bool done = false;
-    snapshot.take([&](const QString &text) { got = text, done = true; });
+    snapshot.takeInSlices(gathering(got, done));
     QVERIFY(!done); // not in one go
     QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
     QCOMPARE(got, big);
 
     done = false;
-    snapshot.take([&](const QString &text) { got = text, done = true; });
+    snapshot.takeInSlices(gathering(got, done));
     QCoreApplication::processEvents(); // a slice or so taken
     QTextCursor(field->document()).insertText(QStringLiteral("اول "));
     QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
@@ -630,7 +636,7 @@ void TestRemember::bigDraftTakenInSlices()
     underliner.setDocument(field->document());
     done = false;
     const int revision = field->document()->revision();
-    snapshot.take([&](const QString &text) { got = text, done = true; });
+    snapshot.takeInSlices(gathering(got, done));
     for (QTextBlock b = field->document()->begin(); !done && b.isValid(); b = b.next().next().next()) {
         underliner.rehighlightBlock(b);
         QCoreApplication::processEvents();
