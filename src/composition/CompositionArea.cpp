@@ -2,7 +2,7 @@
 
 #include "ArabicFonts.h"
 #include "DisplayLines.h"
-#include "KeyOutlet.h"
+#include "KeyPipeline.h"
 #include "ShapedTextKeeper.h"
 #include "SlicedInsert.h"
 #include "SoftSpace.h"
@@ -48,6 +48,7 @@ QStringList inPieces(QString text)
 
 CompositionArea::CompositionArea(QWidget *parent)
     : QPlainTextEdit(parent)
+    , m_keyPipeline(new KeyPipeline(this))
     , m_lines(std::make_unique<DisplayLines>(*this))
     , m_shapedText(std::make_unique<ShapedTextKeeper>(*document()))
     , m_undoSteps(std::make_unique<UndoSteps>(*document()))
@@ -228,7 +229,7 @@ void CompositionArea::markSoftSpace()
 bool CompositionArea::typeOverSoftSpace(int position, const QString &text)
 {
     // Another program given the same keys has the space where it was.
-    if (m_softSpace < 0 || position != m_softSpace || !isOneChar(text) || KeyOutlet::isOn()
+    if (m_softSpace < 0 || position != m_softSpace || !isOneChar(text) || m_outlet.isOn()
         || document()->characterAt(position - 1) != u' ')
         return false;
     const SoftSpace rule = softSpaceBefore(QStringView(text).toUcs4().value(0));

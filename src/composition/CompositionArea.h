@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeyOutlet.h"
+
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -8,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class KeyPipeline;
 class QMenu;
 class DisplayLines;
 class ShapedTextKeeper;
@@ -91,6 +94,17 @@ public:
 
     // Lets a helper reserve a strip of the field for itself.
     using QAbstractScrollArea::setViewportMargins;
+
+    // Where what the keys write goes while typing into others is on.
+    KeyOutlet &outlet() { return m_outlet; }
+    const KeyOutlet &outlet() const { return m_outlet; }
+    // The field's key handlers, in their fixed order.
+    KeyPipeline &keyPipeline() const { return *m_keyPipeline; }
+
+private:
+    KeyOutlet m_outlet;
+    KeyPipeline *m_keyPipeline; // a child, made first
+public:
 
 Q_SIGNALS:
     // Lets other parts of the program add their entries to the field's menu.
