@@ -2,21 +2,6 @@
 
 namespace ArabicScript {
 
-bool isNonJoining(char16_t c)
-{
-    switch (c) {
-    case 0x0621: // hamza
-    case 0x0622: case 0x0623: case 0x0624: case 0x0625: case 0x0627: // alefs, waw with hamza
-    case 0x0629: // teh marbuta
-    case 0x062F: case 0x0630: case 0x0631: case 0x0632: // dal thal reh zain
-    case 0x0648: case 0x0671: case 0x0698: // waw, alef wasla, jeh
-    case 0x06C0: case 0x06D5: // heh with yeh, ae
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isLatinLetter(char16_t c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= 0x00C0 && c <= 0x024F && c != 0x00D7 && c != 0x00F7);
@@ -27,7 +12,7 @@ QString stripMarks(QStringView word)
     QString out(word.size(), Qt::Uninitialized);
     QChar *to = out.data();
     for (QChar ch : word) {
-        if (!isMark(ch.unicode()) && ch.unicode() != tatweel)
+        if (!ScriptChars::isMarkOrTatweel(ch.unicode()))
             *to++ = ch;
     }
     out.truncate(to - out.constData());
@@ -50,14 +35,9 @@ qsizetype foldKeyInto(QStringView word, char16_t *out)
 {
     qsizetype n = 0;
     for (QChar ch : word) {
-        char16_t c = ch.unicode();
-        if (isMark(c) || c == tatweel || c == zwnj || c == zwj)
-            continue;
-        if (c == 0x064A || c == 0x0649)
-            c = 0x06CC;
-        else if (c == 0x0643)
-            c = 0x06A9;
-        out[n++] = c;
+        const char16_t c = ch.unicode();
+        if (!ScriptChars::isMarkOrTatweel(c) && c != zwnj && c != zwj)
+            out[n++] = ScriptChars::persianLetter(c);
     }
     return n;
 }
