@@ -1,6 +1,7 @@
 #include "ArabicScript.h"
 #include "Dictionary.h"
 #include "KeyOrder.h"
+#include "PersianMorphology.h"
 #include "DictionaryService.h"
 #include "SpellChecker.h"
 #include "WordCompleter.h"
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include <numeric>
+#include <thread>
 #include <random>
 
 // Against the installed Debian dictionaries (hunspell-ar, myspell-fa),
@@ -41,6 +43,9 @@ private slots:
     void wordListRead_data();
     void wordListRead();
     void keyOrder();
+    void persianForms_data();
+    void persianForms();
+    void askedFromManyThreads();
 
 private:
     QTemporaryDir m_data;
@@ -482,6 +487,75 @@ void TestDictionary::keyOrder()
             KeyOrder::sort(ids, keyOf, tie);
         QVERIFY(ids == expected);
     }
+}
+
+void TestDictionary::persianForms_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("derived");
+    QTest::newRow("stem") << u"کتاب"_qs << true;
+    QTest::newRow("plural") << u"کتابها"_qs << true;
+    QTest::newRow("plural and possessive") << u"کتابهایشان"_qs << true;
+    QTest::newRow("indefinite") << u"کتابی"_qs << true;
+    QTest::newRow("possessive after a plural in an") << u"دوستانم"_qs << true;
+    QTest::newRow("plural of a word in heh") << u"نویسندگان"_qs << true;
+    QTest::newRow("continuous") << u"میروم"_qs << true;
+    QTest::newRow("negative continuous") << u"نمیروم"_qs << true;
+    QTest::newRow("negative of a subjunctive") << u"نروم"_qs << true;
+    QTest::newRow("negative before a noun") << u"نکتاب"_qs << false;
+    QTest::newRow("two plurals") << u"کتابهاها"_qs << false;
+    QTest::newRow("suffix on an unknown stem") << u"کتاپها"_qs << false;
+    QTest::newRow("prefix twice") << u"میمیروم"_qs << false;
+}
+
+// The rules alone, over stems given here: what they derive does not hang on
+// what a dictionary happens to list.
+void TestDictionary::persianForms()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, derived);
+    const QSet<QString> stems{u"کتاب"_qs, u"دوست"_qs, u"نویسنده"_qs, u"روم"_qs, u"بروم"_qs};
+    const auto known = [&](const QString &stem) { return stems.contains(stem); };
+    QCOMPARE(PersianMorphology::derives(word, known), derived);
+}
+
+// known() reads the lexicon without the lock while spell() and suggest()
+// use Hunspell under it: many threads asking at once get the answers one
+// thread gets (and, under the sanitizers, touch nothing unguarded).
+void TestDictionary::askedFromManyThreads()
+{
+    QVERIFY(m_service->waitUntilLoaded(Language::Persian, true));
+    const auto persian = m_service->checker(Language::Persian);
+    QVERIFY(persian);
+    const QStringList words{u"کتاب\u200cها"_qs, u"دوستانم"_qs, u"نمی\u200cنویسم"_qs, u"کتاپ"_qs, u"خانهها"_qs, u"ززز"_qs};
+    struct Answers {
+        QList<bool> known, spelt;
+        QList<QStringList> suggested;
+        bool operator==(const Answers &) const = default;
+    };
+    const auto ask = [&] {
+        Answers a;
+        for (const QString &w : words) {
+            a.known.append(persian->known(w));
+            a.spelt.append(persian->spell(w));
+            a.suggested.append(persian->suggest(w, 2));
+        }
+        return a;
+    };
+    const Answers alone = ask();
+    QVERIFY(alone.known.contains(true) && alone.known.contains(false));
+    QVERIFY(alone.spelt.contains(true) && alone.spelt.contains(false));
+    std::atomic_int differed{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int round = 0; round < 2; ++round)
+                differed += ask() == alone ? 0 : 1;
+        });
+    }
+    for (std::thread &t : threads)
+        t.join();
+    QCOMPARE(differed.load(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestDictionary)
