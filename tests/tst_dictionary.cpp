@@ -46,6 +46,10 @@ private slots:
     void persianForms_data();
     void persianForms();
     void askedFromManyThreads();
+    void completionsGoOnFromAZwnj_data();
+    void completionsGoOnFromAZwnj();
+    void completionsKeepToTheTextsLanguage_data();
+    void completionsKeepToTheTextsLanguage();
 
 private:
     QTemporaryDir m_data;
@@ -556,6 +560,89 @@ void TestDictionary::askedFromManyThreads()
     for (std::thread &t : threads)
         t.join();
     QCOMPARE(differed.load(), 0);
+}
+
+void TestDictionary::completionsGoOnFromAZwnj_data()
+{
+    QTest::addColumn<QString>("partial");
+    QTest::addColumn<QStringList>("soon"); // one of these among the first three
+    const QString z(QChar(0x200C));
+    QTest::newRow("plural after a noun") << u"کتاب"_qs + z << QStringList{u"کتاب"_qs + z + u"ها"_qs, u"کتاب"_qs + z + u"های"_qs};
+    QTest::newRow("after a final heh") << u"خانه"_qs + z << QStringList{u"خانه"_qs + z + u"ها"_qs, u"خانه"_qs + z + u"های"_qs};
+    QTest::newRow("where the list has joined words") << u"فرمان"_qs + z << QStringList{u"فرمان"_qs + z + u"ها"_qs};
+    QTest::newRow("a word with its own zwnj forms") << u"دانشگاه"_qs + z << QStringList{u"دانشگاه"_qs + z + u"ها"_qs};
+    QTest::newRow("a letter after the zwnj") << u"کتاب"_qs + z + u"ه"_qs << QStringList{u"کتاب"_qs + z + u"ها"_qs};
+    QTest::newRow("verb prefix") << u"می"_qs + z << QStringList{u"می"_qs + z + u"کند"_qs, u"می"_qs + z + u"شود"_qs};
+    QTest::newRow("arabic kaf kept") << u"كتاب"_qs + z << QStringList{u"كتاب"_qs + z + u"ها"_qs, u"كتاب"_qs + z + u"های"_qs};
+}
+
+// After a ZWNJ the strip goes on from it: every word begins with what was
+// written, unit for unit, and the ZWNJ's endings come first, also for a
+// word this user has written joined.
+void TestDictionary::completionsGoOnFromAZwnj()
+{
+    QFETCH(QString, partial);
+    QFETCH(QStringList, soon);
+    DictionaryService service;
+    QTemporaryDir data;
+    service.setDataFolder(data.path());
+    QVERIFY(service.waitUntilLoaded(Language::Persian));
+    QVERIFY(service.waitUntilLoaded(Language::Arabic));
+    WordCompleter completer(service);
+    const QString joined = ArabicScript::withoutJoiners(soon.first());
+    for (int i = 0; i < 3; ++i)
+        completer.noteWritten(joined);
+    QStringList words;
+    for (const auto &c : completer.complete(partial, WordCompleter::kShown, u"این "_qs))
+        words << c.word;
+    QVERIFY2(words.size() >= 3, qPrintable(words.join(u' ')));
+    for (const QString &w : words)
+        QVERIFY2(w.startsWith(partial) && w.size() > partial.size(), qPrintable(w));
+    QCOMPARE(words.first(), soon.first()); // the user's own word, with the ZWNJ as written
+    QVERIFY(!words.contains(joined));
+    const QStringList first = words.mid(0, 3);
+    QVERIFY2(std::all_of(soon.begin(), soon.end(), [&](const QString &w) { return first.contains(w) || words.contains(w); }),
+             qPrintable(words.join(u' ')));
+}
+
+void TestDictionary::completionsKeepToTheTextsLanguage_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("partial");
+    QTest::addColumn<QString>("keyboard"); // the typing mode's language, if any
+    QTest::newRow("fa text, mim lam") << u"این کتاب را "_qs << u"مل"_qs << QString();
+    QTest::newRow("fa text, mim ain") << u"این کتاب را "_qs << u"مع"_qs << QString();
+    QTest::newRow("ar text, mim lam") << u"هذه المدرسة "_qs << u"مل"_qs << QString();
+    QTest::newRow("ar text over a fa keyboard") << u"ذهبت إلى "_qs << u"ب"_qs << u"fa"_qs;
+    QTest::newRow("fa keyboard, nothing before") << QString() << u"مل"_qs << u"fa"_qs;
+    QTest::newRow("fa keyboard, a word both share") << u"من "_qs << u"م"_qs << u"fa"_qs;
+    QTest::newRow("fa keyboard, feh reh dal") << QString() << u"فرد"_qs << u"fa"_qs;
+    QTest::newRow("ar keyboard, nothing before") << QString() << u"م"_qs << u"ar"_qs;
+}
+
+// Where the words before, or else the keyboard, show the language, a word
+// only the other language's dictionary has is not offered while this one
+// has words (no ملف, مع, فردية among Persian words).
+void TestDictionary::completionsKeepToTheTextsLanguage()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, partial);
+    QFETCH(QString, keyboard);
+    QVERIFY(m_service->waitUntilLoaded(Language::Persian));
+    QVERIFY(m_service->waitUntilLoaded(Language::Arabic));
+    const WordLanguage shown = WordCompleter::languageBefore(before);
+    const Language language = shown == WordLanguage::Persian ? Language::Persian
+                            : shown == WordLanguage::Arabic  ? Language::Arabic
+                            : keyboard == u"fa"              ? Language::Persian
+                                                             : Language::Arabic;
+    const auto own = m_service->use(language);
+    WordCompleter completer(*m_service);
+    if (!keyboard.isEmpty())
+        completer.setKeyboardLanguage(keyboard == u"fa" ? Language::Persian : Language::Arabic);
+    const auto offered = completer.complete(partial, WordCompleter::kShown, before);
+    QCOMPARE(offered.size(), WordCompleter::kShown);
+    for (const auto &c : offered)
+        QVERIFY2(own->use(c.word) >= 0 || own->known(c.word), qPrintable(c.word));
 }
 
 QTEST_GUILESS_MAIN(TestDictionary)

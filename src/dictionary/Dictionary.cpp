@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <vector>
+
 Dictionary::~Dictionary() = default;
 
 QString Dictionary::lexiconPath(const DictionaryFiles &files, const LoadOptions &options)
@@ -151,5 +154,55 @@ QStringList Dictionary::suggest(QStringView word, int max) const
         out = m_suggester.byEdits(word, max, checksLocked());
     }
     Suggester::rankByUse(out, [this](const QString &w) { return use(w); });
+    return out;
+}
+
+QStringList Dictionary::complete(QStringView prefix, int max, bool keepExact) const
+{
+    if (m_language != Language::Persian || !prefix.contains(QChar(ArabicScript::zwnj)))
+        return index().complete(prefix, max, keepExact);
+    return completeAfterJoiner(prefix, max);
+}
+
+QStringList Dictionary::completeAfterJoiner(QStringView prefix, int max) const
+{
+    const QString bare = ArabicScript::stripMarks(prefix);
+    const qsizetype zwnjAt = bare.lastIndexOf(QChar(ArabicScript::zwnj));
+    const QString stem = ArabicScript::foldKey(QStringView(bare).first(zwnjAt));
+    const QString typed = ArabicScript::foldKey(QStringView(bare).mid(zwnjAt + 1));
+    if (stem.isEmpty() || max <= 0)
+        return {};
+    struct Found {
+        QString word;
+        float use;
+    };
+    std::vector<Found> found;
+    QSet<QString> seen;
+    const auto add = [&](const QString &rest, float use) {
+        const QString word = prefix.toString() + rest;
+        if (!seen.contains(word)) {
+            seen.insert(word);
+            found.push_back({word, use});
+        }
+    };
+    // The lexicon's words that go on from the ZWNJ, more of them than shown:
+    // most words under the prefix's key do not.
+    for (const QString &w : index().complete(bare, std::max(3 * max, 24), true)) {
+        if (const QString rest = PersianMorphology::restAfterJoiner(bare, w); !rest.isNull())
+            add(rest, use(w));
+    }
+    // The endings written after a ZWNJ, on a word the lexicon has or the rules
+    // derive (کتاب‌ها without کتابها in the list).
+    for (const PersianMorphology::JoinerSuffix &s : PersianMorphology::joinerSuffixes(stem)) {
+        if (s.text.size() <= typed.size() || !s.text.startsWith(typed))
+            continue;
+        const float u = use(stem + s.text);
+        if (u >= 0 || (s.productive && known(stem + s.text)))
+            add(s.text.mid(typed.size()), u);
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Found &a, const Found &b) { return a.use > b.use; });
+    QStringList out;
+    for (std::size_t i = 0; i < found.size() && out.size() < max; ++i)
+        out.append(found[i].word);
     return out;
 }

@@ -68,10 +68,11 @@ public:
     float use(QStringView word) const { return m_lexicon.index().use(word); }
     // Words within one edit, the likeliest confusions first.
     QStringList suggest(QStringView word, int max) const;
-    QStringList complete(QStringView prefix, int max, bool keepExact = false) const
-    {
-        return m_lexicon.index().complete(prefix, max, keepExact);
-    }
+    // Up to max words that go on from the prefix, the most used first (see
+    // PrefixIndex::complete). A Persian prefix with a ZWNJ is gone on from:
+    // each word begins with the prefix as written, and only words written
+    // with a ZWNJ there, or endings written after one, are offered.
+    QStringList complete(QStringView prefix, int max, bool keepExact = false) const;
     const PrefixIndex &index() const { return m_lexicon.index(); }
     const SpellingIndex &spellingIndex() const { return m_lexicon.spellings(); }
 
@@ -84,6 +85,7 @@ private:
     bool spellLocked(const QString &word) const;
     bool hunspellLocked(const QString &word) const;
     Suggester::Checks checksLocked() const;
+    QStringList completeAfterJoiner(QStringView prefix, int max) const;
     // A Persian word (without joiners) known to the rules from stems that
     // stem() knows.
     bool persianForm(const QString &word, const std::function<bool(const QString &)> &stem) const;

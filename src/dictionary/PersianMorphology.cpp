@@ -1,5 +1,9 @@
 #include "PersianMorphology.h"
 
+#include "ScriptChars.h"
+
+#include <algorithm>
+
 namespace PersianMorphology {
 
 namespace {
@@ -22,7 +26,78 @@ const Affix suffixes[] = {
 
 const QString prefixes[] = {QStringLiteral("می\u200C"), QStringLiteral("نمی\u200C"), QStringLiteral("بی\u200C")};
 
+bool isJoiner(QChar c)
+{
+    return c.unicode() == ScriptChars::zwnj || c.unicode() == ScriptChars::zwj;
+}
+
+qsizetype letters(QStringView text)
+{
+    return std::count_if(text.begin(), text.end(), [](QChar c) { return !isJoiner(c); });
+}
+
 } // namespace
+
+QList<JoinerSuffix> joinerSuffixes(QStringView stem)
+{
+    QList<JoinerSuffix> out{{QStringLiteral("ها"), true}, {QStringLiteral("های"), true}, {QStringLiteral("هایی"), false},
+                            {QStringLiteral("هایم"), false}, {QStringLiteral("هایت"), false}, {QStringLiteral("هایش"), false},
+                            {QStringLiteral("هایمان"), false}, {QStringLiteral("هایتان"), false}, {QStringLiteral("هایشان"), false},
+                            {QStringLiteral("تر"), false}, {QStringLiteral("ترین"), false}};
+    const QChar last = stem.isEmpty() ? QChar() : stem.back();
+    if (last == u'ه' || last == u'ی') {
+        const bool heh = last == u'ه';
+        out += {{QStringLiteral("ای"), heh}, {QStringLiteral("ام"), false}, {QStringLiteral("ات"), false},
+                {QStringLiteral("اش"), false}, {QStringLiteral("ایم"), false}, {QStringLiteral("اید"), false},
+                {QStringLiteral("اند"), false}};
+        if (heh)
+            out.append({QStringLiteral("ی"), true});
+    }
+    return out;
+}
+
+QString restAfterJoiner(QStringView prefix, QStringView word)
+{
+    const qsizetype zwnjAt = prefix.lastIndexOf(QChar(ScriptChars::zwnj));
+    if (zwnjAt < 0)
+        return {};
+    const qsizetype stemLetters = letters(prefix.first(zwnjAt));
+    const qsizetype written = letters(prefix);
+    // Where the word's letters reach the written ZWNJ, and the written prefix's end.
+    qsizetype at = 0, seen = 0, stemEnd = -1;
+    for (; at < word.size() && seen < written; ++at) {
+        if (isJoiner(word[at]))
+            continue;
+        if (++seen == stemLetters)
+            stemEnd = at + 1;
+    }
+    if (seen < written)
+        return {};
+    if (stemLetters == 0)
+        stemEnd = 0;
+    // Its own joiner where the prefix has one is the prefix's.
+    if (stemLetters == written)
+        while (at < word.size() && isJoiner(word[at]))
+            ++at;
+    QString rest = word.mid(at).toString();
+    if (rest.isEmpty())
+        return {};
+    if (stemEnd >= 0 && stemEnd < word.size() && isJoiner(word[stemEnd]))
+        return rest;
+    // Joined in the list: the ending after the stem decides.
+    QString ending;
+    for (QChar c : word.mid(stemEnd))
+        if (!isJoiner(c))
+            ending.append(c);
+    QString stem;
+    for (QChar c : word.first(stemEnd))
+        if (!isJoiner(c))
+            stem.append(c);
+    for (const JoinerSuffix &s : joinerSuffixes(stem))
+        if (s.text == ending)
+            return rest;
+    return {};
+}
 
 std::span<const QString> zwnjPrefixes()
 {

@@ -11,6 +11,22 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+namespace {
+
+// The language of the keyboard's typing mode, as the settings keep its name
+// ("Persian", "Arabic from Latin"); none for Latin or before one is chosen.
+std::optional<Language> keyboardLanguage(const Settings &settings)
+{
+    const std::optional<QString> mode = settings.writingMode();
+    if (mode && mode->startsWith(u"Persian"))
+        return Language::Persian;
+    if (mode && mode->startsWith(u"Arabic"))
+        return Language::Arabic;
+    return std::nullopt;
+}
+
+} // namespace
+
 CompletionStrip::CompletionStrip(CompositionArea *field, DictionaryService *service, Settings *settings)
     : QObject(field), m_field(field), m_host(StripHost::of(field)), m_settings(settings), m_completer(*service),
       m_enabled(settings->flag(Settings::Flag::Completion))
@@ -55,6 +71,7 @@ void CompletionStrip::refresh()
         const QTextBlock block = caret.block();
         const QString text = block.text();
         m_partial = WordCompleter::partialWordBefore(text, caret.positionInBlock());
+        m_completer.setKeyboardLanguage(keyboardLanguage(*m_settings));
         if (!m_partial.isEmpty())
             m_completions = m_completer.complete(m_partial, kMax,
                                                  QStringView(text).first(caret.positionInBlock() - m_partial.size()));
