@@ -524,39 +524,42 @@ void TestDictionary::persianForms()
 }
 
 // known() reads the lexicon without the lock while spell() and suggest()
-// use Hunspell under it: many threads asking at once get the answers one
-// thread gets (and, under the sanitizers, touch nothing unguarded).
+// use Hunspell under it, reading it on first need: many threads asking at
+// once, before Hunspell is read, get the answers one thread gets (and, under
+// the sanitizers, touch nothing unguarded).
 void TestDictionary::askedFromManyThreads()
 {
-    QVERIFY(m_service->waitUntilLoaded(Language::Persian, true));
-    const auto persian = m_service->checker(Language::Persian);
-    QVERIFY(persian);
+    QString error;
+    const Dictionary::LoadOptions options{true, m_service->cacheFolder()};
+    const auto fresh = [&] { return Dictionary::load(DictionaryLocator::find(Language::Persian), &error, nullptr, options); };
+    const std::unique_ptr<Dictionary> persian = fresh(), alone = fresh();
+    QVERIFY2(persian && alone, qPrintable(error));
+    QVERIFY(!persian->hasChecker());
     const QStringList words{u"کتاب\u200cها"_qs, u"دوستانم"_qs, u"نمی\u200cنویسم"_qs, u"کتاپ"_qs, u"خانهها"_qs, u"ززز"_qs};
     struct Answers {
         QList<bool> known, spelt;
         QList<QStringList> suggested;
         bool operator==(const Answers &) const = default;
     };
-    const auto ask = [&] {
+    const auto ask = [&](const Dictionary &d, int from) {
         Answers a;
-        for (const QString &w : words) {
-            a.known.append(persian->known(w));
-            a.spelt.append(persian->spell(w));
-            a.suggested.append(persian->suggest(w, 2));
+        for (qsizetype i = 0; i < words.size(); ++i) { // each thread in its own order
+            const QString &w = words[(i + from) % words.size()];
+            a.known.append(d.known(w));
+            a.spelt.append(d.spell(w));
+            a.suggested.append(d.suggest(w, 2));
         }
         return a;
     };
-    const Answers alone = ask();
-    QVERIFY(alone.known.contains(true) && alone.known.contains(false));
-    QVERIFY(alone.spelt.contains(true) && alone.spelt.contains(false));
+    std::vector<Answers> expected;
+    for (int t = 0; t < 4; ++t)
+        expected.push_back(ask(*alone, t));
+    QVERIFY(expected[0].known.contains(true) && expected[0].known.contains(false));
+    QVERIFY(expected[0].spelt.contains(true) && expected[0].spelt.contains(false));
     std::atomic_int differed{0};
     std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t) {
-        threads.emplace_back([&] {
-            for (int round = 0; round < 2; ++round)
-                differed += ask() == alone ? 0 : 1;
-        });
-    }
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] { differed += ask(*persian, t) == expected[std::size_t(t)] ? 0 : 1; });
     for (std::thread &t : threads)
         t.join();
     QCOMPARE(differed.load(), 0);
