@@ -364,11 +364,18 @@ void TestSpelling::completionKeepsTheTextBefore()
     const auto offered = strip.completions();
     QVERIFY2(!offered.isEmpty(), "no completion offered");
     strip.choose(0);
-    // Marks written in the word stay where the completion goes on from it.
-    const QString bare = ArabicScript::stripMarks(partial);
-    const QString word = offered[0].word.startsWith(bare) ? partial + offered[0].word.mid(bare.size())
-                                                          : offered[0].word;
-    QCOMPARE(m_field->text(), before + word + offered[0].after);
+    // The completion's word, with every unit written (marks, joiners) still
+    // in it, in its order.
+    const QString text = m_field->text();
+    QVERIFY2(text.startsWith(before) && text.endsWith(offered[0].after), qPrintable(text));
+    const QString put = text.mid(before.size(), text.size() - before.size() - 1);
+    QCOMPARE(ArabicScript::foldKey(put), ArabicScript::foldKey(offered[0].word));
+    qsizetype at = 0;
+    for (const QChar ch : partial) {
+        at = put.indexOf(ch, at);
+        QVERIFY2(at >= 0, qPrintable(put));
+        ++at;
+    }
     m_field->undo();
     QCOMPARE(m_field->text(), before + partial);
 }

@@ -1,5 +1,7 @@
 #include "ArabicScript.h"
 
+#include <algorithm>
+
 namespace ArabicScript {
 
 bool isLatinLetter(char16_t c)
@@ -57,6 +59,35 @@ bool isJoiner(char16_t c)
 }
 
 } // namespace
+
+QString keepWritten(QStringView written, QStringView word)
+{
+    if (!foldKey(word).startsWith(foldKey(written)))
+        return word.toString();
+    QString out;
+    out.reserve(written.size() + word.size());
+    qsizetype at = 0; // in word
+    for (const QChar ch : written) {
+        const char16_t c = ch.unicode();
+        if (isJoiner(c)) {
+            if (at < word.size() && word[at] == ch)
+                ++at;
+        } else if (!isMarkOrTatweel(c)) {
+            // The word's joiners before the letter are kept, its marks on
+            // the letters written give way to the ones written.
+            for (; at < word.size() && (isJoiner(word[at].unicode()) || isMarkOrTatweel(word[at].unicode())); ++at)
+                if (isJoiner(word[at].unicode()))
+                    out.append(word[at]);
+            ++at; // the word's own form of the letter written
+        }
+        out.append(ch);
+    }
+    const char16_t last = written.isEmpty() ? 0 : written.back().unicode();
+    while (at < word.size() && ((isJoiner(last) && isJoiner(word[at].unicode())) || (isMarkOrTatweel(last) && isMarkOrTatweel(word[at].unicode()))))
+        ++at;
+    out.append(word.mid(std::min(at, word.size())));
+    return out;
+}
 
 QList<Span> words(QStringView text)
 {

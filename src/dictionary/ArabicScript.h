@@ -37,6 +37,12 @@ QString foldKey(QStringView word);
 // the units written.
 qsizetype foldKeyInto(QStringView word, char16_t *out);
 
+// A completion put in place of the partial word written: every unit written
+// stays (its letters, marks and joiners), with the joiners the word has
+// between them and the rest of the word after them. The word as it is when
+// its letters do not go on from the written ones (under foldKey()).
+QString keepWritten(QStringView written, QStringView word);
+
 struct Span {
     qsizetype start = 0;
     qsizetype length = 0;

@@ -111,10 +111,9 @@ void CompletionStrip::choose(int index)
     QTextCursor cursor = m_field->textCursor();
     if (WordCompleter::partialWordBefore(cursor.block().text(), cursor.positionInBlock()) != m_partial)
         return; // the text moved on under the strip
-    // The vowel marks written in the word are kept where the completion
-    // only goes on from it.
-    const QString bare = ArabicScript::stripMarks(m_partial);
-    const QString word = bare != m_partial && c.word.startsWith(bare) ? m_partial + c.word.mid(bare.size()) : c.word;
+    // What was written stays: its marks, joiners and letters, whatever form
+    // of a letter the word has.
+    const QString word = ArabicScript::keepWritten(m_partial, c.word);
     if (KeyOutlet::isOn()) {
         // Another program has the partial word too: finish it there first.
         const bool extends = word.startsWith(m_partial);
