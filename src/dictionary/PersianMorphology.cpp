@@ -31,9 +31,15 @@ bool isJoiner(QChar c)
     return c.unicode() == ScriptChars::zwnj || c.unicode() == ScriptChars::zwj;
 }
 
+// A unit the words are compared by: not a joiner, mark or tatweel.
+bool counts(QChar c)
+{
+    return !isJoiner(c) && !ScriptChars::isMarkOrTatweel(c.unicode());
+}
+
 qsizetype letters(QStringView text)
 {
-    return std::count_if(text.begin(), text.end(), [](QChar c) { return !isJoiner(c); });
+    return std::count_if(text.begin(), text.end(), counts);
 }
 
 } // namespace
@@ -66,7 +72,7 @@ QString restAfterJoiner(QStringView prefix, QStringView word)
     // Where the word's letters reach the written ZWNJ, and the written prefix's end.
     qsizetype at = 0, seen = 0, stemEnd = -1;
     for (; at < word.size() && seen < written; ++at) {
-        if (isJoiner(word[at]))
+        if (!counts(word[at]))
             continue;
         if (++seen == stemLetters)
             stemEnd = at + 1;
@@ -75,23 +81,26 @@ QString restAfterJoiner(QStringView prefix, QStringView word)
         return {};
     if (stemLetters == 0)
         stemEnd = 0;
-    // Its own joiner where the prefix has one is the prefix's.
+    // Its own joiner (and marks) where the prefix has its ZWNJ are the prefix's.
     if (stemLetters == written)
-        while (at < word.size() && isJoiner(word[at]))
+        while (at < word.size() && !counts(word[at]))
             ++at;
     QString rest = word.mid(at).toString();
     if (rest.isEmpty())
         return {};
-    if (stemEnd >= 0 && stemEnd < word.size() && isJoiner(word[stemEnd]))
+    qsizetype after = stemEnd;
+    while (after < word.size() && ScriptChars::isMarkOrTatweel(word[after].unicode()))
+        ++after;
+    if (after < word.size() && isJoiner(word[after]))
         return rest;
     // Joined in the list: the ending after the stem decides.
     QString ending;
     for (QChar c : word.mid(stemEnd))
-        if (!isJoiner(c))
+        if (counts(c))
             ending.append(c);
     QString stem;
     for (QChar c : word.first(stemEnd))
-        if (!isJoiner(c))
+        if (counts(c))
             stem.append(c);
     for (const JoinerSuffix &s : joinerSuffixes(stem))
         if (s.text == ending)
