@@ -33,7 +33,7 @@ ViewTable<WordUse> parse(QByteArrayView text, Language language, const std::atom
         const qsizetype tab2 = tab1 < 0 ? -1 : line.indexOf('\t', tab1 + 1);
         if (line.startsWith('#') || tab1 <= 0 || tab2 < 0 || line.indexOf('\t', tab2 + 1) >= 0)
             return true;
-        const int count = line.sliced(tab1 + 1, tab2 - tab1 - 1).toInt();
+        const int count = std::max(0, line.sliced(tab1 + 1, tab2 - tab1 - 1).toInt());
         const bool ocr = line.sliced(tab2 + 1) == "1";
         if (std::size_t(tab1) > buffer.size())
             buffer.resize(std::size_t(tab1));
@@ -54,15 +54,12 @@ ViewTable<WordUse> parse(QByteArrayView text, Language language, const std::atom
         }
         const QStringView w(word, length);
         WordUse &u = out[w];
-        u.count += count;
-        u.ocr = u.ocr || ocr;
+        u.add(count, ocr);
         // A Persian verb prefix written with a ZWNJ is used as often as the
         // words it starts, and is completed on its own.
         for (std::size_t k = 0; language == Language::Persian && k < prefixWords.size(); ++k) {
             if (w.startsWith(prefixes[k]) && w.size() > prefixes[k].size()) {
-                WordUse &p = out[prefixWords[k]];
-                p.count += count;
-                p.ocr = p.ocr || ocr;
+                out[prefixWords[k]].add(count, ocr);
             }
         }
         return true;

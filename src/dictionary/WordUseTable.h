@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 // What being in the dictionary's list counts for against use in real text.
 inline constexpr float listedWeight = 0.5f;
@@ -18,6 +19,13 @@ struct WordUse {
     bool ocr = false;     // in the OCR word list, taken from web text
     bool listed = false;  // in the dictionary's own list
     bool common() const { return ocr || count >= 3; }
+    // A word counted again (its forms with and without marks are one word):
+    // the counts add up to the largest an int holds.
+    void add(int more, bool listedByOcr)
+    {
+        count = more > std::numeric_limits<int>::max() - count ? std::numeric_limits<int>::max() : count + more;
+        ocr = ocr || listedByOcr;
+    }
     float weight() const { return std::log1p(float(count)) + (ocr ? 2.5f : 0.0f) + (listed ? listedWeight : 0.0f); }
 };
 
