@@ -45,6 +45,8 @@ private slots:
     void keyOrder();
     void persianForms_data();
     void persianForms();
+    void restAfterJoiner_data();
+    void restAfterJoiner();
     void askedFromManyThreads();
     void completionsGoOnFromAZwnj_data();
     void completionsGoOnFromAZwnj();
@@ -521,6 +523,35 @@ void TestDictionary::persianForms()
     const QSet<QString> stems{u"کتاب"_qs, u"دوست"_qs, u"نویسنده"_qs, u"روم"_qs, u"بروم"_qs};
     const auto known = [&](const QString &stem) { return stems.contains(stem); };
     QCOMPARE(PersianMorphology::derives(word, known), derived);
+}
+
+void TestDictionary::restAfterJoiner_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("rest"); // null: the word does not go on from the ZWNJ
+    const QString z(QChar(0x200C));
+    QTest::newRow("plural joined in the list") << u"کتاب"_qs + z << u"کتابها"_qs << u"ها"_qs;
+    QTest::newRow("the list's own zwnj") << u"کتاب"_qs + z << u"کتاب"_qs + z + u"خانه"_qs << u"خانه"_qs;
+    QTest::newRow("a compound written joined") << u"کتاب"_qs + z << u"کتابخانه"_qs << QString();
+    QTest::newRow("one word, not stem and ending") << u"فرمان"_qs + z << u"فرمانده"_qs << QString();
+    QTest::newRow("copula after heh") << u"خانه"_qs + z << u"خانهام"_qs << u"ام"_qs;
+    QTest::newRow("copula after another letter") << u"کتاب"_qs + z << u"کتابام"_qs << QString();
+    QTest::newRow("ezafe after heh") << u"خانه"_qs + z << u"خانهی"_qs << u"ی"_qs;
+    QTest::newRow("a letter after the zwnj") << u"کتاب"_qs + z + u"ه"_qs << u"کتابهای"_qs << u"ای"_qs;
+    QTest::newRow("marks in the word") << u"کتاب"_qs + z << u"کِتابِ"_qs + z + u"ها"_qs << u"ها"_qs;
+    QTest::newRow("nothing more") << u"کتاب"_qs + z << u"کتاب"_qs << QString();
+    QTest::newRow("no zwnj written") << u"کتاب"_qs << u"کتابها"_qs << QString();
+}
+
+void TestDictionary::restAfterJoiner()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, word);
+    QFETCH(QString, rest);
+    const QString got = PersianMorphology::restAfterJoiner(prefix, word);
+    QCOMPARE(got.isNull(), rest.isNull());
+    QCOMPARE(got, rest);
 }
 
 // known() reads the lexicon without the lock while spell() and suggest()
