@@ -1,0 +1,134 @@
+#include "X11Windows.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+
+X11Windows::X11Windows(Display *dpy, TextSender::OwnWindow own)
+    : m_dpy(dpy)
+    , m_own(std::move(own))
+    , m_root(DefaultRootWindow(dpy))
+{
+    // One round trip for the three.
+    char *names[] = {const_cast<char *>("_NET_ACTIVE_WINDOW"), const_cast<char *>("WM_PROTOCOLS"),
+                     const_cast<char *>("_NET_WM_PING")};
+    Atom atoms[3] = {};
+    XInternAtoms(dpy, names, 3, False, atoms);
+    m_netActive = atoms[0];
+    m_wmProtocols = atoms[1];
+    m_netPing = atoms[2];
+}
+
+Window X11Windows::ancestor(Window w, const std::function<bool(Window)> &is) const
+{
+    while (w && w != m_root && w != PointerRoot) {
+        if (is(w))
+            return w;
+        Window root = 0, parent = 0;
+        Window *children = nullptr;
+        unsigned n = 0;
+        if (!XQueryTree(m_dpy, w, &root, &parent, &children, &n))
+            return 0;
+        if (children)
+            XFree(children);
+        w = parent;
+    }
+    return 0;
+}
+
+Window X11Windows::focus() const
+{
+    Window w = 0;
+    int revert = 0;
+    XGetInputFocus(m_dpy, &w, &revert);
+    return w;
+}
+
+bool X11Windows::isOurs(Window w) const
+{
+    return ancestor(w, [this](Window a) { return m_own(quintptr(a)); }) != 0;
+}
+
+bool X11Windows::focusIsIn(Window target) const
+{
+    return ancestor(focus(), [target](Window a) { return a == target; }) != 0;
+}
+
+bool X11Windows::exists(Window w) const
+{
+    XWindowAttributes a;
+    return XGetWindowAttributes(m_dpy, w, &a) != 0;
+}
+
+bool X11Windows::modifierHeld() const
+{
+    char keys[32];
+    XQueryKeymap(m_dpy, keys);
+    XModifierKeymap *map = XGetModifierMapping(m_dpy);
+    if (!map)
+        return false;
+    bool held = false;
+    for (int i = 0; i < 8 * map->max_keypermod && !held; ++i) {
+        const KeyCode k = map->modifiermap[i];
+        held = k && (keys[k / 8] & (1 << (k % 8)));
+    }
+    XFreeModifiermap(map);
+    return held;
+}
+
+Window X11Windows::activeWindow() const
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    Window w = 0;
+    if (XGetWindowProperty(m_dpy, m_root, m_netActive, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data)
+            == Success
+        && data) {
+        w = count == 1 && format == 32 ? *reinterpret_cast<Window *>(data) : 0;
+        XFree(data);
+    }
+    return w;
+}
+
+void X11Windows::activate(Window w) const
+{
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = m_netActive;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 2;
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_dpy, m_root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(m_dpy);
+}
+
+Window X11Windows::ping(quint32 serial) const
+{
+    const Window target = ancestor(focus(), [this](Window w) {
+        Atom *protocols = nullptr;
+        int n = 0;
+        bool pings = false;
+        if (XGetWMProtocols(m_dpy, w, &protocols, &n)) {
+            pings = std::find(protocols, protocols + n, m_netPing) != protocols + n;
+            XFree(protocols);
+        }
+        return pings;
+    });
+    if (!target)
+        return 0;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = target;
+    e.xclient.message_type = m_wmProtocols;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = long(m_netPing);
+    e.xclient.data.l[1] = long(serial);
+    e.xclient.data.l[2] = long(target);
+    XSendEvent(m_dpy, target, False, NoEventMask, &e);
+    XFlush(m_dpy);
+    return target;
+}

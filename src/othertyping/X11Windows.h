@@ -1,0 +1,51 @@
+#pragma once
+
+#include "TextSender.h"
+
+#include <X11/Xlib.h>
+
+#include <functional>
+
+// The windows of other X11 clients as the sender needs them: which has the
+// focus, which is ours, which was active before, and the pings that tell
+// when a target has handled the keys sent to it.
+class X11Windows
+{
+public:
+    X11Windows(Display *dpy, TextSender::OwnWindow own);
+
+    Display *display() const { return m_dpy; }
+    Window root() const { return m_root; }
+    Atom netActiveWindow() const { return m_netActive; }
+    Atom wmProtocols() const { return m_wmProtocols; }
+    Atom netPing() const { return m_netPing; }
+
+    // `w` or its nearest ancestor below the root for which `is` holds, or 0.
+    Window ancestor(Window w, const std::function<bool(Window)> &is) const;
+
+    Window focus() const;
+    bool isOurs(Window w) const;
+    bool focusIsIn(Window target) const;
+    bool exists(Window w) const;
+    // Any key bound to a modifier is physically down: a typed letter would
+    // become a shortcut in the target.
+    bool modifierHeld() const;
+    // The active window as the window manager says, 0 when it says none.
+    Window activeWindow() const;
+    // Asks the window manager to activate `w`, as a pager does, so that it
+    // is not taken for focus stealing.
+    void activate(Window w) const;
+
+    // Sends the focused window (or its nearest ancestor that answers pings)
+    // a _NET_WM_PING with `serial`; the answer comes to the root once it has
+    // handled every event sent before. Returns the window pinged, or 0.
+    Window ping(quint32 serial) const;
+
+private:
+    Display *m_dpy;
+    TextSender::OwnWindow m_own;
+    Window m_root;
+    Atom m_netActive = 0;
+    Atom m_wmProtocols = 0;
+    Atom m_netPing = 0;
+};
