@@ -52,6 +52,26 @@ bool KeyLending::allSettled() const
     return std::all_of(m_lent.cbegin(), m_lent.cend(), [this](const Lent &l) { return isSettled(l); });
 }
 
+QList<QList<quint32>> KeyLending::keysymsOf(const QString &text)
+{
+    QList<QList<quint32>> wanted;
+    const QList<uint> codes = text.toUcs4();
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        const char32_t cp = codes[i];
+        if (cp == '\r' && i + 1 < codes.size() && codes[i + 1] == '\n')
+            continue; // one Return for CR LF
+        if (cp == '\n' || cp == '\r' || cp == '\t') {
+            wanted.append(QList<quint32>{cp == '\t' ? kTab : kReturn});
+            continue;
+        }
+        QList<quint32> syms = LentKeys::keysymsFor(cp);
+        if (syms.isEmpty())
+            syms.append(0x1000000 + quint32(cp));
+        wanted.append(syms);
+    }
+    return wanted;
+}
+
 bool KeyLending::type(const QList<QList<quint32>> &characters)
 {
     if (characters.isEmpty())

@@ -75,6 +75,12 @@ public:
     }
     ~KeyLending() override;
 
+    static constexpr quint32 kBackSpace = 0xff08, kTab = 0xff09, kReturn = 0xff0d;
+    // The characters of `text` as type() takes them: line breaks and tabs
+    // as Return and Tab (one Return for CR LF), every other code point by
+    // the keysyms that type it.
+    static QList<QList<quint32>> keysymsOf(const QString &text);
+
     // Types each character, given by the keysyms that may type it (the
     // keymaps' usual one first; the last is the one lent), in turn. False
     // when none of it can be typed: no key can ever be had.

@@ -7,7 +7,6 @@
 // restoreKeymap(), when a signal ends the program.
 #include "KeyLending.h"
 #include "LentKeyNotes.h"
-#include "LentKeys.h"
 #include "TextSender.h"
 
 #include <QAbstractNativeEventFilter>
@@ -77,30 +76,15 @@ public:
     {
         if (const Result r = checkTarget(); r != Result::Sent)
             return r;
-        QList<QList<quint32>> wanted;
-        const QList<uint> codes = text.toUcs4();
-        for (qsizetype i = 0; i < codes.size(); ++i) {
-            const char32_t cp = codes[i];
-            if (cp == '\r' && i + 1 < codes.size() && codes[i + 1] == '\n')
-                continue; // one Return for CR LF
-            if (cp == '\n' || cp == '\r' || cp == '\t') {
-                wanted.append(QList<quint32>{quint32(cp == '\t' ? XK_Tab : XK_Return)});
-                continue;
-            }
-            QList<quint32> syms = LentKeys::keysymsFor(cp);
-            if (syms.isEmpty())
-                syms.append(0x1000000 + quint32(cp));
-            wanted.append(syms);
-        }
-        return m_lending.type(wanted) ? Result::Sent : Result::Failed;
+        return m_lending.type(KeyLending::keysymsOf(text)) ? Result::Sent : Result::Failed;
     }
 
     Result sendKey(Key key) override
     {
         if (const Result r = checkTarget(); r != Result::Sent)
             return r;
-        return m_lending.type({{quint32(key == Key::BackSpace ? XK_BackSpace : XK_Return)}}) ? Result::Sent
-                                                                                            : Result::Failed;
+        const quint32 sym = key == Key::BackSpace ? KeyLending::kBackSpace : KeyLending::kReturn;
+        return m_lending.type({{sym}}) ? Result::Sent : Result::Failed;
     }
 
     void pasteIntoPrevious(PasteKeys keys) override
