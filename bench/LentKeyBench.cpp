@@ -179,6 +179,7 @@ int main(int argc, char **argv)
     XTranslateCoordinates(dpy, zarnab, DefaultRootWindow(dpy), std::atoi(argv[3]), std::atoi(argv[4]), &x, &y, &child);
     watch(target);
     const KeyCode a = XKeysymToKeycode(dpy, XK_a);
+    const KeyCode enter = XKeysymToKeycode(dpy, XK_Return);
     const auto plainKey = [a](int n) { pressKeys(a, n); };
     const auto lentKey = [](int n) { clicks(n); };
     XTestFakeMotionEvent(dpy, -1, x, y, CurrentTime);
@@ -187,8 +188,10 @@ int main(int argc, char **argv)
 
     std::vector<double> plain, cold, warm, plainTotal, lentTotal, plainGap, lentGap;
     for (int i = 0; i < trials; ++i) {
-        // Long enough for the lent keys to be put back: the first click
-        // lends one anew.
+        // Each trial on a line of its own: a terminal wrapping a line at its
+        // edge now and then draws nothing new for a while. Then long enough
+        // for the lent keys to be put back: the first click lends one anew.
+        pressKeys(enter, 1);
         settle(2500);
         cold.push_back(one(lentKey));
         settle(300);

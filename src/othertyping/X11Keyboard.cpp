@@ -120,7 +120,6 @@ struct X11Keyboard::View {
     explicit View(Display *dpy)
         : xkb(dpy)
     {
-        XkbGetState(dpy, XkbUseCoreKbd, &state);
     }
     Xkb xkb;
     XkbStateRec state{};
@@ -135,9 +134,22 @@ X11Keyboard::X11Keyboard(const X11Windows &windows, LentKeyNotes &notes)
 
 X11Keyboard::~X11Keyboard() = default;
 
+// Kept between clicks: the map is large, and read again only once the
+// server says it changed (Qt's connection is told of every change).
 void X11Keyboard::readKeymap()
 {
-    m_view = std::make_unique<View>(m_dpy);
+    if (!m_view || !m_view->xkb.desc) {
+        m_view = std::make_unique<View>(m_dpy);
+        m_stateKnown = false;
+    }
+    if (!m_stateKnown)
+        m_stateKnown = XkbGetState(m_dpy, XkbUseCoreKbd, &m_view->state) == Success;
+}
+
+void X11Keyboard::keymapChanged()
+{
+    m_view.reset();
+    m_perKey = 0;
 }
 
 LendingKeyboard::Press X11Keyboard::ownKey(const QList<quint32> &syms, bool shift, const QSet<int> &skip) const
@@ -188,10 +200,13 @@ QList<int> X11Keyboard::spareKeys(const QList<int> &lent)
 
 int X11Keyboard::keysymsPerKey() const
 {
+    if (m_perKey > 0)
+        return m_perKey;
     int min = 0, max = 0, per = 0;
     XDisplayKeycodes(m_dpy, &min, &max);
     if (KeySym *one = XGetKeyboardMapping(m_dpy, KeyCode(min), 1, &per))
         XFree(one);
+    m_perKey = per;
     return per;
 }
 
@@ -230,6 +245,7 @@ bool X11Keyboard::writeKeys(const QList<int> &codes, const std::function<std::op
     // The server has applied the change, and told every client, before any
     // press that follows.
     XSync(m_dpy, False);
+    keymapChanged();
     return ok;
 }
 
@@ -304,9 +320,10 @@ void X11Keyboard::press(const QList<Press> &presses)
     XFlush(m_dpy);
 }
 
+// The presses and the ping go in order: the server hands the target the
+// keys before it takes the next request.
 bool X11Keyboard::ping(quint32 serial)
 {
-    XSync(m_dpy, False);
     m_pinged = m_windows.ping(serial);
     return m_pinged != 0;
 }
@@ -373,6 +390,7 @@ void X11Keyboard::restoreDeadCopies()
     }
     XUngrabServer(m_dpy);
     XFlush(m_dpy);
+    keymapChanged();
     for (qsizetype i = 0; i < dead.size(); ++i)
         m_notes.release(dead[i], keep[i]);
 }

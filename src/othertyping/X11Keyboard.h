@@ -32,6 +32,11 @@ public:
     bool ping(quint32 serial) override;
     void note(const QList<LentKeys::Key> &lent) override;
 
+    // The keymap, or the modifiers locked and the group, changed: read again
+    // when next needed.
+    void keymapChanged();
+    void stateChanged() { m_stateKnown = false; }
+
     // Puts back what copies that are gone lent on this display and could
     // not restore (from their notes).
     void restoreDeadCopies();
@@ -55,7 +60,9 @@ private:
     Display *m_dpy;
     LentKeyNotes &m_notes;
     struct View;
-    std::unique_ptr<View> m_view; // read by readKeymap()
+    std::unique_ptr<View> m_view; // read by readKeymap(), kept until the keymap changes
+    bool m_stateKnown = false;
+    mutable int m_perKey = 0;
     QHash<int, SymMap> m_own;     // what a lent key had before we first wrote it
     QHash<int, KeySym> m_written; // what we put on it
     Window m_pinged = 0;

@@ -29,6 +29,7 @@
 namespace {
 
 constexpr int kPasteWaitMs = 3000;
+constexpr quint8 kXkbStateNotify = 2;
 
 QString cacheFile(const QString &name)
 {
@@ -54,6 +55,9 @@ public:
         if (XGetWindowAttributes(dpy, m_windows.root(), &attrs))
             XSelectInput(dpy, m_windows.root(), attrs.your_event_mask | PropertyChangeMask | SubstructureNotifyMask);
         noteActiveWindow();
+        int opcode = 0, error = 0;
+        if (!XQueryExtension(dpy, "XKEYBOARD", &opcode, &m_xkbEvent, &error))
+            m_xkbEvent = 0;
         QCoreApplication::instance()->installNativeEventFilter(this);
         connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_lending.restoreAll(); });
 
@@ -114,10 +118,30 @@ public:
                 return true;
             }
         }
-        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+        switch (event->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY: {
             const auto *p = static_cast<const xcb_property_notify_event_t *>(message);
             if (p->window == m_windows.root() && p->atom == m_windows.netActiveWindow())
                 noteActiveWindow();
+            break;
+        }
+        case XCB_CREATE_NOTIFY:
+        case XCB_DESTROY_NOTIFY:
+        case XCB_REPARENT_NOTIFY:
+            m_windows.windowsChanged();
+            break;
+        case XCB_MAPPING_NOTIFY:
+            m_windows.modifiersChanged();
+            m_keyboard.keymapChanged();
+            break;
+        default:
+            if (m_xkbEvent && (event->response_type & 0x7f) == m_xkbEvent) {
+                // The XKB event's kind is in its second byte.
+                if (event->pad0 == kXkbStateNotify)
+                    m_keyboard.stateChanged();
+                else
+                    m_keyboard.keymapChanged();
+            }
         }
         return false;
     }
@@ -171,6 +195,7 @@ private:
     X11Keyboard m_keyboard;
     KeyLending m_lending;
     Window m_previous = 0;
+    int m_xkbEvent = 0; // XKB's event code: the keymap or the state changed
     QTimer m_pasteWait;
     QElapsedTimer m_pasteClock;
     PasteKeys m_pasteKeys = PasteKeys::CtrlV;

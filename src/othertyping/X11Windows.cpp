@@ -20,6 +20,18 @@ X11Windows::X11Windows(Display *dpy, TextSender::OwnWindow own)
     m_netPing = atoms[2];
 }
 
+X11Windows::~X11Windows()
+{
+    modifiersChanged();
+}
+
+void X11Windows::modifiersChanged()
+{
+    if (m_modifiers)
+        XFreeModifiermap(m_modifiers);
+    m_modifiers = nullptr;
+}
+
 Window X11Windows::ancestor(Window w, const std::function<bool(Window)> &is) const
 {
     while (w && w != m_root && w != PointerRoot) {
@@ -47,7 +59,11 @@ Window X11Windows::focus() const
 
 bool X11Windows::isOurs(Window w) const
 {
-    return ancestor(w, [this](Window a) { return m_own(quintptr(a)); }) != 0;
+    if (!w || w != m_oursFor) {
+        m_ours = ancestor(w, [this](Window a) { return m_own(quintptr(a)); }) != 0;
+        m_oursFor = w;
+    }
+    return m_ours;
 }
 
 bool X11Windows::focusIsIn(Window target) const
@@ -65,15 +81,13 @@ bool X11Windows::modifierHeld() const
 {
     char keys[32];
     XQueryKeymap(m_dpy, keys);
-    XModifierKeymap *map = XGetModifierMapping(m_dpy);
-    if (!map)
-        return false;
+    if (!m_modifiers)
+        m_modifiers = XGetModifierMapping(m_dpy);
     bool held = false;
-    for (int i = 0; i < 8 * map->max_keypermod && !held; ++i) {
-        const KeyCode k = map->modifiermap[i];
+    for (int i = 0; m_modifiers && i < 8 * m_modifiers->max_keypermod && !held; ++i) {
+        const KeyCode k = m_modifiers->modifiermap[i];
         held = k && (keys[k / 8] & (1 << (k % 8)));
     }
-    XFreeModifiermap(map);
     return held;
 }
 
@@ -106,9 +120,10 @@ void X11Windows::activate(Window w) const
     XFlush(m_dpy);
 }
 
-Window X11Windows::ping(quint32 serial) const
+// The window or its nearest ancestor that answers pings.
+Window X11Windows::pingTarget(Window focused) const
 {
-    const Window target = ancestor(focus(), [this](Window w) {
+    return ancestor(focused, [this](Window w) {
         Atom *protocols = nullptr;
         int n = 0;
         bool pings = false;
@@ -118,6 +133,16 @@ Window X11Windows::ping(quint32 serial) const
         }
         return pings;
     });
+}
+
+Window X11Windows::ping(quint32 serial) const
+{
+    const Window focused = focus();
+    if (!focused || focused != m_pingFor) {
+        m_pingFor = focused;
+        m_pingTarget = pingTarget(focused);
+    }
+    const Window target = m_pingTarget;
     if (!target)
         return 0;
     XEvent e{};

@@ -13,6 +13,9 @@ class X11Windows
 {
 public:
     X11Windows(Display *dpy, TextSender::OwnWindow own);
+    ~X11Windows();
+    X11Windows(const X11Windows &) = delete;
+    X11Windows &operator=(const X11Windows &) = delete;
 
     Display *display() const { return m_dpy; }
     Window root() const { return m_root; }
@@ -41,11 +44,25 @@ public:
     // handled every event sent before. Returns the window pinged, or 0.
     Window ping(quint32 serial) const;
 
+    // What is known of the windows may have changed: one was made, moved
+    // into another or destroyed. Modifier keys were mapped again.
+    void windowsChanged() { m_oursFor = m_pingFor = 0; }
+    void modifiersChanged();
+
 private:
+    Window pingTarget(Window focused) const;
+
     Display *m_dpy;
     TextSender::OwnWindow m_own;
     Window m_root;
     Atom m_netActive = 0;
     Atom m_wmProtocols = 0;
     Atom m_netPing = 0;
+    // The walks up the tree, kept for the last window asked about: every
+    // click asks about the same focused window.
+    mutable Window m_oursFor = 0;
+    mutable bool m_ours = false;
+    mutable Window m_pingFor = 0;
+    mutable Window m_pingTarget = 0;
+    mutable XModifierKeymap *m_modifiers = nullptr;
 };
