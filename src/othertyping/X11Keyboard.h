@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KeyLending.h"
+#include "X11SymMaps.h"
 
 #include <QHash>
 
@@ -44,16 +45,8 @@ public:
     // The window pinged last, whose answer settles the keys.
     Window pinged() const { return m_pinged; }
 
-    // A key's symbols as XKB holds them.
-    struct SymMap {
-        unsigned char kt[XkbNumKbdGroups]{}; // the key type of each group
-        unsigned char groupInfo = 0;
-        unsigned char width = 0;
-        QList<KeySym> syms;
-        bool operator==(const SymMap &) const = default;
-    };
-
 private:
+    using SymMap = X11SymMaps::SymMap;
     bool writeKeys(const QList<int> &codes, const std::function<std::optional<SymMap>(XkbDescPtr, int)> &wanted);
 
     const X11Windows &m_windows;
