@@ -5,6 +5,8 @@
 // bursts of 20 sent back to back. Interleaved, the median of each reported,
 // and the ratios against the plain key.
 //   zarnab_lentkeybench TARGET ZARNAB X Y [TRIALS]
+// (Zarnab keeps a lent key 1.5 s after its last click: 0.3 s after one it is
+// still lent, 2.5 s after it is lent anew.)
 // TARGET, ZARNAB: window ids; X Y: the key to click, in ZARNAB's client
 // coordinates. The target must have the keyboard focus.
 #include <X11/Xlib.h>
@@ -208,9 +210,9 @@ int main(int argc, char **argv)
         lentGap.push_back(l.longest);
     }
     std::printf("Into the target, input to its first new pixels, median of %d interleaved trials (ms)\n", trials);
-    std::printf("%-44s %9s %9s %9s\n", "", "plain key", "lent key", "ratio");
-    row("one character, key already lent", plain, warm);
-    row("one character, key lent anew", plain, cold);
+    std::printf("%-44s %9s %9s %9s\n", "", "plain key", "Zarnab", "ratio");
+    row("one character, 0.3 s after the one before", plain, warm);
+    row("one character, 2.5 s after (a key lent anew)", plain, cold);
     row("20 back to back: to the last pixels", plainTotal, lentTotal);
     row("20 back to back: longest pause", plainGap, lentGap);
     XCloseDisplay(dpy);

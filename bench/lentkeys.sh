@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Typing into a terminal: a plain XTest key against a click on Zarnab's beh,
-# a key the US layout lacks, so that it is lent. On the X server in DISPLAY,
+# a key the US layout lacks, so that it is lent; then the same click with an
+# Arabic layout, where beh is on the user's own key. On the X server in DISPLAY,
 # with no window manager (none holds the clicks); the terminal keeps the
 # focus, Zarnab's window never takes it.
 #   bench/lentkeys.sh BUILD_DIR [TRIALS]
@@ -35,4 +36,13 @@ pids+=($!)
 zarnab=$(await '^Vozirod gratuit')
 xdotool windowfocus --sync "$term"
 # Beh: the keyboard region at (107, 203) in the window, the key at (599, 79), 47 by 45.
-"$bin/bench/zarnab_lentkeybench" "$term" "$zarnab" $((107 + 599 + 23)) $((203 + 79 + 22)) "${2:-9}"
+beh() { "$bin/bench/zarnab_lentkeybench" "$term" "$zarnab" $((107 + 599 + 23)) $((203 + 79 + 22)) "${1:-9}"; }
+echo "US layout: beh is typed on a lent key"
+beh "${2:-9}"
+# The same click where the layout has beh: what Zarnab's own handling of a
+# click costs, without lending.
+setxkbmap -layout ara,us
+echo
+echo "Arabic layout: beh is typed on the user's own key, nothing lent"
+beh "${2:-9}"
+setxkbmap -layout us
