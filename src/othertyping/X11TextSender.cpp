@@ -39,8 +39,8 @@ QString cacheFile(const QString &name)
 class X11TextSender : public TextSender, public QAbstractNativeEventFilter
 {
 public:
-    X11TextSender(Display *dpy, OwnWindow own)
-        : m_windows(dpy, std::move(own))
+    X11TextSender(Display *dpy, xcb_connection_t *xcb, OwnWindow own)
+        : m_windows(dpy, xcb, std::move(own))
         , m_notes(cacheFile(QStringLiteral("lent-keys")), cacheFile(QStringLiteral("borrowed-keys")))
         , m_keyboard(m_windows, m_notes)
         , m_lending(m_keyboard)
@@ -80,7 +80,7 @@ public:
     {
         if (const Result r = checkTarget(); r != Result::Sent)
             return r;
-        return m_lending.type(KeyLending::keysymsOf(text)) ? Result::Sent : Result::Failed;
+        return typed(m_lending.type(KeyLending::keysymsOf(text)));
     }
 
     Result sendKey(Key key) override
@@ -88,7 +88,7 @@ public:
         if (const Result r = checkTarget(); r != Result::Sent)
             return r;
         const quint32 sym = key == Key::BackSpace ? KeyLending::kBackSpace : KeyLending::kReturn;
-        return m_lending.type({{sym}}) ? Result::Sent : Result::Failed;
+        return typed(m_lending.type({{sym}}));
     }
 
     void pasteIntoPrevious(PasteKeys keys) override
@@ -147,14 +147,24 @@ public:
     }
 
 private:
-    Result checkTarget() const
+    // Whether the keys may go to the focused window; its id is kept for
+    // their ping until the caller is done.
+    Result checkTarget()
     {
-        if (m_windows.modifierHeld())
+        const X11Windows::TypingState state = m_windows.typingState();
+        if (state.modifierHeld)
             return Result::ModifierHeld;
-        const Window focus = m_windows.focus();
-        if (focus == None || focus == PointerRoot || focus == m_windows.root() || m_windows.isOurs(focus))
+        if (state.focus == None || state.focus == PointerRoot || state.focus == m_windows.root()
+            || m_windows.isOurs(state.focus))
             return Result::NoTarget;
+        m_windows.setFocusHint(state.focus);
         return Result::Sent;
+    }
+
+    Result typed(bool ok)
+    {
+        m_windows.setFocusHint(0);
+        return ok ? Result::Sent : Result::Failed;
     }
 
     void noteActiveWindow()
@@ -207,12 +217,13 @@ std::unique_ptr<TextSender> createX11TextSender(TextSender::OwnWindow own)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     Display *dpy = x11 ? x11->display() : nullptr;
-    if (!dpy)
+    xcb_connection_t *xcb = x11 ? x11->connection() : nullptr;
+    if (!dpy || !xcb)
         return nullptr;
     // Asked of the server alone: XTest's own query would set up the
     // extension library, which waits for the first text sent.
     int opcode = 0, event = 0, error = 0;
     if (!XQueryExtension(dpy, "XTEST", &opcode, &event, &error))
         return nullptr;
-    return std::make_unique<X11TextSender>(dpy, std::move(own));
+    return std::make_unique<X11TextSender>(dpy, xcb, std::move(own));
 }

@@ -4,9 +4,11 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <cstdlib>
 
-X11Windows::X11Windows(Display *dpy, TextSender::OwnWindow own)
+X11Windows::X11Windows(Display *dpy, xcb_connection_t *xcb, TextSender::OwnWindow own)
     : m_dpy(dpy)
+    , m_xcb(xcb)
     , m_own(std::move(own))
     , m_root(DefaultRootWindow(dpy))
 {
@@ -79,16 +81,30 @@ bool X11Windows::exists(Window w) const
 
 bool X11Windows::modifierHeld() const
 {
-    char keys[32];
-    XQueryKeymap(m_dpy, keys);
+    return typingState().modifierHeld;
+}
+
+// Both asked at once: one round trip, on Qt's xcb connection, which Xlib's
+// requests share in order.
+X11Windows::TypingState X11Windows::typingState() const
+{
+    TypingState state;
     if (!m_modifiers)
         m_modifiers = XGetModifierMapping(m_dpy);
-    bool held = false;
-    for (int i = 0; m_modifiers && i < 8 * m_modifiers->max_keypermod && !held; ++i) {
-        const KeyCode k = m_modifiers->modifiermap[i];
-        held = k && (keys[k / 8] & (1 << (k % 8)));
+    const xcb_query_keymap_cookie_t keymap = xcb_query_keymap(m_xcb);
+    const xcb_get_input_focus_cookie_t focus = xcb_get_input_focus(m_xcb);
+    if (xcb_query_keymap_reply_t *keys = xcb_query_keymap_reply(m_xcb, keymap, nullptr)) {
+        for (int i = 0; m_modifiers && i < 8 * m_modifiers->max_keypermod && !state.modifierHeld; ++i) {
+            const KeyCode k = m_modifiers->modifiermap[i];
+            state.modifierHeld = k && (keys->keys[k / 8] & (1 << (k % 8)));
+        }
+        free(keys);
     }
-    return held;
+    if (xcb_get_input_focus_reply_t *reply = xcb_get_input_focus_reply(m_xcb, focus, nullptr)) {
+        state.focus = reply->focus;
+        free(reply);
+    }
+    return state;
 }
 
 Window X11Windows::activeWindow() const
@@ -137,7 +153,7 @@ Window X11Windows::pingTarget(Window focused) const
 
 Window X11Windows::ping(quint32 serial) const
 {
-    const Window focused = focus();
+    const Window focused = m_focusHint ? m_focusHint : focus();
     if (!focused || focused != m_pingFor) {
         m_pingFor = focused;
         m_pingTarget = pingTarget(focused);

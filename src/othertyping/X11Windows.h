@@ -3,6 +3,7 @@
 #include "TextSender.h"
 
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 #include <functional>
 
@@ -12,7 +13,7 @@
 class X11Windows
 {
 public:
-    X11Windows(Display *dpy, TextSender::OwnWindow own);
+    X11Windows(Display *dpy, xcb_connection_t *xcb, TextSender::OwnWindow own);
     ~X11Windows();
     X11Windows(const X11Windows &) = delete;
     X11Windows &operator=(const X11Windows &) = delete;
@@ -33,6 +34,15 @@ public:
     // Any key bound to a modifier is physically down: a typed letter would
     // become a shortcut in the target.
     bool modifierHeld() const;
+    struct TypingState {
+        Window focus = 0;
+        bool modifierHeld = false;
+    };
+    // The focus and modifierHeld(), in one round trip.
+    TypingState typingState() const;
+    // The focus as read for the keys being sent now, for their ping; 0 when
+    // it must be read again.
+    void setFocusHint(Window w) { m_focusHint = w; }
     // The active window as the window manager says, 0 when it says none.
     Window activeWindow() const;
     // Asks the window manager to activate `w`, as a pager does, so that it
@@ -53,7 +63,9 @@ private:
     Window pingTarget(Window focused) const;
 
     Display *m_dpy;
+    xcb_connection_t *m_xcb;
     TextSender::OwnWindow m_own;
+    Window m_focusHint = 0;
     Window m_root;
     Atom m_netActive = 0;
     Atom m_wmProtocols = 0;
