@@ -199,6 +199,7 @@ private Q_SLOTS:
             if (++clicks % answerEvery == 0)
                 keyboard.answer(lending);
         }
+        // The target answers until all is typed and the keys are back.
         QTRY_VERIFY(lending.isIdle() || (keyboard.answer(lending), false));
         keyboard.handlePresses();
         QString want = text;
