@@ -436,6 +436,36 @@ private Q_SLOTS:
         QCOMPARE(SetAsideNotes::instance().notes().last().path, f.fileName());
     }
 
+    // A dead copy's note whose lock cannot be taken (here a folder holds
+    // the lock's name) is not taken for a running copy's in silence: it is
+    // left as it is, and the user is told which note and why.
+    void noteWhoseLockCannotBeTakenIsTold()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("lent-keys"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/1-dead.lock")));
+        QFile note(folder + QStringLiteral("/1-dead.keys"));
+        QVERIFY(note.open(QIODevice::WriteOnly));
+        note.write(":9 253 1000627 0\n");
+        note.close();
+        LentKeyNotes notes(folder);
+        QSignalSpy told(&notes, &LentKeyNotes::failed);
+        QVERIFY(notes.claimDead().isEmpty());
+        QCOMPARE(told.count(), 1);
+        QVERIFY(told[0][0].toString().contains(QDir::toNativeSeparators(note.fileName())));
+        QVERIFY(note.exists());
+        // A running copy's lock is no failure.
+        QVERIFY(QDir(folder + QStringLiteral("/1-dead.lock")).removeRecursively());
+        LentKeyNotes running(folder);
+        running.write({{":9", {250, 0x100064e, {0}}}});
+        QVERIFY(running.isWritten());
+        told.clear();
+        QList<LentKeyNotes::Claimed> dead = notes.claimDead();
+        QCOMPARE(dead.size(), 1);
+        QCOMPARE(told.count(), 0);
+        notes.release(dead[0], {});
+    }
+
     // A note that cannot be written is tried again, and the user told once
     // when it still cannot be; a try that works tells nothing.
     void failedNoteWritesAreRetriedThenTold()

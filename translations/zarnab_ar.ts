@@ -369,6 +369,13 @@
     </message>
 </context>
 <context>
+    <name>KeyLending</name>
+    <message>
+        <source>Zarnab could not put back the keys it lent to characters: the X server did not take the change. They stay noted, and the next start of Zarnab puts them back.</source>
+        <translation>لم يستطع زرنب إرجاع المفاتيح التي أعارها للحروف: لم يقبل خادم X التغيير. تبقى مدوّنة، ويرجعها زرنب عند تشغيله التالي.</translation>
+    </message>
+</context>
+<context>
     <name>KeyMap</name>
     <message>
         <source>Space</source>
@@ -485,6 +492,10 @@
     <message>
         <source>lines that are not as Zarnab writes them</source>
         <translation>أسطر ليست كما يكتبها زرنب</translation>
+    </message>
+    <message>
+        <source>Zarnab cannot check whether the keys noted in %1 are still lent (%2): they are left as they are, and stay changed until you load your layout again.</source>
+        <translation>لا يستطيع زرنب التحقق مما إذا كانت المفاتيح المدوّنة في %1 ما تزال معارة (%2): تُترك كما هي، وتبقى متغيرة حتى تعيد تحميل تخطيط لوحة المفاتيح.</translation>
     </message>
 </context>
 <context>

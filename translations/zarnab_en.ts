@@ -361,6 +361,13 @@
     </message>
 </context>
 <context>
+    <name>KeyLending</name>
+    <message>
+        <source>Zarnab could not put back the keys it lent to characters: the X server did not take the change. They stay noted, and the next start of Zarnab puts them back.</source>
+        <translation>Zarnab could not put back the keys it lent to characters: the X server did not take the change. They stay noted, and the next start of Zarnab puts them back.</translation>
+    </message>
+</context>
+<context>
     <name>KeyMap</name>
     <message>
         <source>Space</source>
@@ -477,6 +484,10 @@
     <message>
         <source>lines that are not as Zarnab writes them</source>
         <translation>lines that are not as Zarnab writes them</translation>
+    </message>
+    <message>
+        <source>Zarnab cannot check whether the keys noted in %1 are still lent (%2): they are left as they are, and stay changed until you load your layout again.</source>
+        <translation>Zarnab cannot check whether the keys noted in %1 are still lent (%2): they are left as they are, and stay changed until you load your layout again.</translation>
     </message>
 </context>
 <context>

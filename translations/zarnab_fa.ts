@@ -359,6 +359,13 @@
     </message>
 </context>
 <context>
+    <name>KeyLending</name>
+    <message>
+        <source>Zarnab could not put back the keys it lent to characters: the X server did not take the change. They stay noted, and the next start of Zarnab puts them back.</source>
+        <translation>زرنب نتوانست کلیدهایی را که به نویسه‌ها قرض داده بود برگرداند: سرور X این تغییر را نپذیرفت. آن کلیدها یادداشت شده می‌مانند و اجرای بعدی زرنب آن‌ها را برمی‌گرداند.</translation>
+    </message>
+</context>
+<context>
     <name>KeyMap</name>
     <message>
         <source>Space</source>
@@ -475,6 +482,10 @@
     <message>
         <source>lines that are not as Zarnab writes them</source>
         <translation>سطرهایی که آن‌طور که زرنب می‌نویسد نیستند</translation>
+    </message>
+    <message>
+        <source>Zarnab cannot check whether the keys noted in %1 are still lent (%2): they are left as they are, and stay changed until you load your layout again.</source>
+        <translation>زرنب نمی‌تواند بررسی کند که کلیدهای یادداشت‌شده در %1 هنوز قرض داده شده‌اند یا نه (%2): آن‌ها همان‌طور که هستند می‌مانند و تا وقتی چیدمان صفحه‌کلید خود را دوباره بار نکنید تغییریافته می‌مانند.</translation>
     </message>
 </context>
 <context>

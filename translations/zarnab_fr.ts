@@ -361,6 +361,13 @@
     </message>
 </context>
 <context>
+    <name>KeyLending</name>
+    <message>
+        <source>Zarnab could not put back the keys it lent to characters: the X server did not take the change. They stay noted, and the next start of Zarnab puts them back.</source>
+        <translation>Zarnab n’a pas pu remettre les touches qu’il a prêtées à des caractères : le serveur X n’a pas pris le changement. Elles restent notées, et le prochain démarrage de Zarnab les remet.</translation>
+    </message>
+</context>
+<context>
     <name>KeyMap</name>
     <message>
         <source>Space</source>
@@ -477,6 +484,10 @@
     <message>
         <source>lines that are not as Zarnab writes them</source>
         <translation>des lignes qui ne sont pas telles que Zarnab les écrit</translation>
+    </message>
+    <message>
+        <source>Zarnab cannot check whether the keys noted in %1 are still lent (%2): they are left as they are, and stay changed until you load your layout again.</source>
+        <translation>Zarnab ne peut pas vérifier si les touches notées dans %1 sont encore prêtées (%2) : elles restent telles quelles, et changées jusqu’à ce que vous rechargiez votre disposition de clavier.</translation>
     </message>
 </context>
 <context>
