@@ -21,7 +21,8 @@ struct RankingWeights {
     float listedRanks = 400.0f;
     float useGainFrom = 0.5f; // use below this counts as none
     float useGainPerUnit = 0.12f; // taken off per unit of use (a log of the count)
-    float useGainMost = 1.2f;
+    float useGainMost = 1.2f; // reached at a use of 10 (about a thousand counted, in the OCR list)
+    float useGainPastMost = 0.06f; // per unit past it: the most used words still keep their order
     float unusedLoss = 0.4f; // a word with no use at all...
     float unusedBreadthGain = 0.1f; // ... less this per doubling of the index entries under its key
     float useTieBreak = 0.01f; // of two spellings of one key, the one used more

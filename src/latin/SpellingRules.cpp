@@ -15,7 +15,7 @@ const Rule rules[] = {
     {"p", u"پ", 0, Any, Fa}, {"p", u"ب", 0.3f, Any, Ar},
     {"t", u"ت", 0, Any, Both}, {"t", u"ط", 0.8f, Any, Both}, {"t", u"ث", 0.8f, Any, Ar}, {"t", u"ة", 0.5f, End, Ar},
     {"th", u"ث", 0.1f, Any, Ar}, {"th", u"ذ", 0.8f, Any, Ar}, {"th", u"ث", 0.6f, Any, Fa},
-    {"s", u"س", 0, Any, Both}, {"s", u"ص", 0.7f, Any, Both}, {"s", u"ث", 1.0f, Any, Both},
+    {"s", u"س", 0, Any, Both}, {"s", u"ص", 0.7f, Any, Fa}, {"s", u"ص", 0.4f, Any, Ar}, {"s", u"ث", 1.0f, Any, Both},
     {"sh", u"ش", 0, Any, Both}, {"ch", u"چ", 0, Any, Fa}, {"ch", u"ش", 0.4f, Any, Ar},
     {"j", u"ج", 0, Any, Both},
     {"h", u"ه", 0, Any, Both}, {"h", u"ح", 0.4f, Any, Both}, {"h", u"ة", 0.1f, End, Ar},

@@ -41,6 +41,17 @@ QHash<QString, LatticeWalk::Hit> readings(Language language, const SpellingIndex
     return walk.hits();
 }
 
+// What use in real text takes off a reading's cost: in proportion up to a
+// knee, much less past it, so that a very common word does not push out a
+// closer spelling but two common words keep their order (إلى before إلا).
+float useGain(float use, const RankingWeights &k)
+{
+    if (use <= k.useGainFrom)
+        return 0;
+    const float knee = k.useGainMost / k.useGainPerUnit;
+    return std::min(use, knee) * k.useGainPerUnit + std::max(0.0f, use - knee) * k.useGainPastMost;
+}
+
 // What the index cannot tell: the last letter's form, from the Latin ending.
 float endingLoss(Language language, QStringView text, const QString &word, const RankingWeights &weights)
 {
@@ -131,13 +142,12 @@ std::vector<Transliterator::Ranked> Transliterator::rank(Language language, cons
         if (it->affixed && !dictionary.known(w))
             continue;
         float score = it->cost;
-        // Use in real text, and our own list of everyday words when it is wanted.
+        // Use in real text, or our own list of everyday words when it is wanted and says more.
         const float use = dictionary.use(w);
         const int rank = dictionary.ownLists() ? frequencyRank(language, w) : -1;
-        if (rank >= 0)
-            score -= k.listedGain - k.listedRankLoss * std::min(1.0f, float(rank) / k.listedRanks);
-        else if (use > k.useGainFrom)
-            score -= std::min(k.useGainMost, k.useGainPerUnit * use);
+        const float listed = rank >= 0 ? k.listedGain - k.listedRankLoss * std::min(1.0f, float(rank) / k.listedRanks) : 0;
+        if (rank >= 0 || use > k.useGainFrom)
+            score -= std::max(listed, useGain(use, k));
         else
             score += k.unusedLoss - k.unusedBreadthGain * std::log2(float(std::max(1, it->breadth)));
         score -= k.useTieBreak * std::max(0.0f, use);
