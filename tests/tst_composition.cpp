@@ -1,6 +1,7 @@
 #include "CompositionArea.h"
 #include "FieldSize.h"
 #include "SlicedInsert.h"
+#include "UndoWatch.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -642,6 +643,37 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!area->isInserting(), 120000);
         QVERIFY(last.isDetached());
         QVERIFY(area->text() == first + last);
+    }
+
+    // What an edit taught is taken back when that edit is undone, and only
+    // then: not for an older or a newer step, not twice, not when the
+    // history is dropped with the whole text.
+    void undoWatchTellsOfItsStepOnly()
+    {
+        UndoWatch watch(area->document());
+        QStringList undone;
+        const auto edit = [&](const QString &word) {
+            area->AddLetter(word);
+            watch.watchLastStep([&undone, word] { undone << word; });
+        };
+        area->AddLetter(QStringLiteral("x "));
+        edit(QStringLiteral("\u0645\u06CC\u200C"));
+        edit(QStringLiteral("\u0631\u0648\u0645 "));
+        area->AddLetter(QStringLiteral("\u064F"));
+        area->undo(); // the mark: nothing watched
+        QCOMPARE(undone, QStringList());
+        area->undo();
+        QCOMPARE(undone, QStringList{QStringLiteral("\u0631\u0648\u0645 ")});
+        area->redo();
+        area->undo(); // told once only
+        QCOMPARE(undone.size(), 1);
+        area->undo();
+        QCOMPARE(undone.size(), 2);
+        QCOMPARE(area->text(), QStringLiteral("x "));
+        edit(QStringLiteral("\u0633\u0644\u0627\u0645"));
+        area->setText(QStringLiteral("new")); // no history left to undo it with
+        area->undo();
+        QCOMPARE(undone.size(), 2);
     }
 };
 

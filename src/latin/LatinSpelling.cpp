@@ -4,6 +4,7 @@
 #include "CandidateStrip.h"
 #include "CompositionArea.h"
 #include "DictionaryService.h"
+#include "UndoWatch.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -25,7 +26,7 @@ int candidateNumber(QChar c)
 LatinSpelling::LatinSpelling(CompositionArea *field, DictionaryService *service)
     : QObject(field), m_field(field), m_watched(field), m_viewport(field->viewport()), m_service(service),
       m_transliterator(*service),
-      m_strip(new CandidateStrip(field))
+      m_strip(new CandidateStrip(field)), m_undo(new UndoWatch(field->document(), this))
 {
     field->installEventFilter(this);
     field->viewport()->installEventFilter(this);
@@ -102,12 +103,30 @@ void LatinSpelling::choose(int index, const QString &after)
 {
     if (index < 0 || index >= m_candidates.size() || !m_language)
         return;
+    const Language language = *m_language;
+    const QString latin = m_latin;
     const QString word = m_candidates[index];
     // Only a real choice is remembered: taking the first (perhaps all there
     // was while the dictionary loaded) teaches nothing.
-    if (index > 0)
-        m_transliterator.learn(*m_language, m_latin, word);
+    const bool learns = index > 0;
+    const QString previous = learns ? m_transliterator.learn(language, latin, word) : QString();
     commit(word + after);
+    // What ends the word counts it as written; a word taken with Enter is
+    // counted by what comes after it.
+    const bool counts = !after.isEmpty();
+    if (counts)
+        m_service->wordCounts().add(word);
+    if (after == u" " && m_field)
+        m_field->markSoftSpace(); // a mark typed next goes on the word
+    if (!learns && !counts)
+        return;
+    // Undoing the word takes back what it taught.
+    m_undo->watchLastStep([this, language, latin, word, previous, learns, counts] {
+        if (learns)
+            m_transliterator.forget(language, latin, word, previous);
+        if (counts)
+            m_service->wordCounts().unlearn(word);
+    });
 }
 
 void LatinSpelling::keepLatin()
@@ -193,7 +212,7 @@ bool LatinSpelling::keyPress(QKeyEvent *key)
                 break;
             }
             if (!c.isNull() && c.category() != QChar::Other_Control) {
-                if (Transliterator::isSpellingChar(language, c)) {
+                if (Transliterator::continuesWord(language, m_latin, c)) {
                     setPending(m_latin + c);
                 } else if (candidateNumber(c) >= 0) {
                     choose(candidateNumber(c));
@@ -217,7 +236,8 @@ bool LatinSpelling::keyPress(QKeyEvent *key)
     }
     const QString own = Transliterator::punctuation(language, c);
     if (own != QString(c)) {
-        commit(own);
+        if (!m_field->writeOverSoftSpace(own))
+            commit(own);
         return true;
     }
     return false;

@@ -6,6 +6,7 @@
 #include "KeyOutlet.h"
 #include "Settings.h"
 #include "StripHost.h"
+#include "UndoWatch.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -13,6 +14,7 @@
 
 CompletionStrip::CompletionStrip(CompositionArea *field, DictionaryService *service, Settings *settings)
     : QObject(field), m_field(field), m_host(StripHost::of(field)), m_settings(settings), m_completer(*service),
+      m_service(service), m_undo(new UndoWatch(field->document(), this)),
       m_enabled(settings->flag(Settings::Flag::Completion))
 {
     setObjectName(QStringLiteral("CompletionStrip"));
@@ -120,5 +122,6 @@ void CompletionStrip::choose(int index)
     if (c.after == u' ' && !KeyOutlet::isOn())
         m_field->markSoftSpace();
     m_completer.noteWritten(c.word);
+    m_undo->watchLastStep([service = m_service, word = c.word] { service->wordCounts().unlearn(word); });
     refresh();
 }
