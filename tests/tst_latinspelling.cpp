@@ -309,7 +309,7 @@ private slots:
         for (qsizetype i = 0; i < steps.size(); ++i) {
             typeInto(field, steps[i]);
             if (QTest::currentDataTag() == QByteArrayView("going to school in the morning") && i == 3)
-                QEXPECT_FAIL("", "sabahan: سبحان comes before صباحا until the words before count", Continue);
+                QEXPECT_FAIL("", "sabahan: سبحان, a closer spelling, still comes before صباحا", Continue);
             QCOMPARE(field->text(), texts[i]);
         }
         for (qsizetype i = steps.size() - 1; i >= 0; --i) {
