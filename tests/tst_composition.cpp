@@ -647,33 +647,39 @@ private Q_SLOTS:
 
     // What an edit taught is taken back when that edit is undone, and only
     // then: not for an older or a newer step, not twice, not when the
-    // history is dropped with the whole text.
+    // history is dropped with the whole text; a redo teaches it again,
+    // until a new edit leaves nothing to redo.
     void undoWatchTellsOfItsStepOnly()
     {
         UndoWatch watch(area->document());
-        QStringList undone;
+        QStringList told;
         const auto edit = [&](const QString &word) {
             area->AddLetter(word);
-            watch.watchLastStep([&undone, word] { undone << word; });
+            watch.watchLastStep([&told, word] { told << u'-' + word; }, [&told, word] { told << u'+' + word; });
         };
+        const QString mi = QStringLiteral("\u0645\u06CC\u200C");
+        const QString ravam = QStringLiteral("\u0631\u0648\u0645 ");
         area->AddLetter(QStringLiteral("x "));
-        edit(QStringLiteral("\u0645\u06CC\u200C"));
-        edit(QStringLiteral("\u0631\u0648\u0645 "));
+        edit(mi);
+        edit(ravam);
         area->AddLetter(QStringLiteral("\u064F"));
         area->undo(); // the mark: nothing watched
-        QCOMPARE(undone, QStringList());
+        QCOMPARE(told, QStringList());
         area->undo();
-        QCOMPARE(undone, QStringList{QStringLiteral("\u0631\u0648\u0645 ")});
         area->redo();
-        area->undo(); // told once only
-        QCOMPARE(undone.size(), 1);
         area->undo();
-        QCOMPARE(undone.size(), 2);
+        area->undo();
+        QCOMPARE(told, (QStringList{u'-' + ravam, u'+' + ravam, u'-' + ravam, u'-' + mi}));
         QCOMPARE(area->text(), QStringLiteral("x "));
+        told.clear();
+        area->AddLetter(QStringLiteral("y")); // nothing left to redo
+        area->undo();
+        area->redo();
+        QCOMPARE(told, QStringList());
         edit(QStringLiteral("\u0633\u0644\u0627\u0645"));
         area->setText(QStringLiteral("new")); // no history left to undo it with
         area->undo();
-        QCOMPARE(undone.size(), 2);
+        QCOMPARE(told, QStringList());
     }
 };
 

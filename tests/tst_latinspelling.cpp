@@ -337,8 +337,15 @@ private slots:
         m_field->undo(); // the second word
         QCOMPARE(m_field->text(), offered[2] + u' ');
         QCOMPARE(m_service->wordCounts().count(offered[2]), 0);
+        m_field->redo(); // written again, counted again
+        QCOMPARE(m_service->wordCounts().count(offered[2]), 1);
+        m_field->undo();
         m_field->undo(); // the space typed
         m_field->undo(); // the first word
+        QCOMPARE(m_field->text(), QString());
+        m_field->redo(); // chosen again
+        QCOMPARE(Transliterator(*m_service).candidates(Language::Persian, u"salam").first(), offered[2]);
+        m_field->undo();
         QCOMPARE(m_field->text(), QString());
         typeInto(m_field, QStringLiteral("salam"));
         QCOMPARE(m_spelling->candidates(), offered);

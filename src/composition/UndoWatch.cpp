@@ -12,18 +12,20 @@ constexpr std::size_t kMaxWatched = 1000;
 
 UndoWatch::UndoWatch(QTextDocument *document, QObject *parent) : QObject(parent), m_document(document)
 {
+    // A new edit drops what could be redone; Qt says so before it says the
+    // text changed.
+    connect(document, &QTextDocument::undoCommandAdded, this, [this] { m_undone.clear(); });
     connect(document, &QTextDocument::contentsChanged, this, &UndoWatch::check);
-    connect(document, &QTextDocument::undoAvailable, this, &UndoWatch::check);
 }
 
-void UndoWatch::watchLastStep(std::function<void()> undone)
+void UndoWatch::watchLastStep(std::function<void()> undone, std::function<void()> redone)
 {
     const int steps = m_document->availableUndoSteps();
     if (steps <= 0)
         return;
-    if (m_watched.size() >= kMaxWatched)
-        m_watched.erase(m_watched.begin());
-    m_watched.push_back({steps, std::move(undone)});
+    if (m_done.size() >= kMaxWatched)
+        m_done.erase(m_done.begin());
+    m_done.push_back({steps, std::move(undone), std::move(redone)});
 }
 
 void UndoWatch::check()
@@ -31,14 +33,22 @@ void UndoWatch::check()
     const int steps = m_document->availableUndoSteps();
     // No history at all, not even to redo: it was dropped, not undone.
     if (steps == 0 && m_document->availableRedoSteps() == 0) {
-        m_watched.clear();
+        m_done.clear();
+        m_undone.clear();
         return;
     }
-    // Newest first; a call may edit the document again, so each is taken
-    // off the list before it is called.
-    while (!m_watched.empty() && m_watched.back().steps > steps) {
-        const std::function<void()> undone = std::move(m_watched.back().undone);
-        m_watched.pop_back();
-        undone();
+    // Each is moved, and its call copied, before it is called: a call may
+    // edit the document and come back here.
+    while (!m_done.empty() && m_done.back().steps > steps) {
+        m_undone.push_back(std::move(m_done.back()));
+        m_done.pop_back();
+        if (const std::function<void()> call = m_undone.back().undone)
+            call();
+    }
+    while (!m_undone.empty() && m_undone.back().steps <= steps) {
+        m_done.push_back(std::move(m_undone.back()));
+        m_undone.pop_back();
+        if (const std::function<void()> call = m_done.back().redone)
+            call();
     }
 }

@@ -8,7 +8,8 @@
 class QTextDocument;
 
 // Tells when an edit step of a document is undone, so that what the edit
-// taught (a word counted, a spelling chosen) can be taken back with it.
+// taught (a word counted, a spelling chosen) can be taken back with it, and
+// when it is redone, so that it teaches again.
 class UndoWatch : public QObject
 {
     Q_OBJECT
@@ -16,17 +17,20 @@ class UndoWatch : public QObject
 public:
     explicit UndoWatch(QTextDocument *document, QObject *parent = nullptr);
 
-    // Calls `undone` once, when the edit step made last is undone. Forgotten
-    // when the undo history is dropped (the whole text set anew).
-    void watchLastStep(std::function<void()> undone);
+    // Calls `undone` each time the edit step made last is undone and
+    // `redone` each time it is redone. Forgotten once it can no longer be
+    // redone (a new edit after the undo) or the undo history is dropped
+    // (the whole text set anew).
+    void watchLastStep(std::function<void()> undone, std::function<void()> redone = {});
 
 private:
     void check();
 
     struct Watched {
         int steps; // undo steps available just after the edit
-        std::function<void()> undone;
+        std::function<void()> undone, redone;
     };
     QTextDocument *m_document;
-    std::vector<Watched> m_watched; // oldest first
+    std::vector<Watched> m_done; // oldest first
+    std::vector<Watched> m_undone; // undone, the latest last
 };

@@ -120,13 +120,20 @@ void LatinSpelling::choose(int index, const QString &after)
         m_field->markSoftSpace(); // a mark typed next goes on the word
     if (!learns && !counts)
         return;
-    // Undoing the word takes back what it taught.
-    m_undo->watchLastStep([this, language, latin, word, previous, learns, counts] {
-        if (learns)
-            m_transliterator.forget(language, latin, word, previous);
-        if (counts)
-            m_service->wordCounts().unlearn(word);
-    });
+    // Undoing the word takes back what it taught; redoing it teaches again.
+    m_undo->watchLastStep(
+        [this, language, latin, word, previous, learns, counts] {
+            if (learns)
+                m_transliterator.forget(language, latin, word, previous);
+            if (counts)
+                m_service->wordCounts().unlearn(word);
+        },
+        [this, language, latin, word, learns, counts] {
+            if (learns)
+                m_transliterator.learn(language, latin, word);
+            if (counts)
+                m_service->wordCounts().add(word);
+        });
 }
 
 void LatinSpelling::keepLatin()

@@ -122,6 +122,7 @@ void CompletionStrip::choose(int index)
     if (c.after == u' ' && !KeyOutlet::isOn())
         m_field->markSoftSpace();
     m_completer.noteWritten(c.word);
-    m_undo->watchLastStep([service = m_service, word = c.word] { service->wordCounts().unlearn(word); });
+    m_undo->watchLastStep([service = m_service, word = c.word] { service->wordCounts().unlearn(word); },
+                          [service = m_service, word = c.word] { service->wordCounts().add(word); });
     refresh();
 }
