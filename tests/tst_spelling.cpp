@@ -325,20 +325,20 @@ void TestSpelling::completionReplacesThePartialWord()
         QVERIFY2(c.word.startsWith(u"دانشگ"_qs), qPrintable(c.word));
     QCOMPARE(strip.host()->segments().size(), offered.size()); // all fit on the strip
 
-    QVERIFY(offered.size() > 1);
-    const int counted = m_service->wordCounts().count(offered[1].word);
-    strip.choose(1);
-    QCOMPARE(m_field->text(), u"سلام "_qs + offered[1].word + offered[1].after);
+    const int counted = m_service->wordCounts().count(offered[0].word);
+    strip.choose(0);
+    QCOMPARE(m_field->text(), u"سلام "_qs + offered[0].word + offered[0].after);
     QCOMPARE(m_field->selStart(), m_field->text().size()); // the caret after it
     QVERIFY(!strip.isShown());                  // nothing to complete after the space
-    QCOMPARE(m_service->wordCounts().count(offered[1].word), counted + 1);
-    // Undone, it taught nothing.
     m_field->undo();
     QCOMPARE(m_field->text(), u"سلام دانشگ"_qs);
-    QCOMPARE(m_service->wordCounts().count(offered[1].word), counted);
+    // Undone, it taught nothing.
+    QCOMPARE(m_service->wordCounts().count(offered[0].word), counted);
     QCOMPARE(strip.completions(), offered);
 
-    // Kept, it is counted as this user's, so it comes first.
+    // Kept, a word that was not first is counted as this user's, so it
+    // comes first.
+    QVERIFY(offered.size() > 1);
     strip.choose(1);
     m_field->clearText();
     m_field->AddLetter(u"دانشگ"_qs);

@@ -26,7 +26,7 @@ int candidateNumber(QChar c)
 LatinSpelling::LatinSpelling(CompositionArea *field, DictionaryService *service)
     : QObject(field), m_field(field), m_watched(field), m_viewport(field->viewport()), m_service(service),
       m_transliterator(*service),
-      m_strip(new CandidateStrip(field)), m_undo(new UndoWatch(field->document(), this))
+      m_strip(new CandidateStrip(field))
 {
     field->installEventFilter(this);
     field->viewport()->installEventFilter(this);
@@ -37,6 +37,7 @@ LatinSpelling::LatinSpelling(CompositionArea *field, DictionaryService *service)
         if (m_language == language && !m_latin.isEmpty())
             refreshCandidates();
     });
+    m_undo = new UndoWatch(field->document(), this);
 }
 
 void LatinSpelling::setLanguage(std::optional<Language> language)

@@ -62,8 +62,8 @@ private:
     DictionaryService *m_service;
     Transliterator m_transliterator;
     CandidateStrip *m_strip;
-    UndoWatch *m_undo;
     std::optional<Language> m_language;
     QString m_latin;
     QStringList m_candidates;
+    UndoWatch *m_undo = nullptr; // undoing a word takes back what it taught
 };

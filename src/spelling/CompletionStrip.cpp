@@ -14,10 +14,11 @@
 
 CompletionStrip::CompletionStrip(CompositionArea *field, DictionaryService *service, Settings *settings)
     : QObject(field), m_field(field), m_host(StripHost::of(field)), m_settings(settings), m_completer(*service),
-      m_service(service), m_undo(new UndoWatch(field->document(), this)),
       m_enabled(settings->flag(Settings::Flag::Completion))
 {
     setObjectName(QStringLiteral("CompletionStrip"));
+    m_service = service;
+    m_undo = new UndoWatch(field->document(), this);
     m_host->setUp(StripHost::Completions, tr("Word completions"), [this](int index) { choose(index); });
     connect(field, &QPlainTextEdit::cursorPositionChanged, this, &CompletionStrip::refresh);
     // A selection taken away with the caret left where it was moves nothing.

@@ -47,9 +47,9 @@ private:
     QPointer<StripHost> m_host;
     Settings *m_settings;
     WordCompleter m_completer;
-    DictionaryService *m_service;
-    UndoWatch *m_undo; // undoing a completion unlearns it
     bool m_enabled;
     QString m_partial;
     QList<WordCompleter::Completion> m_completions;
+    DictionaryService *m_service = nullptr;
+    UndoWatch *m_undo = nullptr; // undoing a completion unlearns it
 };
