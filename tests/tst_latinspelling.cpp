@@ -282,6 +282,7 @@ private slots:
             << ar << QStringList{"kitab<space>", "<key:ٌ>", "jadid<space>"}
             << QStringList{u"كتاب "_qs, u"كتابٌ "_qs, u"كتابٌ جديد "_qs};
         QTest::newRow("hyphen after wal") << ar << QStringList{"wal-kitab<space>"} << QStringList{u"والكتاب "_qs};
+        QTest::newRow("hyphen after bil") << ar << QStringList{"Bil-madrasa<space>"} << QStringList{u"بالمدرسة "_qs};
         QTest::newRow("hyphen kept in the latin letters") << ar << QStringList{"al-<esc>"} << QStringList{u"al-"_qs};
         QTest::newRow("hyphen after other letters ends the word")
             << ar << QStringList{"kitab-"} << QStringList{u"كتاب-"_qs};

@@ -175,6 +175,13 @@ void TestTransliterator::typingCharacters()
     QVERIFY(!Transliterator::isSpellingChar(Language::Persian, u'7'));
     QVERIFY(!Transliterator::isSpellingChar(Language::Arabic, u' '));
     QVERIFY(!Transliterator::isSpellingChar(Language::Arabic, u'س'));
+    // The hyphen goes on with a beginning that ends in the Arabic article only.
+    QVERIFY(Transliterator::continuesWord(Language::Arabic, u"Al", u'-'));
+    QVERIFY(Transliterator::continuesWord(Language::Arabic, u"lil", u'-'));
+    QVERIFY(!Transliterator::continuesWord(Language::Arabic, u"kitab", u'-'));
+    QVERIFY(!Transliterator::continuesWord(Language::Arabic, u"wa", u'-'));
+    QVERIFY(!Transliterator::continuesWord(Language::Persian, u"al", u'-'));
+    QVERIFY(!Transliterator::continuesWord(Language::Persian, u"mi", u'-'));
     QCOMPARE(Transliterator::punctuation(Language::Persian, u','), u"،"_qs);
     QCOMPARE(Transliterator::punctuation(Language::Arabic, u'?'), u"؟"_qs);
     QCOMPARE(Transliterator::punctuation(Language::Arabic, u';'), u"؛"_qs);

@@ -89,10 +89,17 @@ bool Transliterator::continuesWord(Language language, QStringView pending, QChar
 {
     if (isSpellingChar(language, c))
         return true;
-    if (c != u'-' || language != Language::Arabic)
+    if (c != u'-')
         return false;
+    // A beginning that ends in the article: "al-", "wal-", "bil-", "lil-"...
     const QString before = pending.toString().toLower();
-    return before == u"al" || before == u"el" || before == u"wal" || before == u"bil";
+    for (const Affix &p : prefixes()) {
+        const QStringView letters(p.letters);
+        if (inLanguage(p.lang, language) && before == QLatin1StringView(p.latin)
+            && (letters.endsWith(u"ال") || letters.endsWith(u"لل")))
+            return true;
+    }
+    return false;
 }
 
 QString Transliterator::punctuation(Language, QChar c)

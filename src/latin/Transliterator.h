@@ -39,8 +39,8 @@ public:
     // ASCII letters, the apostrophe and, in Arabic, the chat digits 2 3 5 6 7 8 9.
     static bool isSpellingChar(Language language, QChar c);
     // Whether `c` typed after the Latin letters `pending` goes on with the
-    // word: a spelling character, or the hyphen of the Arabic article
-    // ("al-", "el-", "wal-", "bil-").
+    // word: a spelling character, or the hyphen after a beginning that ends
+    // in the Arabic article ("al-", "el-", "wal-", "bil-", "lil-").
     static bool continuesWord(Language language, QStringView pending, QChar c);
     // ',' -> '،', '?' -> '؟', ';' -> '؛', '%' -> '٪'; other characters as they are.
     static QString punctuation(Language language, QChar c);
