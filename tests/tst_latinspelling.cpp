@@ -303,6 +303,7 @@ private slots:
         DictionaryService *service = window->dictionaries();
         service->setDataFolder(data.path());
         CompositionArea *field = window.field();
+        field->setText(QString()); // nor a draft given back, nor its undo history
         auto *typing = field->findChild<PhysicalTyping *>();
         QVERIFY(typing && typing->setMode(mode));
         const Language language = mode == TypingMode::ArabicFromLatin ? Language::Arabic : Language::Persian;
