@@ -257,8 +257,11 @@ private slots:
         typeInto(m_field, QStringLiteral("mi"));
         const QString first = m_spelling->candidates().value(0);
         QVERIFY(!first.isEmpty());
+        const int counted = m_service->wordCounts().count(first);
         typeInto(m_field, QStringLiteral("<shift+space>"));
         QCOMPARE(m_field->text(), first + QChar(0x200C));
+        // The word goes on after the ZWNJ: not counted as a word written.
+        QCOMPARE(m_service->wordCounts().count(first), counted);
     }
 
     // Sentences typed in Latin letters into the window's field in its

@@ -112,9 +112,10 @@ void LatinSpelling::choose(int index, const QString &after)
     const bool learns = index > 0;
     const QString previous = learns ? m_transliterator.learn(language, latin, word) : QString();
     commit(word + after);
-    // What ends the word counts it as written; a word taken with Enter is
-    // counted by what comes after it.
-    const bool counts = !after.isEmpty();
+    // What ends the word counts it as written, as when it is typed: a word
+    // taken with Enter is counted by what comes after it, and after a ZWNJ
+    // the word goes on.
+    const bool counts = !after.isEmpty() && after != QChar(ArabicScript::zwnj);
     if (counts)
         m_service->wordCounts().add(word);
     if (after == u" " && m_field)
