@@ -1,6 +1,7 @@
 #include "CompositionArea.h"
 #include "FieldSize.h"
 #include "SlicedInsert.h"
+#include "UndoWatch.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -835,6 +836,43 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!area->isInserting(), 120000);
         QVERIFY(last.isDetached());
         QVERIFY(area->text() == first + last);
+    }
+
+    // What an edit taught is taken back when that edit is undone, and only
+    // then: not for an older or a newer step, not twice, not when the
+    // history is dropped with the whole text; a redo teaches it again,
+    // until a new edit leaves nothing to redo.
+    void undoWatchTellsOfItsStepOnly()
+    {
+        UndoWatch watch(area->document());
+        QStringList told;
+        const auto edit = [&](const QString &word) {
+            area->AddLetter(word);
+            watch.watchLastStep([&told, word] { told << u'-' + word; }, [&told, word] { told << u'+' + word; });
+        };
+        const QString mi = QStringLiteral("\u0645\u06CC\u200C");
+        const QString ravam = QStringLiteral("\u0631\u0648\u0645 ");
+        area->AddLetter(QStringLiteral("x "));
+        edit(mi);
+        edit(ravam);
+        area->AddLetter(QStringLiteral("\u064F"));
+        area->undo(); // the mark: nothing watched
+        QCOMPARE(told, QStringList());
+        area->undo();
+        area->redo();
+        area->undo();
+        area->undo();
+        QCOMPARE(told, (QStringList{u'-' + ravam, u'+' + ravam, u'-' + ravam, u'-' + mi}));
+        QCOMPARE(area->text(), QStringLiteral("x "));
+        told.clear();
+        area->AddLetter(QStringLiteral("y")); // nothing left to redo
+        area->undo();
+        area->redo();
+        QCOMPARE(told, QStringList());
+        edit(QStringLiteral("\u0633\u0644\u0627\u0645"));
+        area->setText(QStringLiteral("new")); // no history left to undo it with
+        area->undo();
+        QCOMPARE(told, QStringList());
     }
 };
 

@@ -331,18 +331,24 @@ void TestSpelling::completionReplacesThePartialWord()
         QVERIFY2(c.word.startsWith(u"دانشگ"_qs), qPrintable(c.word));
     QCOMPARE(strip.host()->segments().size(), offered.size()); // all fit on the strip
 
+    const int counted = m_service->wordCounts().count(offered[0].word);
     strip.choose(0);
     QCOMPARE(m_field->text(), u"سلام "_qs + offered[0].word + offered[0].after);
     QCOMPARE(m_field->selStart(), m_field->text().size()); // the caret after it
     QVERIFY(!strip.isShown());                  // nothing to complete after the space
     m_field->undo();
     QCOMPARE(m_field->text(), u"سلام دانشگ"_qs);
+    // Undone, it taught nothing.
+    QCOMPARE(m_service->wordCounts().count(offered[0].word), counted);
+    QCOMPARE(strip.completions(), offered);
 
-    // The word chosen is now counted as this user's, so it comes first.
+    // Kept, a word that was not first is counted as this user's, so it
+    // comes first.
+    QVERIFY(offered.size() > 1);
+    strip.choose(1);
     m_field->clearText();
     m_field->AddLetter(u"دانشگ"_qs);
-    QCOMPARE(strip.completions().value(0).word, offered[0].word);
-    QVERIFY(m_service->wordCounts().contains(offered[0].word));
+    QCOMPARE(strip.completions().value(0).word, offered[1].word);
 }
 
 void TestSpelling::completionKeepsTheTextBefore_data()

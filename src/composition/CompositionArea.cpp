@@ -226,6 +226,11 @@ void CompositionArea::markSoftSpace()
     m_softSpace = caret > 0 && !textCursor().hasSelection() && document()->characterAt(caret - 1) == u' ' ? caret : -1;
 }
 
+bool CompositionArea::writeOverSoftSpace(const QString &text)
+{
+    return !textCursor().hasSelection() && typeOverSoftSpace(textCursor().position(), text);
+}
+
 bool CompositionArea::typeOverSoftSpace(int position, const QString &text)
 {
     // Another program given the same keys has the space where it was.

@@ -61,6 +61,9 @@ public:
     // on, a vowel mark or a closing sign typed next goes before it and a ZWNJ
     // takes its place: see softSpaceBefore().
     void markSoftSpace();
+    // Writes `text` at the caret over a soft space there, as typing it would;
+    // false, writing nothing, where no soft space gives way to it.
+    bool writeOverSoftSpace(const QString &text);
 
     // Finishes a word still being typed through an input method (a word
     // spelled in Latin letters is written as its first spelling), so that

@@ -6,6 +6,7 @@
 #include "KeyOutlet.h"
 #include "Settings.h"
 #include "StripHost.h"
+#include "UndoWatch.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -32,6 +33,8 @@ CompletionStrip::CompletionStrip(CompositionArea *field, StripHost *strip, Dicti
       m_enabled(settings->flag(Settings::Flag::Completion))
 {
     setObjectName(QStringLiteral("CompletionStrip"));
+    m_service = service;
+    m_undo = new UndoWatch(field->document(), this);
     m_host->setUp(StripHost::Completions, tr("Word completions"), [this](int index) { choose(index); });
     connect(field, &QPlainTextEdit::cursorPositionChanged, this, &CompletionStrip::refresh);
     // A selection taken away with the caret left where it was moves nothing.
@@ -136,5 +139,7 @@ void CompletionStrip::choose(int index)
     if (c.after == u' ' && !outlet.isOn())
         m_field->markSoftSpace();
     m_completer.noteWritten(c.word);
+    m_undo->watchLastStep([service = m_service, word = c.word] { service->wordCounts().unlearn(word); },
+                          [service = m_service, word = c.word] { service->wordCounts().add(word); });
     refresh();
 }
