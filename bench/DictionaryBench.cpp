@@ -1,6 +1,6 @@
 // Costs of the dictionary core, and the clicks that completion saves when
 // writing a text by clicking: our sample texts in data/, or others given as
-//   zarnab_bench_dictionary [--no-own-lists] [--text-fa FILE] [--text-ar FILE] [benchmark flags]
+//   zarnab_bench_dictionary [--no-own-lists] [--no-next-words] [--text-fa FILE] [--text-ar FILE] [benchmark flags]
 // (scripts/bench-words gives it text from packages, without our lists).
 #include "ArabicScript.h"
 #include "DictionaryService.h"
@@ -28,6 +28,7 @@ namespace {
 
 DictionaryService *service = nullptr;
 QString textFiles[2]; // Persian, Arabic: instead of the samples
+bool nextWords = true; // false: the strip without the words that come next
 
 QString sample(const char *name)
 {
@@ -179,11 +180,12 @@ void BM_ClicksSaved(benchmark::State &state)
 {
     const QString text = sample(state.range(0) ? "arabic-sample.txt" : "persian-sample.txt");
     const bool learn = state.range(1);
-    double plain = 0, with = 0;
+    double plain = 0, with = 0, savedAhead = 0; // by words taken before their first letter
     for (auto _ : state) {
         service->wordCounts() = WordStore(); // no history at the start
         WordCompleter completer(*service);
-        plain = with = 0;
+        completer.setNextWords(nextWords);
+        plain = with = savedAhead = 0;
         for (const QString &line : text.split(u'\n')) {
             QString before; // the line so far, as the strip sees it
             for (const QString &token : line.split(u' ', Qt::SkipEmptyParts)) {
@@ -199,41 +201,45 @@ void BM_ClicksSaved(benchmark::State &state)
                 const qsizetype rest = token.size() - word.size();
                 qsizetype typed = 0;
                 double clicks = 0;
-                bool done = false;
+                bool done = false, ahead = false;
                 while (typed < word.size() && !done) {
                     bool jumped = false;
-                    if (typed > 0) {
-                        for (const auto &c : completer.complete(QStringView(word).first(typed), WordCompleter::kShown, QStringView(before).first(from))) {
-                            const QString written = c.word + c.after;
-                            if (c.word == word) {
-                                clicks += 1;
-                                done = true;
-                                break;
-                            }
-                            if (c.after != u' ' && written.size() > typed && word.startsWith(written)) {
-                                clicks += 1;
-                                typed = written.size();
+                    // With nothing typed yet, the strip offers the next words.
+                    const QStringView partial = QStringView(word).first(typed);
+                    const QString bare = ArabicScript::stripMarks(partial);
+                    for (const auto &c : completer.complete(partial, WordCompleter::kShown, QStringView(before).first(from))) {
+                        // As the strip writes it: marks typed stay where the word goes on.
+                        const QString w = bare != partial && c.word.startsWith(bare) ? partial.toString() + c.word.sliced(bare.size()) : c.word;
+                        const QString written = w + c.after;
+                        if (w == word) {
+                            clicks += 1;
+                            done = true;
+                            break;
+                        }
+                        if (c.after != u' ' && written.size() > typed && word.startsWith(written)) {
+                            clicks += 1;
+                            typed = written.size();
+                            jumped = true;
+                            break;
+                        }
+                        // The word goes on past the completion's soft space:
+                        // a ZWNJ takes its place, marks go before it.
+                        if (c.after == u' ' && w.size() > typed && word.startsWith(w)) {
+                            const QStringView more = QStringView(word).sliced(w.size());
+                            if (more.front() == QChar(ArabicScript::zwnj)) {
+                                clicks += 2;
+                                typed = w.size() + 1;
                                 jumped = true;
                                 break;
                             }
-                            // The word goes on past the completion's soft space:
-                            // a ZWNJ takes its place, marks go before it.
-                            if (c.after == u' ' && c.word.size() > typed && word.startsWith(c.word)) {
-                                const QStringView more = QStringView(word).sliced(c.word.size());
-                                if (more.front() == QChar(ArabicScript::zwnj)) {
-                                    clicks += 2;
-                                    typed = c.word.size() + 1;
-                                    jumped = true;
-                                    break;
-                                }
-                                if (givesWay(more)) {
-                                    clicks += 1 + more.size();
-                                    done = true;
-                                    break;
-                                }
+                            if (givesWay(more)) {
+                                clicks += 1 + more.size();
+                                done = true;
+                                break;
                             }
                         }
                     }
+                    ahead = ahead || ((done || jumped) && partial.isEmpty());
                     if (!done && !jumped) {
                         clicks += 1;
                         ++typed;
@@ -242,7 +248,10 @@ void BM_ClicksSaved(benchmark::State &state)
                 // After a completion, signs that end a word go before its soft
                 // space; anything else needs the space taken back, then its own.
                 const bool overSpace = givesWay(QStringView(token).sliced(word.size()));
-                with += clicks + (done ? (rest && !overSpace ? 1 + rest + 1 : rest) : rest + 1);
+                const double cost = clicks + (done ? (rest && !overSpace ? 1 + rest + 1 : rest) : rest + 1);
+                with += cost;
+                if (ahead)
+                    savedAhead += double(token.size() + 1) - cost;
                 if (learn)
                     completer.noteWritten(word);
             }
@@ -253,6 +262,7 @@ void BM_ClicksSaved(benchmark::State &state)
     state.counters["clicks_plain"] = plain;
     state.counters["clicks_with"] = with;
     state.counters["saved_pct"] = 100.0 * (1.0 - with / plain);
+    state.counters["next_word_pct"] = 100.0 * savedAhead / plain; // the part of saved_pct the next words gave
     state.SetLabel(std::string(state.range(0) ? "Arabic" : "Persian") + (learn ? ", learning" : ", no history"));
 }
 BENCHMARK(BM_ClicksSaved)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -271,6 +281,8 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-own-lists") == 0)
             s.setOwnLists(false);
+        else if (std::strcmp(argv[i], "--no-next-words") == 0)
+            nextWords = false;
         else if ((std::strcmp(argv[i], "--text-fa") == 0 || std::strcmp(argv[i], "--text-ar") == 0) && i + 1 < argc)
             textFiles[argv[i][7] == 'a' ? 1 : 0] = QString::fromLocal8Bit(argv[i + 1]), ++i;
         else

@@ -55,7 +55,7 @@ void CompletionStrip::refresh()
         const QTextBlock block = caret.block();
         const QString text = block.text();
         m_partial = WordCompleter::partialWordBefore(text, caret.positionInBlock());
-        if (!m_partial.isEmpty())
+        if (!m_partial.isEmpty() || caret.position() > 0) // the next word, but not in an empty field
             m_completions = m_completer.complete(m_partial, kMax,
                                                  QStringView(text).first(caret.positionInBlock() - m_partial.size()));
         // A completion that is just the word written offers nothing.

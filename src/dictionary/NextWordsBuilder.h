@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+// Turns the counted table of next words (scripts/word_use.py next: lines of
+// context words, the next word and a count, tab-separated; an empty next
+// word gives the context's total) into the image NextWords maps.
+namespace NextWordsBuilder {
+
+// Empty, with *error set, when a line cannot be read.
+QByteArray build(QStringView table, QString *error);
+
+} // namespace NextWordsBuilder
