@@ -3,9 +3,9 @@
 //   zarnab_bench_dictionary [--no-own-lists] [--no-next-words] [--text-fa FILE] [--text-ar FILE] [benchmark flags]
 // (scripts/bench-words gives it text from packages, without our lists).
 #include "ArabicScript.h"
+#include "ClickCount.h"
 #include "DictionaryService.h"
 #include "PersianFixer.h"
-#include "SoftSpace.h"
 #include "SpellChecker.h"
 #include "Transliterator.h"
 #include "WordCompleter.h"
@@ -162,107 +162,22 @@ void BM_Fixer100k(benchmark::State &state)
 }
 BENCHMARK(BM_Fixer100k)->Unit(benchmark::kMillisecond);
 
-// Clicks to write the sample with and without the completion strip. Each
-// word is typed a unit at a click until the strip offers it (a click writes
-// it and its space), or offers a prefix of it that ends in a ZWNJ (می).
-// A word followed by punctuation costs a click more: the completion's space
-// is taken back before the sign is written.
-// Whether every character of `s` goes before a completion's soft space.
-bool givesWay(QStringView s)
-{
-    for (const char32_t c : s.toUcs4())
-        if (softSpaceBefore(c) != SoftSpace::GoesOver)
-            return false;
-    return true;
-}
-
 void BM_ClicksSaved(benchmark::State &state)
 {
     const QString text = sample(state.range(0) ? "arabic-sample.txt" : "persian-sample.txt");
     const bool learn = state.range(1);
-    double plain = 0, with = 0, savedAhead = 0; // by words taken before their first letter
+    ClickCount count;
     for (auto _ : state) {
         service->wordCounts() = WordStore(); // no history at the start
         WordCompleter completer(*service);
         completer.setNextWords(nextWords);
-        plain = with = savedAhead = 0;
-        for (const QString &line : text.split(u'\n')) {
-            QString before; // the line so far, as the strip sees it
-            for (const QString &token : line.split(u' ', Qt::SkipEmptyParts)) {
-                const qsizetype from = before.size();
-                before += token + u' ';
-                plain += token.size() + 1;
-                const auto spans = ArabicScript::words(token);
-                if (spans.isEmpty() || spans.first().start != 0) {
-                    with += token.size() + 1;
-                    continue;
-                }
-                const QString word = token.left(spans.first().length);
-                const qsizetype rest = token.size() - word.size();
-                qsizetype typed = 0;
-                double clicks = 0;
-                bool done = false, ahead = false;
-                while (typed < word.size() && !done) {
-                    bool jumped = false;
-                    // With nothing typed yet, the strip offers the next words.
-                    const QStringView partial = QStringView(word).first(typed);
-                    const QString bare = ArabicScript::stripMarks(partial);
-                    for (const auto &c : completer.complete(partial, WordCompleter::kShown, QStringView(before).first(from))) {
-                        // As the strip writes it: marks typed stay where the word goes on.
-                        const QString w = bare != partial && c.word.startsWith(bare) ? partial.toString() + c.word.sliced(bare.size()) : c.word;
-                        const QString written = w + c.after;
-                        if (w == word) {
-                            clicks += 1;
-                            done = true;
-                            break;
-                        }
-                        if (c.after != u' ' && written.size() > typed && word.startsWith(written)) {
-                            clicks += 1;
-                            typed = written.size();
-                            jumped = true;
-                            break;
-                        }
-                        // The word goes on past the completion's soft space:
-                        // a ZWNJ takes its place, marks go before it.
-                        if (c.after == u' ' && w.size() > typed && word.startsWith(w)) {
-                            const QStringView more = QStringView(word).sliced(w.size());
-                            if (more.front() == QChar(ArabicScript::zwnj)) {
-                                clicks += 2;
-                                typed = w.size() + 1;
-                                jumped = true;
-                                break;
-                            }
-                            if (givesWay(more)) {
-                                clicks += 1 + more.size();
-                                done = true;
-                                break;
-                            }
-                        }
-                    }
-                    ahead = ahead || ((done || jumped) && partial.isEmpty());
-                    if (!done && !jumped) {
-                        clicks += 1;
-                        ++typed;
-                    }
-                }
-                // After a completion, signs that end a word go before its soft
-                // space; anything else needs the space taken back, then its own.
-                const bool overSpace = givesWay(QStringView(token).sliced(word.size()));
-                const double cost = clicks + (done ? (rest && !overSpace ? 1 + rest + 1 : rest) : rest + 1);
-                with += cost;
-                if (ahead)
-                    savedAhead += double(token.size() + 1) - cost;
-                if (learn)
-                    completer.noteWritten(word);
-            }
-            plain += 1; // the line break
-            with += 1;
-        }
+        count = countClicks(completer, text, learn);
     }
-    state.counters["clicks_plain"] = plain;
-    state.counters["clicks_with"] = with;
-    state.counters["saved_pct"] = 100.0 * (1.0 - with / plain);
-    state.counters["next_word_pct"] = 100.0 * savedAhead / plain; // the part of saved_pct the next words gave
+    state.counters["clicks_plain"] = count.plain;
+    state.counters["clicks_with"] = count.with;
+    state.counters["saved_pct"] = count.savedPercent();
+    // The part of saved_pct that the next words gave, taken before their first letter.
+    state.counters["next_word_pct"] = 100.0 * count.ahead / count.plain;
     state.SetLabel(std::string(state.range(0) ? "Arabic" : "Persian") + (learn ? ", learning" : ", no history"));
 }
 BENCHMARK(BM_ClicksSaved)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -204,7 +204,7 @@ def next_table(counted, sources, pairs=2, triples=2, keep=40):
             if len(before) >= 2:
                 grams[2][(before[-2], before[-1], word)] += 1
             before = before[-1:] + [word]
-    print('# Next words: context, next word, count. Made by scripts/make-word-use from')
+    print('# Next words: context, times counted, the words after it with their counts. Made by scripts/make-word-use from')
     print('# ' + sources)
     floors = {1: 1, 2: pairs, 3: triples}
     for n in (1, 2, 3):
