@@ -55,7 +55,8 @@ QList<Formed> withPronouns(const Dictionary &dictionary, QStringView prefix, int
                 whole.back() = QChar(tehMarbuta);
                 use = std::max(use, dictionary.use(whole));
             }
-            if (use < 0 || stem.back() == tehMarbuta)
+            // No pronoun after the article, nor on a teh marbuta.
+            if (use < 0 || stem.back() == tehMarbuta || stem.startsWith(u"ال"))
                 continue;
             for (const QString &p : pronouns)
                 if (p.size() > rest.size() && p.startsWith(rest))

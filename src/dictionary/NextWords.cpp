@@ -153,8 +153,12 @@ NextWords::Context NextWords::contextOf(QStringView before)
     QString *slot = &context.last;
     qsizetype end = before.size();
     while (slot) {
-        while (end > 0 && before[end - 1].isSpace())
+        while (end > 0 && before[end - 1].isSpace() && before[end - 1] != u'\n')
             --end;
+        if (end > 0 && before[end - 1] == u'\n') { // a line ends: a new sentence
+            *slot = QString::fromUtf16(kStart);
+            break;
+        }
         qsizetype start = end;
         while (start > 0 && !before[start - 1].isSpace())
             --start;

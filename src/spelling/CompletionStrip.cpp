@@ -55,9 +55,12 @@ void CompletionStrip::refresh()
         const QTextBlock block = caret.block();
         const QString text = block.text();
         m_partial = WordCompleter::partialWordBefore(text, caret.positionInBlock());
-        if (!m_partial.isEmpty() || caret.position() > 0) // the next word, but not in an empty field
-            m_completions = m_completer.complete(m_partial, kMax,
-                                                 QStringView(text).first(caret.positionInBlock() - m_partial.size()));
+        // The next word, but not in an empty field; at a line's start the
+        // line before tells its language.
+        const QString before = caret.positionInBlock() == 0 && block.previous().isValid()
+            ? block.previous().text() + u'\n' : text.first(caret.positionInBlock() - m_partial.size());
+        if (!m_partial.isEmpty() || caret.position() > 0)
+            m_completions = m_completer.complete(m_partial, kMax, before);
         // A completion that is just the word written offers nothing.
         if (m_completions.size() == 1 && m_completions.first().word == m_partial)
             m_completions.clear();
