@@ -120,20 +120,25 @@ void BM_Suggest(benchmark::State &state)
 }
 BENCHMARK(BM_Suggest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(400);
 
-// Completions after every click of every word of the sample.
+// The strip's words after every click of every word of the sample, each
+// with its line before it, as the strip asks: the next word before the
+// first letter, then the completions.
 void BM_Completions(benchmark::State &state)
 {
-    const QStringList words = sampleWords(sample(state.range(0) ? "arabic-sample.txt" : "persian-sample.txt"));
-    QStringList prefixes;
-    for (const QString &w : words)
-        for (qsizetype k = 1; k < w.size(); ++k)
-            prefixes << w.left(k);
+    const QString text = sample(state.range(0) ? "arabic-sample.txt" : "persian-sample.txt");
+    std::vector<std::pair<QString, QString>> queries; // the word so far, the line before it
+    for (const QString &line : text.split(u'\n')) {
+        for (const auto &span : ArabicScript::words(line))
+            for (qsizetype k = 0; k < span.length; ++k)
+                queries.emplace_back(line.mid(span.start, k), line.left(span.start));
+    }
     WordCompleter completer(*service);
     std::vector<double> times;
     qsizetype i = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(completer.complete(prefixes[i++ % prefixes.size()]));
+        const auto &[partial, before] = queries[std::size_t(i++) % queries.size()];
+        benchmark::DoNotOptimize(completer.complete(partial, WordCompleter::kShown, before));
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     state.counters["p50_ms"] = percentile(times, 0.5);
@@ -240,15 +245,17 @@ int main(int argc, char **argv)
         WordCompleter completer(s);
         Transliterator transliterator(s);
         for (const char *name : {"persian-sample.txt", "arabic-sample.txt"}) {
-            for (const QString &w : sampleWords(sample(name)))
+            for (const QString &w : sampleWords(sample(name))) {
                 completer.complete(w.left(2));
+                completer.complete({}, WordCompleter::kShown, w + u' '); // the next words after it
+            }
         }
         for (Language language : allLanguages) {
             for (const char *latin : {"salam", "ketab", "madrese", "daneshgah", "kitab", "almadrasa", "shukran", "merci"})
                 transliterator.candidates(language, QString::fromLatin1(latin));
         }
     }
-    std::printf("After completing every word of the samples and spelling words from Latin: +%ld KiB\n",
+    std::printf("After completing every word of the samples, the next words after each and spelling words from Latin: +%ld KiB\n",
                 residentKiB() - before);
     const auto t1 = Clock::now();
     for (Language language : allLanguages)
