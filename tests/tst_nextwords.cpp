@@ -23,7 +23,8 @@ const QString kTable = u"# a small table\n"
                        "^\t40\tدر 25 این 15\n"
                        "در\t25\tخانه\u200Cها 10 کتاب 8\n"
                        "کتاب را\t5\tخواند 4 دید 1\n"
-                       "را\t30\tدید 20 خواند 5\n"_qs;
+                       "را\t30\tدید 20 خواند 5\n"
+                       "دید\t9\tکتابها 3 کتاب\u200Cها 2 كتابها 1\n"_qs;
 
 QStringList wordsOf(const QList<NextWords::Scored> &scored)
 {
@@ -44,6 +45,7 @@ private slots:
     void contextOf();
     void builtTable_data();
     void builtTable();
+    void persianLetters();
     void badTable_data();
     void badTable();
     void damagedImage_data();
@@ -115,6 +117,7 @@ void TestNextWords::builtTable_data()
                                                << QStringList{u"کتاب"_qs, u"خانه"_qs, u"می"_qs};
     QTest::newRow("prefix: seen after the context only, spelt as counted")
         << u"در "_qs << u"خ"_qs << 9 << QStringList{u"خانه\u200Cها"_qs};
+    QTest::newRow("one spelling, the one counted most") << u"دید "_qs << u"کتاب"_qs << 9 << QStringList{u"کتابها"_qs};
     QTest::newRow("prefix that is the whole word offers nothing") << u"در "_qs << u"کتاب"_qs << 9 << QStringList{};
 }
 
@@ -133,6 +136,15 @@ void TestNextWords::builtTable()
     QCOMPARE(wordsOf(found), expected);
     for (qsizetype i = 1; i < found.size(); ++i)
         QVERIFY(found[i - 1].score >= found[i].score);
+}
+
+void TestNextWords::persianLetters()
+{
+    // Persian text counted with Arabic yeh and kaf is offered in Persian letters, its ZWNJ kept.
+    QString error;
+    const QByteArray image = NextWordsBuilder::build(u"\t10\tكتاب\u200Cهاي 3 اشتراكي 2\n"_qs, &error, true);
+    const NextWords table(image);
+    QCOMPARE(wordsOf(table.after({}, 9)), (QStringList{u"کتاب\u200Cهای"_qs, u"اشتراکی"_qs}));
 }
 
 void TestNextWords::badTable_data()

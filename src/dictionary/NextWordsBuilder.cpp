@@ -40,9 +40,40 @@ void appendStrings(QByteArray &out, const QStringList &strings)
     append(out, units.constData(), units.size() * 2);
 }
 
+// The word with the fold's letters (Persian yeh and keheh), its ZWNJs kept.
+QString inPersianLetters(QStringView word)
+{
+    QStringList parts;
+    for (QStringView part : word.tokenize(QChar(ArabicScript::zwnj)))
+        parts.append(ArabicScript::foldKey(part));
+    return parts.join(QChar(ArabicScript::zwnj));
+}
+
+// One spelling of each word, the one counted most: the counted text writes
+// some words with a ZWNJ and without, or with Arabic yeh and kaf in Persian.
+template<typename Contexts>
+QHash<QString, QString> spellings(const Contexts &contexts)
+{
+    QHash<QString, std::uint64_t> counted;
+    for (const auto &entry : contexts)
+        for (auto it = entry.second.second.begin(); it != entry.second.second.end(); ++it)
+            counted[it.key()] += it.value();
+    QHash<QString, QString> best; // by key
+    for (auto it = counted.begin(); it != counted.end(); ++it) {
+        QString &chosen = best[ArabicScript::foldKey(it.key())];
+        const std::uint64_t had = chosen.isEmpty() ? 0 : counted.value(chosen);
+        if (chosen.isEmpty() || it.value() > had || (it.value() == had && it.key() < chosen))
+            chosen = it.key();
+    }
+    QHash<QString, QString> out;
+    for (auto it = counted.begin(); it != counted.end(); ++it)
+        out.insert(it.key(), best.value(ArabicScript::foldKey(it.key())));
+    return out;
+}
+
 } // namespace
 
-QByteArray NextWordsBuilder::build(QStringView table, QString *error)
+QByteArray NextWordsBuilder::build(QStringView table, QString *error, bool persianLetters)
 {
     // Contexts by their keys; spellings that fold alike share a context.
     using Counted = std::pair<std::uint32_t, QMap<QString, std::uint32_t>>; // total, count of each next word
@@ -70,12 +101,8 @@ QByteArray NextWordsBuilder::build(QStringView table, QString *error)
         context.first += total;
         for (qsizetype i = 0; ok && i < next.size(); i += 2) {
             const std::uint32_t count = next[i + 1].toUInt(&ok);
-            const QString word = next[i].toString();
+            const QString word = persianLetters ? inPersianLetters(next[i]) : next[i].toString();
             ok = ok && !word.isEmpty();
-            if (!wordIds.contains(word)) {
-                wordIds.insert(word, std::uint32_t(words.size()));
-                words.append(word);
-            }
             context.second[word] += count;
         }
         if (!ok) {
@@ -100,10 +127,18 @@ QByteArray NextWordsBuilder::build(QStringView table, QString *error)
     std::sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     std::vector<Context> outContexts;
     std::vector<Continuation> outNext;
+    const QHash<QString, QString> spelt = spellings(contexts);
     for (const auto &[ids, context] : order) {
+        QMap<QString, std::uint32_t> merged;
+        for (auto it = context->second.begin(); it != context->second.end(); ++it)
+            merged[spelt.value(it.key())] += it.value();
         std::vector<Continuation> next;
         std::uint32_t sum = 0;
-        for (auto it = context->second.begin(); it != context->second.end(); ++it) {
+        for (auto it = merged.begin(); it != merged.end(); ++it) {
+            if (!wordIds.contains(it.key())) {
+                wordIds.insert(it.key(), std::uint32_t(words.size()));
+                words.append(it.key());
+            }
             next.push_back({wordIds.value(it.key()), it.value()});
             sum += it.value();
         }

@@ -9,7 +9,9 @@
 // word gives the context's total) into the image NextWords maps.
 namespace NextWordsBuilder {
 
-// Empty, with *error set, when a line cannot be read.
-QByteArray build(QStringView table, QString *error);
+// Empty, with *error set, when a line cannot be read. persianLetters: the
+// words are offered with Persian yeh and keheh (some Persian text counted
+// writes Arabic ones).
+QByteArray build(QStringView table, QString *error, bool persianLetters = false);
 
 } // namespace NextWordsBuilder
