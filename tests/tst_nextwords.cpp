@@ -8,6 +8,7 @@
 #include "NextWords.h"
 #include "NextWordsBuilder.h"
 #include "Settings.h"
+#include "StripHost.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -291,6 +292,8 @@ void TestNextWords::stripSentences()
     QVERIFY2(offered.size() > chosen, qPrintable(QString::number(offered.size())));
     for (const auto &c : offered)
         QVERIFY2(!c.word.isEmpty() && c.word.trimmed() == c.word, qPrintable(c.word));
+    // A screen reader hears what a press does.
+    QVERIFY(strip.host()->items(StripHost::Completions).value(chosen).description.startsWith(u"Writes the next word"_qs));
     strip.choose(chosen);
     QCOMPARE(field.text(), written + offered[chosen].word + offered[chosen].after);
     QCOMPARE(field.selStart(), field.text().size());

@@ -136,6 +136,10 @@
         <source>Completes the word (%1)</source>
         <translation>Completes the word (%1)</translation>
     </message>
+    <message>
+        <source>Writes the next word (%1)</source>
+        <translation>Writes the next word (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CopyAs</name>

@@ -136,6 +136,10 @@
         <source>Completes the word (%1)</source>
         <translation>واژه را کامل می‌کند (%1)</translation>
     </message>
+    <message>
+        <source>Writes the next word (%1)</source>
+        <translation>واژهٔ بعدی را می‌نویسد (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CopyAs</name>

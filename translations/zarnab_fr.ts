@@ -136,6 +136,10 @@
         <source>Completes the word (%1)</source>
         <translation>Complète le mot (%1)</translation>
     </message>
+    <message>
+        <source>Writes the next word (%1)</source>
+        <translation>Écrit le mot suivant (%1)</translation>
+    </message>
 </context>
 <context>
     <name>CopyAs</name>

@@ -69,7 +69,9 @@ void CompletionStrip::refresh()
         return;
     QList<StripItem> items;
     for (qsizetype i = 0; i < m_completions.size(); ++i)
-        items.append({m_completions[i].word, tr("Completes the word (%1)").arg(StripHost::numberKey(i + 1)), StripLook::Plain});
+        items.append({m_completions[i].word,
+                      (m_partial.isEmpty() ? tr("Writes the next word (%1)") : tr("Completes the word (%1)")).arg(StripHost::numberKey(i + 1)),
+                      StripLook::Plain});
     m_host->setItems(StripHost::Completions, items);
 }
 
