@@ -10,6 +10,7 @@
 #include "Settings.h"
 #include "StripHost.h"
 
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -169,19 +170,23 @@ void TestNextWords::damagedImage_data()
 {
     QTest::addColumn<int>("kept");    // bytes kept; -1 all, -2 all but the last four
     QTest::addColumn<int>("changed"); // a byte changed, -1 none
-    QTest::newRow("empty") << 0 << -1;
-    QTest::newRow("cut in the header") << 10 << -1;
-    QTest::newRow("cut short at the end") << -2 << -1;
-    QTest::newRow("wrong magic") << -1 << 0;
-    QTest::newRow("wrong version") << -1 << 4;
-    QTest::newRow("key count too large") << -1 << 8;
-    QTest::newRow("first key offset not at the start") << -1 << 32;
+    QTest::addColumn<bool>("opens");  // the damage lies where only lookups look
+    QTest::newRow("empty") << 0 << -1 << false;
+    QTest::newRow("cut in the header") << 10 << -1 << false;
+    QTest::newRow("cut short at the end") << -2 << -1 << false;
+    QTest::newRow("wrong magic") << -1 << 0 << false;
+    QTest::newRow("wrong version") << -1 << 4 << false;
+    QTest::newRow("key count too large") << -1 << 8 << false;
+    QTest::newRow("first key offset not at the start") << -1 << 32 << false;
+    QTest::newRow("a key offset out of order") << -1 << 36 << true;
+    QTest::newRow("a continuation's word past the words") << -1 << -8 << true;
 }
 
 void TestNextWords::damagedImage()
 {
     QFETCH(int, kept);
     QFETCH(int, changed);
+    QFETCH(bool, opens);
     QString error;
     QByteArray image = NextWordsBuilder::build(kTable, &error);
     QVERIFY(NextWords(image).isValid());
@@ -189,11 +194,20 @@ void TestNextWords::damagedImage()
         image.chop(4);
     else if (kept >= 0)
         image.truncate(kept);
-    if (changed >= 0)
+    if (changed == -8) // the high byte of the last continuation's word id
+        image[image.size() - 5] = char(0x7f);
+    else if (changed >= 0)
         image[changed] = char(image[changed] + 7);
     const NextWords table(image);
-    QVERIFY(!table.isValid());
-    QVERIFY(table.after({}, 9).isEmpty());
+    QCOMPARE(table.isValid(), opens);
+    // What a damaged table offers is never more than the words it holds.
+    const QSet<QString> held{u"کتاب"_qs, u"خانه"_qs, u"می"_qs, u"در"_qs, u"این"_qs, u"خانه\u200Cها"_qs,
+                             u"خواند"_qs, u"دید"_qs, u"کتابها"_qs};
+    for (const QString &before : {QString(), u"در "_qs, u"کتاب را "_qs, u"دید "_qs})
+        for (const QString &w : wordsOf(table.after(NextWords::contextOf(before), 9)))
+            QVERIFY2(held.contains(w), qPrintable(w));
+    if (!opens)
+        QVERIFY(table.after({}, 9).isEmpty());
 }
 
 void TestNextWords::committedTables()

@@ -74,31 +74,12 @@ NextWords::NextWords(QByteArrayView image) : m_image(image)
     m_words = h.words;
     m_contexts = h.contexts;
     m_continuations = h.continuations;
-    // Every offset within its table, in order, so lookups need no checks.
-    const auto ordered = [this](std::size_t offsets, std::uint32_t count, std::uint32_t limit) {
-        std::uint32_t previous = 0;
-        for (std::uint32_t i = 0; i <= count; ++i) {
-            const std::uint32_t o = number(offsets + 4 * std::size_t(i));
-            if (o < previous || o > limit || (i == 0 && o != 0))
-                return false;
-            previous = o;
-        }
-        return previous == limit;
-    };
-    if (!ordered(m_keyOffsets, m_keys, h.keyUnits) || !ordered(m_wordOffsets, m_words, h.wordUnits))
-        return;
-    for (std::uint32_t i = 0; i <= m_contexts; ++i) {
-        const std::size_t c = m_contextAt + i * sizeof(NextWordsImage::Context);
-        const std::uint32_t first = number(c + 8);
-        const std::uint32_t end = i < m_contexts ? number(c + sizeof(NextWordsImage::Context) + 8) : m_continuations;
-        if (first > end || end > m_continuations || (i < m_contexts && ((number(c) >= m_keys && number(c) != kNone)
-                                                                     || (number(c + 4) >= m_keys && number(c + 4) != kNone))))
-            return;
-    }
-    for (std::uint32_t i = 0; i < m_continuations; ++i)
-        if (number(m_nextAt + 8 * std::size_t(i)) >= m_words)
-            return;
-    m_valid = true;
+    m_keyUnitCount = h.keyUnits;
+    m_wordUnitCount = h.wordUnits;
+    // Only the ends are checked here, so that opening reads a few pages;
+    // each lookup checks what it reads.
+    m_valid = number(m_keyOffsets) == 0 && number(m_keyOffsets + 4 * std::size_t(m_keys)) == m_keyUnitCount
+        && number(m_wordOffsets) == 0 && number(m_wordOffsets + 4 * std::size_t(m_words)) == m_wordUnitCount;
 }
 
 std::uint32_t NextWords::number(std::size_t offset) const
@@ -113,6 +94,9 @@ QStringView NextWords::string(std::size_t offsets, std::size_t units, std::uint3
     if (i >= count)
         return {};
     const std::uint32_t from = number(offsets + 4 * std::size_t(i)), to = number(offsets + 4 * std::size_t(i + 1));
+    const std::uint32_t end = offsets == m_keyOffsets ? m_keyUnitCount : m_wordUnitCount;
+    if (from > to || to > end)
+        return {};
     return QStringView(reinterpret_cast<const char16_t *>(m_image.data() + units) + from, to - from);
 }
 
@@ -143,7 +127,8 @@ NextWords::Run NextWords::run(std::uint32_t older, std::uint32_t last) const
     }
     if (low >= m_contexts || number(at(low)) != older || number(at(low) + 4) != last)
         return {};
-    return {number(at(low) + 8), number(at(low + 1) + 8), number(at(low) + 12)};
+    const Run found{number(at(low) + 8), number(at(low + 1) + 8), number(at(low) + 12)};
+    return found.first <= found.end && found.end <= m_continuations ? found : Run{};
 }
 
 NextWords::Context NextWords::contextOf(QStringView before)
@@ -200,6 +185,8 @@ QList<NextWords::Scored> NextWords::after(const Context &context, int max, QStri
     for (const Level &level : levels) {
         for (std::uint32_t i = level.run.first; i < level.run.end && level.run.total; ++i) {
             const std::uint32_t word = number(m_nextAt + 8 * std::size_t(i));
+            if (word >= m_words)
+                continue;
             const float score = level.weight * float(number(m_nextAt + 8 * std::size_t(i) + 4)) / float(level.run.total);
             if (!prefixKey.isEmpty()) {
                 const QStringView w = string(m_wordOffsets, m_wordUnits, m_words, word);

@@ -27,7 +27,8 @@ public:
 
     // The table of a language, opened on first use; null when it is missing.
     static const NextWords *of(Language language);
-    // An image that fails its checks gives a table that offers nothing.
+    // An image whose layout fails its checks gives a table that offers
+    // nothing; damage inside it can only make lookups offer less.
     explicit NextWords(QByteArrayView image);
 
     bool isValid() const { return m_valid; }
@@ -51,6 +52,6 @@ private:
 
     QByteArrayView m_image;
     bool m_valid = false;
-    std::uint32_t m_keys = 0, m_words = 0, m_contexts = 0, m_continuations = 0;
+    std::uint32_t m_keys = 0, m_words = 0, m_contexts = 0, m_continuations = 0, m_keyUnitCount = 0, m_wordUnitCount = 0;
     std::size_t m_keyOffsets = 0, m_keyUnits = 0, m_wordOffsets = 0, m_wordUnits = 0, m_contextAt = 0, m_nextAt = 0;
 };
