@@ -59,6 +59,8 @@ private slots:
     void cliticJoins();
     void stripSentences_data();
     void stripSentences();
+    void contextKeepsWhatWasWritten_data();
+    void contextKeepsWhatWasWritten();
     void stripOffersNothing_data();
     void stripOffersNothing();
 
@@ -286,6 +288,39 @@ void TestNextWords::stripSentences_data()
     QTest::newRow("ar after marked words") << u"فِي البَيْتِ "_qs << 0;
     QTest::newRow("ar after a clitic form") << u"وبالمدرسة "_qs << 2;
     QTest::newRow("ar after a sign and a space") << u"انتهى. "_qs << 0;
+}
+
+void TestNextWords::contextKeepsWhatWasWritten_data()
+{
+    // A word under way after words that rank its completions: whatever is
+    // offered goes on from it as written, its ZWNJ and its letters kept.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("partial");
+    QTest::newRow("fa Arabic yeh typed") << u"برای "_qs << u"اي"_qs;
+    QTest::newRow("fa Arabic kaf typed") << u"برای "_qs << u"ك"_qs;
+    QTest::newRow("ar marks typed") << u"في "_qs << u"الْ"_qs;
+}
+
+void TestNextWords::contextKeepsWhatWasWritten()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, partial);
+    for (Language language : allLanguages) {
+        if (!m_service->availability(language).available)
+            QSKIP("install myspell-fa and hunspell-ar to run these tests");
+        QVERIFY(m_service->waitUntilLoaded(language));
+    }
+    CompositionArea field;
+    CompletionStrip strip(&field, m_service, m_settings.get());
+    strip.setEnabled(true);
+    field.AddLetter(before + partial);
+    const auto offered = strip.completions();
+    for (qsizetype i = 0; i < offered.size(); ++i) {
+        strip.choose(int(i));
+        QVERIFY2(field.text().startsWith(before + partial), qPrintable(offered[i].word));
+        field.undo();
+        QCOMPARE(field.text(), before + partial);
+    }
 }
 
 void TestNextWords::stripSentences()

@@ -55,7 +55,8 @@ QStringList WordCompleter::following(QStringView prefix, QStringView before, int
                                                               : NextWords::of(m_writing == WordLanguage::Persian ? Language::Persian : Language::Arabic);
     if (table)
         for (const auto &s : table->after(NextWords::contextOf(before), max, ArabicScript::foldKey(prefix)))
-            out.append(s.word);
+            if (s.word.startsWith(prefix)) // never a letter or ZWNJ written taken back
+                out.append(s.word);
     return out;
 }
 
