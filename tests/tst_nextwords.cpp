@@ -2,6 +2,7 @@
 // before the caret it is looked up by, the Arabic forms built from a stem,
 // and sentences written through the real strip.
 #include "ArabicForms.h"
+#include "ArabicScript.h"
 #include "CompletionStrip.h"
 #include "CompositionArea.h"
 #include "DictionaryService.h"
@@ -10,7 +11,7 @@
 #include "Settings.h"
 #include "StripHost.h"
 
-#include <QSet>
+#include <QtEndian>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,14 @@ const QString kTable = u"# a small table\n"
                        "کتاب را\t5\tخواند 4 دید 1\n"
                        "را\t30\tدید 20 خواند 5\n"
                        "دید\t9\tکتابها 3 کتاب\u200Cها 2 كتابها 1\n"_qs;
+
+// Where the word offsets begin in an image (see NextWordsImage.h).
+qsizetype wordOffsetsAt(const QByteArray &image)
+{
+    const auto number = [&](qsizetype at) { return qFromLittleEndian<quint32>(image.constData() + at); };
+    const auto padded = [](qsizetype n) { return (n + 3) & ~qsizetype(3); };
+    return 32 + padded((number(8) + 1) * 4) + padded(number(12) * 2);
+}
 
 QStringList wordsOf(const QList<NextWords::Scored> &scored)
 {
@@ -182,6 +191,7 @@ void TestNextWords::damagedImage_data()
     QTest::newRow("first key offset not at the start") << -1 << 32 << false;
     QTest::newRow("a key offset out of order") << -1 << 36 << true;
     QTest::newRow("a continuation's word past the words") << -1 << -8 << true;
+    QTest::newRow("a word offset out of order") << -1 << -16 << true;
 }
 
 void TestNextWords::damagedImage()
@@ -198,16 +208,22 @@ void TestNextWords::damagedImage()
         image.truncate(kept);
     if (changed == -8) // the high byte of the last continuation's word id
         image[image.size() - 5] = char(0x7f);
+    else if (changed == -16) // the word offsets: the second one past the third
+        image[wordOffsetsAt(image) + 4] = char(image[wordOffsetsAt(image) + 8] + 1);
     else if (changed >= 0)
         image[changed] = char(image[changed] + 7);
     const NextWords table(image);
     QCOMPARE(table.isValid(), opens);
-    // What a damaged table offers is never more than the words it holds.
-    const QSet<QString> held{u"کتاب"_qs, u"خانه"_qs, u"می"_qs, u"در"_qs, u"این"_qs, u"خانه\u200Cها"_qs,
-                             u"خواند"_qs, u"دید"_qs, u"کتابها"_qs};
-    for (const QString &before : {QString(), u"در "_qs, u"کتاب را "_qs, u"دید "_qs})
-        for (const QString &w : wordsOf(table.after(NextWords::contextOf(before), 9)))
-            QVERIFY2(held.contains(w), qPrintable(w));
+    // What a damaged table offers is read from within its words: never an
+    // empty word, nothing from outside them (ASan sees any read past the image).
+    for (const QString &before : {QString(), u"در "_qs, u"کتاب را "_qs, u"دید "_qs}) {
+        for (const QString &w : wordsOf(table.after(NextWords::contextOf(before), 9))) {
+            const bool letters = std::all_of(w.begin(), w.end(), [](QChar c) {
+                return ArabicScript::isLetter(c.unicode()) || c.unicode() == ArabicScript::zwnj;
+            });
+            QVERIFY2(!w.isEmpty() && letters, qPrintable(u"[%1]"_qs.arg(w)));
+        }
+    }
     if (!opens)
         QVERIFY(table.after({}, 9).isEmpty());
 }

@@ -188,8 +188,10 @@ QList<NextWords::Scored> NextWords::after(const Context &context, int max, QStri
             if (word >= m_words)
                 continue;
             const float score = level.weight * float(number(m_nextAt + 8 * std::size_t(i) + 4)) / float(level.run.total);
+            const QStringView w = string(m_wordOffsets, m_wordUnits, m_words, word);
+            if (w.isEmpty()) // damaged
+                continue;
             if (!prefixKey.isEmpty()) {
-                const QStringView w = string(m_wordOffsets, m_wordUnits, m_words, word);
                 if (w.size() > qsizetype(std::size(key)))
                     continue;
                 const QStringView folded(key, ArabicScript::foldKeyInto(w, key));

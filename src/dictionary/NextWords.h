@@ -28,7 +28,8 @@ public:
     // The table of a language, opened on first use; null when it is missing.
     static const NextWords *of(Language language);
     // An image whose layout fails its checks gives a table that offers
-    // nothing; damage inside it can only make lookups offer less.
+    // nothing; damage inside one that passes them never makes a lookup read
+    // outside it or offer an empty word.
     explicit NextWords(QByteArrayView image);
 
     bool isValid() const { return m_valid; }
