@@ -27,21 +27,24 @@ ClickCount countClicks(WordCompleter &completer, const QString &text, bool learn
             before += token + u' ';
             count.plain += token.size() + 1;
             const auto spans = ArabicScript::words(token);
-            if (spans.isEmpty() || spans.first().start != 0) {
+            if (spans.isEmpty()) {
                 count.with += token.size() + 1;
                 continue;
             }
-            const QString word = token.left(spans.first().length);
-            const qsizetype rest = token.size() - word.size();
+            // Signs before the word («, an opening bracket) are typed, then the word.
+            const qsizetype lead = spans.first().start;
+            const QString word = token.sliced(lead, spans.first().length);
+            const qsizetype rest = token.size() - lead - word.size();
+            const QString wordBefore = before.first(from) + token.first(lead);
             qsizetype typed = 0;
-            double clicks = 0;
+            double clicks = double(lead);
             bool done = false, ahead = false;
             while (typed < word.size() && !done) {
                 bool jumped = false;
                 // With nothing typed yet, the strip offers the next words.
                 const QStringView partial = QStringView(word).first(typed);
                 const QString bare = ArabicScript::stripMarks(partial);
-                for (const auto &c : completer.complete(partial, WordCompleter::kShown, QStringView(before).first(from))) {
+                for (const auto &c : completer.complete(partial, WordCompleter::kShown, wordBefore)) {
                     // As the strip writes it: marks typed stay where the word goes on.
                     const QString w = bare != partial && c.word.startsWith(bare) ? partial.toString() + c.word.sliced(bare.size()) : c.word;
                     const QString written = w + c.after;
@@ -81,7 +84,7 @@ ClickCount countClicks(WordCompleter &completer, const QString &text, bool learn
             }
             // After a completion, signs that end a word go before its soft
             // space; anything else needs the space taken back, then its own.
-            const bool overSpace = givesWay(QStringView(token).sliced(word.size()));
+            const bool overSpace = givesWay(QStringView(token).sliced(lead + word.size()));
             const double cost = clicks + (done ? (rest && !overSpace ? 1 + rest + 1 : rest) : rest + 1);
             count.with += cost;
             if (ahead)

@@ -10,8 +10,8 @@ class WordCompleter;
 // nothing typed yet the strip offers the next words), or offers a prefix of
 // it that ends in a ZWNJ (می). After a completion, the signs that end a
 // word and marks go before its soft space; any other sign costs a click
-// more, to take the space back. Each word is given its line before it, as
-// the strip is.
+// more, to take the space back. Signs before a word are typed, then the
+// word. Each word is given its line before it, as the strip is.
 struct ClickCount {
     double plain = 0; // a click a unit, a space and a line break
     double with = 0;
