@@ -120,7 +120,7 @@ void TestNextWords::builtTable_data()
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<int>("max");
     QTest::addColumn<QStringList>("expected");
-    // Stupid backoff: the pair counts for 0.4, the word alone for 0.16.
+    // The shares added: the triple's, 0.4 x the pair's, 0.16 x the word's alone.
     QTest::newRow("line start, then words alone") << QString() << QString() << 9
                                                   << QStringList{u"در"_qs, u"این"_qs, u"کتاب"_qs, u"خانه"_qs, u"می"_qs};
     QTest::newRow("a triple first, a pair's word kept once")

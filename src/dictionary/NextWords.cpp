@@ -169,7 +169,7 @@ QList<NextWords::Scored> NextWords::after(const Context &context, int max, QStri
     QList<Scored> out;
     if (!m_valid || max <= 0)
         return out;
-    // Stupid backoff: each shorter context counts for less.
+    // The shares of the word after the triple, the pair and alone, added, each shorter context weighing less.
     const std::uint32_t last = context.last.isEmpty() ? kNone : keyId(context.last);
     const std::uint32_t older = context.older.isEmpty() ? kNone : keyId(context.older);
     struct Level {
@@ -202,8 +202,8 @@ QList<NextWords::Scored> NextWords::after(const Context &context, int max, QStri
             if (it == best.end()) {
                 best.insert(word, score);
                 order.append(word);
-            } else if (score > *it) {
-                *it = score;
+            } else {
+                *it += score;
             }
         }
     }
