@@ -327,7 +327,8 @@ void TestNextWords::contextKeepsWhatWasWritten()
         QVERIFY(m_service->waitUntilLoaded(language));
     }
     CompositionArea field;
-    CompletionStrip strip(&field, m_service, m_settings.get());
+    StripHost row(&field);
+    CompletionStrip strip(&field, &row, m_service, m_settings.get());
     strip.setEnabled(true);
     field.AddLetter(before + partial);
     const auto offered = strip.completions();
@@ -349,7 +350,8 @@ void TestNextWords::stripSentences()
         QVERIFY(m_service->waitUntilLoaded(language));
     }
     CompositionArea field;
-    CompletionStrip strip(&field, m_service, m_settings.get());
+    StripHost row(&field);
+    CompletionStrip strip(&field, &row, m_service, m_settings.get());
     strip.setEnabled(true);
     field.AddLetter(written);
     QCOMPARE(field.text(), written);
@@ -377,7 +379,8 @@ void TestNextWords::stripOffersNothing()
 {
     QFETCH(QString, written);
     CompositionArea field;
-    CompletionStrip strip(&field, m_service, m_settings.get());
+    StripHost row(&field);
+    CompletionStrip strip(&field, &row, m_service, m_settings.get());
     strip.setEnabled(true);
     if (!written.isEmpty())
         field.AddLetter(written);
