@@ -335,7 +335,7 @@ void TestSpelling::completionReplacesThePartialWord()
     strip.choose(0);
     QCOMPARE(m_field->text(), u"سلام "_qs + offered[0].word + offered[0].after);
     QCOMPARE(m_field->selStart(), m_field->text().size()); // the caret after it
-    QVERIFY(!strip.isShown());                  // nothing to complete after the space
+    QVERIFY(strip.isShown());                   // after the space, the next words
     m_field->undo();
     QCOMPARE(m_field->text(), u"سلام دانشگ"_qs);
     // Undone, it taught nothing.

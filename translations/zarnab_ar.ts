@@ -58,10 +58,6 @@
         <translation>يطبع صيغ كل كلمة لاتينية بالحروف العربية: سطر لكل كلمة، الأفضل أولًا، مفصولة بعلامات جدولة.</translation>
     </message>
     <message>
-        <source>Prints the completions of each prefix: one line a prefix, parted by spaces.</source>
-        <translation>يطبع إكمالات كل بادئة: سطر لكل بادئة، مفصولة بمسافات.</translation>
-    </message>
-    <message>
         <source>Converts standard input typed with the wrong keyboard layout, line by line.</source>
         <translation>يحوّل الدخل القياسي المكتوب بتخطيط لوحة مفاتيح خاطئ، سطرًا سطرًا.</translation>
     </message>
@@ -121,6 +117,10 @@
         <source>--dwell=%1: a time in milliseconds from %2 to %3</source>
         <translation>‎--dwell=%1: مدة بالميلي ثانية من %2 إلى %3</translation>
     </message>
+    <message>
+        <source>Prints the completions of each prefix: one line a prefix, parted by spaces. With no prefix, reads queries from standard input, one a line, each the text before the caret (a line ending in a space asks for the next word), and prints the strip&apos;s words for each, best first.</source>
+        <translation>يطبع إكمالات كل بادئة: سطر لكل بادئة، مفصولة بمسافات. دون بادئة، يقرأ الاستعلامات من الدخل القياسي، سطرًا لكل استعلام، كلٌّ منها النص الذي قبل المؤشر (السطر المنتهي بمسافة يطلب الكلمة التالية)، ويطبع لكل منها كلمات الشريط، الأفضل أولًا.</translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>
@@ -135,6 +135,10 @@
     <message>
         <source>Completes the word (%1)</source>
         <translation>يُكمل الكلمة (%1)</translation>
+    </message>
+    <message>
+        <source>Writes the next word (%1)</source>
+        <translation>يكتب الكلمة التالية (%1)</translation>
     </message>
 </context>
 <context>
@@ -1032,10 +1036,6 @@
     <message>
         <source>usage: zarnab --candidates fa|ar WORD...</source>
         <translation>الاستخدام: zarnab --candidates fa|ar كلمة...</translation>
-    </message>
-    <message>
-        <source>usage: zarnab --complete fa|ar PREFIX...</source>
-        <translation>الاستخدام: zarnab --complete fa|ar بادئة...</translation>
     </message>
     <message>
         <source>unknown language code &quot;%1&quot;: use fa or ar</source>

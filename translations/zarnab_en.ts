@@ -58,10 +58,6 @@
         <translation>Prints the Arabic-script spellings of each Latin word: one line a word, best first, parted by tabs.</translation>
     </message>
     <message>
-        <source>Prints the completions of each prefix: one line a prefix, parted by spaces.</source>
-        <translation>Prints the completions of each prefix: one line a prefix, parted by spaces.</translation>
-    </message>
-    <message>
         <source>Converts standard input typed with the wrong keyboard layout, line by line.</source>
         <translation>Converts standard input typed with the wrong keyboard layout, line by line.</translation>
     </message>
@@ -121,6 +117,10 @@
         <source>--dwell=%1: a time in milliseconds from %2 to %3</source>
         <translation>--dwell=%1: a time in milliseconds from %2 to %3</translation>
     </message>
+    <message>
+        <source>Prints the completions of each prefix: one line a prefix, parted by spaces. With no prefix, reads queries from standard input, one a line, each the text before the caret (a line ending in a space asks for the next word), and prints the strip&apos;s words for each, best first.</source>
+        <translation>Prints the completions of each prefix: one line a prefix, parted by spaces. With no prefix, reads queries from standard input, one a line, each the text before the caret (a line ending in a space asks for the next word), and prints the strip&apos;s words for each, best first.</translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>
@@ -135,6 +135,10 @@
     <message>
         <source>Completes the word (%1)</source>
         <translation>Completes the word (%1)</translation>
+    </message>
+    <message>
+        <source>Writes the next word (%1)</source>
+        <translation>Writes the next word (%1)</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1024,6 @@
     <message>
         <source>usage: zarnab --candidates fa|ar WORD...</source>
         <translation>usage: zarnab --candidates fa|ar WORD...</translation>
-    </message>
-    <message>
-        <source>usage: zarnab --complete fa|ar PREFIX...</source>
-        <translation>usage: zarnab --complete fa|ar PREFIX...</translation>
     </message>
     <message>
         <source>unknown language code &quot;%1&quot;: use fa or ar</source>

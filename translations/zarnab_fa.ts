@@ -58,10 +58,6 @@
         <translation>نگارش‌های هر واژهٔ لاتین را به خط عربی می‌نویسد: هر واژه در یک سطر، بهترین نخست، جداشده با تب.</translation>
     </message>
     <message>
-        <source>Prints the completions of each prefix: one line a prefix, parted by spaces.</source>
-        <translation>تکمیل‌های هر پیشوند را می‌نویسد: هر پیشوند در یک سطر، جداشده با فاصله.</translation>
-    </message>
-    <message>
         <source>Converts standard input typed with the wrong keyboard layout, line by line.</source>
         <translation>متنی را که در ورودی استاندارد با چیدمان نادرست صفحه‌کلید تایپ شده است، سطر به سطر تبدیل می‌کند.</translation>
     </message>
@@ -121,6 +117,10 @@
         <source>--dwell=%1: a time in milliseconds from %2 to %3</source>
         <translation>‎--dwell=%1: زمانی به میلی‌ثانیه از %2 تا %3</translation>
     </message>
+    <message>
+        <source>Prints the completions of each prefix: one line a prefix, parted by spaces. With no prefix, reads queries from standard input, one a line, each the text before the caret (a line ending in a space asks for the next word), and prints the strip&apos;s words for each, best first.</source>
+        <translation>تکمیل‌های هر پیشوند را می‌نویسد: هر پیشوند در یک سطر، جداشده با فاصله. بی پیشوند، پرسش‌ها را از ورودی استاندارد می‌خواند، هر کدام در یک سطر و هر یک متن پیش از مکان‌نما (سطری که به فاصله پایان یابد واژهٔ بعدی را می‌خواهد)، و برای هر کدام واژه‌های نوار را می‌نویسد، بهترین نخست.</translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>
@@ -135,6 +135,10 @@
     <message>
         <source>Completes the word (%1)</source>
         <translation>واژه را کامل می‌کند (%1)</translation>
+    </message>
+    <message>
+        <source>Writes the next word (%1)</source>
+        <translation>واژهٔ بعدی را می‌نویسد (%1)</translation>
     </message>
 </context>
 <context>
@@ -1017,10 +1021,6 @@
     <message>
         <source>usage: zarnab --candidates fa|ar WORD...</source>
         <translation>کاربرد: zarnab --candidates fa|ar واژه...</translation>
-    </message>
-    <message>
-        <source>usage: zarnab --complete fa|ar PREFIX...</source>
-        <translation>کاربرد: zarnab --complete fa|ar پیشوند...</translation>
     </message>
     <message>
         <source>unknown language code &quot;%1&quot;: use fa or ar</source>

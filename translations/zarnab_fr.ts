@@ -58,10 +58,6 @@
         <translation>Affiche les graphies en écriture arabe de chaque mot latin&#xa0;: une ligne par mot, la meilleure d’abord, séparées par des tabulations.</translation>
     </message>
     <message>
-        <source>Prints the completions of each prefix: one line a prefix, parted by spaces.</source>
-        <translation>Affiche les complétions de chaque préfixe&#xa0;: une ligne par préfixe, séparées par des espaces.</translation>
-    </message>
-    <message>
         <source>Converts standard input typed with the wrong keyboard layout, line by line.</source>
         <translation>Convertit l’entrée standard tapée avec la mauvaise disposition de clavier, ligne par ligne.</translation>
     </message>
@@ -121,6 +117,10 @@
         <source>--dwell=%1: a time in milliseconds from %2 to %3</source>
         <translation>--dwell=%1 : un temps en millisecondes de %2 à %3</translation>
     </message>
+    <message>
+        <source>Prints the completions of each prefix: one line a prefix, parted by spaces. With no prefix, reads queries from standard input, one a line, each the text before the caret (a line ending in a space asks for the next word), and prints the strip&apos;s words for each, best first.</source>
+        <translation>Affiche les complétions de chaque préfixe : une ligne par préfixe, séparées par des espaces. Sans préfixe, lit des requêtes sur l&apos;entrée standard, une par ligne, chacune le texte avant le curseur (une ligne finie par une espace demande le mot suivant), et affiche pour chacune les mots du bandeau, le meilleur en premier.</translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>
@@ -135,6 +135,10 @@
     <message>
         <source>Completes the word (%1)</source>
         <translation>Complète le mot (%1)</translation>
+    </message>
+    <message>
+        <source>Writes the next word (%1)</source>
+        <translation>Écrit le mot suivant (%1)</translation>
     </message>
 </context>
 <context>
@@ -1020,10 +1024,6 @@
     <message>
         <source>usage: zarnab --candidates fa|ar WORD...</source>
         <translation>usage&#xa0;: zarnab --candidates fa|ar MOT...</translation>
-    </message>
-    <message>
-        <source>usage: zarnab --complete fa|ar PREFIX...</source>
-        <translation>usage&#xa0;: zarnab --complete fa|ar PRÉFIXE...</translation>
     </message>
     <message>
         <source>unknown language code &quot;%1&quot;: use fa or ar</source>

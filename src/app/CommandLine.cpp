@@ -22,7 +22,10 @@ constexpr ToolOption kTools[] = {
      QT_TRANSLATE_NOOP("CommandLine", "Prints the Arabic-script spellings of each Latin word: one line a word, "
                                       "best first, parted by tabs.")},
     {"complete", "fa|ar",
-     QT_TRANSLATE_NOOP("CommandLine", "Prints the completions of each prefix: one line a prefix, parted by spaces.")},
+     QT_TRANSLATE_NOOP("CommandLine", "Prints the completions of each prefix: one line a prefix, parted by spaces. "
+                                      "With no prefix, reads queries from standard input, one a line, each the text "
+                                      "before the caret (a line ending in a space asks for the next word), and prints "
+                                      "the strip's words for each, best first.")},
     {"fix-layout", nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "Converts standard input typed with the wrong keyboard layout, line by line.")},
     {"fix-persian", nullptr,

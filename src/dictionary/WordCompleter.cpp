@@ -1,24 +1,15 @@
 #include "WordCompleter.h"
 
+#include "ArabicForms.h"
 #include "ArabicScript.h"
 #include "DictionaryService.h"
 #include "PersianMorphology.h"
+#include "NextWords.h"
 
 #include <QSet>
 
 #include <algorithm>
 #include <vector>
-
-namespace {
-
-// Written before an Arabic stem; each one that the word starts with is tried.
-const QString arabicClitics[] = {
-    QStringLiteral("وبال"), QStringLiteral("وال"), QStringLiteral("فال"), QStringLiteral("بال"),
-    QStringLiteral("كال"), QStringLiteral("ولل"), QStringLiteral("لل"), QStringLiteral("ال"),
-    QStringLiteral("و"), QStringLiteral("ف"), QStringLiteral("ب"), QStringLiteral("ل"),
-};
-
-} // namespace
 
 WordCompleter::WordCompleter(DictionaryService &service) : m_service(service) { }
 
@@ -53,8 +44,31 @@ WordLanguage WordCompleter::languageBefore(QStringView text)
     return WordLanguage::Either;
 }
 
+QStringList WordCompleter::following(QStringView prefix, QStringView before, int max)
+{
+    WordLanguage language = guessLanguage(prefix);
+    if (language == WordLanguage::Either)
+        language = languageBefore(before);
+    if (language != WordLanguage::Either)
+        m_writing = language;
+    // Nothing written shows it yet: the keyboard's language.
+    WordLanguage writing = m_writing;
+    if (writing == WordLanguage::Either && m_keyboard)
+        writing = *m_keyboard == Language::Persian ? WordLanguage::Persian : WordLanguage::Arabic;
+    QStringList out;
+    const NextWords *table = writing == WordLanguage::Either || !m_nextWords ? nullptr
+                                                            : NextWords::of(writing == WordLanguage::Persian ? Language::Persian : Language::Arabic);
+    if (table)
+        for (const auto &s : table->after(NextWords::contextOf(before), max, ArabicScript::foldKey(prefix)))
+            if (s.word.startsWith(prefix)) // never a letter or ZWNJ written taken back
+                out.append(s.word);
+    return out;
+}
+
 void WordCompleter::noteWritten(QStringView word)
 {
+    if (const WordLanguage language = guessLanguage(word); language != WordLanguage::Either)
+        m_writing = language;
     m_service.wordCounts().add(word);
 }
 
@@ -62,8 +76,16 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
 {
     QList<Completion> out;
     const QString prefix = ArabicScript::stripMarks(partial);
-    if (ArabicScript::foldKey(prefix).isEmpty() || max <= 0)
+    if (max <= 0)
         return out;
+    if (ArabicScript::foldKey(prefix).isEmpty()) {
+        // The next word: after a space, or at the start of the line.
+        if (!partial.isEmpty() || (!before.isEmpty() && !before.back().isSpace()))
+            return out;
+        for (const QString &w : following({}, before, max))
+            out.append({w, isPersianPrefix(w) ? QChar(ArabicScript::zwnj) : QChar(u' ')});
+        return out;
+    }
     QStringList words;
     QSet<QString> spelt; // one spelling of a word: the first, with or without a ZWNJ
     auto add = [&](const QString &w) {
@@ -85,6 +107,8 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
         const QString rest = PersianMorphology::restAfterJoiner(prefix, w);
         return rest.isNull() ? rest : prefix + rest;
     };
+    for (const QString &w : following(prefix, before, max))
+        add(w);
     // A Persian prefix is offered whole, since it takes a ZWNJ and not a space.
     for (const QString &w : m_service.wordCounts().complete(prefix, asked, true))
         if (ArabicScript::foldKey(w).size() > ArabicScript::foldKey(prefix).size() || isPersianPrefix(w))
@@ -119,12 +143,14 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
                     found.push_back({w, dictionary->use(w), likely});
             if (language != Language::Arabic)
                 continue;
-            for (const QString &clitic : arabicClitics) {
+            for (const auto &f : ArabicForms::withPronouns(*dictionary, prefix, max))
+                derived.push_back({f.word, f.use, likely});
+            for (const QString &clitic : ArabicForms::clitics()) {
                 if (prefix.size() <= clitic.size() || !prefix.startsWith(clitic))
                     continue;
                 for (const QString &stem : dictionary->complete(prefix.mid(clitic.size()), max)) {
                     const QString w = clitic + stem;
-                    if (dictionary->known(w))
+                    if (dictionary->known(w) || ArabicForms::joins(clitic, stem))
                         derived.push_back({w, dictionary->use(stem), likely});
                 }
             }

@@ -74,9 +74,12 @@ void CompletionStrip::refresh()
         const QString text = block.text();
         m_partial = WordCompleter::partialWordBefore(text, caret.positionInBlock());
         m_completer.setKeyboardLanguage(keyboardLanguage(*m_settings));
-        if (!m_partial.isEmpty())
-            m_completions = m_completer.complete(m_partial, kMax,
-                                                 QStringView(text).first(caret.positionInBlock() - m_partial.size()));
+        // The next word, but not in an empty field; at a line's start the
+        // line before tells its language.
+        const QString before = caret.positionInBlock() == 0 && block.previous().isValid()
+            ? block.previous().text() + u'\n' : text.first(caret.positionInBlock() - m_partial.size());
+        if (!m_partial.isEmpty() || caret.position() > 0)
+            m_completions = m_completer.complete(m_partial, kMax, before);
         // A completion that is just the word written offers nothing.
         if (m_completions.size() == 1 && m_completions.first().word == m_partial)
             m_completions.clear();
@@ -85,7 +88,9 @@ void CompletionStrip::refresh()
         return;
     QList<StripItem> items;
     for (qsizetype i = 0; i < m_completions.size(); ++i)
-        items.append({m_completions[i].word, tr("Completes the word (%1)").arg(StripHost::numberKey(i + 1)), StripLook::Plain});
+        items.append({m_completions[i].word,
+                      (m_partial.isEmpty() ? tr("Writes the next word (%1)") : tr("Completes the word (%1)")).arg(StripHost::numberKey(i + 1)),
+                      StripLook::Plain});
     m_host->setItems(StripHost::Completions, items);
 }
 
