@@ -33,8 +33,20 @@ struct Sentence {
 const Sentence kSentences[] = {
     {Language::Persian, WritingMode::Persian, "Saadi, Golestan, the opening line (13th century)",
      u"منت خدای را عز و جل که طاعتش موجب قربت است و به شکر اندرش مزید نعمت"},
+    {Language::Persian, WritingMode::Persian, "Rumi, Masnavi, the opening couplet (13th century)",
+     u"بشنو این نی چون شکایت می\u200Cکند از جدایی\u200Cها حکایت می\u200Cکند"},
+    {Language::Persian, WritingMode::Persian, "Hafez, the opening couplet of his first ghazal (14th century)",
+     u"الا یا ایها الساقی ادر کأسا و ناولها که عشق آسان نمود اول ولی افتاد مشکل\u200Cها"},
+    {Language::Persian, WritingMode::Persian, "Ferdowsi, Shahnameh, the opening couplet (11th century)",
+     u"به نام خداوند جان و خرد کزین برتر اندیشه برنگذرد"},
     {Language::Arabic, WritingMode::Arabic, "al-Mutanabbi, the opening of his ode on Sayf al-Dawla (10th century)",
      u"على قدر أهل العزم تأتي العزائم وتأتي على قدر الكرام المكارم"},
+    {Language::Arabic, WritingMode::Arabic, "Imru' al-Qais, the opening of his Mu'allaqa (6th century)",
+     u"قفا نبك من ذكرى حبيب ومنزل بسقط اللوى بين الدخول فحومل"},
+    {Language::Arabic, WritingMode::Arabic, "Abu Tammam, the opening of his ode on Amorium (9th century)",
+     u"السيف أصدق أنباء من الكتب في حده الحد بين الجد واللعب"},
+    {Language::Arabic, WritingMode::Arabic, "the Quran, al-Fatiha, verses 2 to 6 (7th century)",
+     u"الحمد لله رب العالمين الرحمن الرحيم مالك يوم الدين إياك نعبد وإياك نستعين اهدنا الصراط المستقيم"},
 };
 
 constexpr int kPopupRow = 9; // VariantPopup::kPerRow
@@ -180,19 +192,35 @@ int main(int argc, char **argv)
             service.setOwnLists(false);
     std::printf("Switch presses per character, scanning the strip first or not; two switches press every\n"
                 "move and choice, one switch only the choices (it waits out the moves):\n");
-    for (const Sentence &s : kSentences) {
-        if (!service.waitUntilLoaded(s.language))
-            qFatal("no dictionary for %s", qPrintable(languageCode(s.language)));
-        const Count plain = measure(s, service, false);
-        const Count with = measure(s, service, true);
-        std::printf("%s (%s), %d characters:\n"
+    const auto report = [](const char *what, int characters, const Count &plain, const Count &with) {
+        std::printf("%s, %d characters:\n"
                     "  two switches: plain %.2f, with the strip %.2f, %.0f %% fewer\n"
                     "  one switch:   plain %.2f, with the strip %.2f, %.0f %% fewer%s\n",
-                    qPrintable(languageCode(s.language)), s.source, plain.characters,
-                    plain.presses / plain.characters, with.presses / with.characters,
-                    100.0 * (1.0 - with.presses / plain.presses), plain.choices / plain.characters,
-                    with.choices / with.characters, 100.0 * (1.0 - with.choices / plain.choices),
-                    plain.unwritable ? ", some characters have no key" : "");
+                    what, characters, plain.presses / characters, with.presses / characters,
+                    100.0 * (1.0 - with.presses / plain.presses), plain.choices / characters,
+                    with.choices / characters, 100.0 * (1.0 - with.choices / plain.choices),
+                    plain.unwritable || with.unwritable ? ", some characters have no key" : "");
+    };
+    for (const Language language : {Language::Persian, Language::Arabic}) {
+        if (!service.waitUntilLoaded(language))
+            qFatal("no dictionary for %s", qPrintable(languageCode(language)));
+        Count plainAll, withAll;
+        for (const Sentence &s : kSentences) {
+            if (s.language != language)
+                continue;
+            const Count plain = measure(s, service, false);
+            const Count with = measure(s, service, true);
+            report(qPrintable(languageCode(language) + QStringLiteral(" (") + QLatin1StringView(s.source) + u')'),
+                   plain.characters, plain, with);
+            for (auto [all, one] : {std::pair{&plainAll, &plain}, std::pair{&withAll, &with}}) {
+                all->presses += one->presses;
+                all->choices += one->choices;
+                all->characters += one->characters;
+                all->unwritable += one->unwritable;
+            }
+        }
+        report(qPrintable(languageCode(language) + QStringLiteral(", all its sentences")), plainAll.characters,
+               plainAll, withAll);
     }
     return 0;
 }
