@@ -14,6 +14,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(WritingMode)
+
 // Scanning the real window: the switch keys move and choose and never reach
 // the field, a held choice scans the variants. (That the highlight is the
 // accessible focus is read through AT-SPI in e2e_scan_focus.)
@@ -54,8 +56,11 @@ private Q_SLOTS:
 
     void twoSwitches()
     {
-        // The keyboard's rows first (no words yet), top to bottom.
-        QVERIFY(scanner()->describe().startsWith(u"group 0: SpeedButton112 "));
+        // No words yet: the most used keys first (space, alef, ...), then
+        // the keyboard's rows, top to bottom.
+        QVERIFY(scanner()->describe().startsWith(u"group 0: SpeedButton80 SpeedButton43 "));
+        press(Qt::Key_Space);
+        QVERIFY(scanner()->describe().startsWith(u"group 1: SpeedButton112 "));
         QVERIFY(moveTo(QStringLiteral("SpeedButton42")));
         press(Qt::Key_Return);
         QVERIFY(moveTo(QStringLiteral("item SpeedButton42")));
@@ -65,6 +70,25 @@ private Q_SLOTS:
         // Other keys still type.
         QTest::keyClicks(window.field(), QStringLiteral("x"));
         QCOMPARE(field(), QStringLiteral("بx"));
+    }
+
+    void mostUsedFollowTheMode_data()
+    {
+        QTest::addColumn<WritingMode>("mode");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("persian: yeh third") << WritingMode::Persian << "SpeedButton80 SpeedButton43 SpeedButton68 ";
+        QTest::newRow("arabic: lam third") << WritingMode::Arabic << "SpeedButton80 SpeedButton43 SpeedButton49 ";
+    }
+    // The keys write the mode's letters: the most used are the mode's, at
+    // the next press of a switch.
+    void mostUsedFollowTheMode()
+    {
+        QFETCH(WritingMode, mode);
+        QFETCH(QString, first);
+        window->findChild<KeyboardPanel *>()->setWritingMode(mode);
+        press(Qt::Key_Space);
+        QVERIFY2(scanner()->describe().startsWith(QStringLiteral("group 0: ") + first), qPrintable(scanner()->describe()));
+        QCOMPARE(field(), QString());
     }
 
     // Return held on alef opens its variants, scanned as the only group;

@@ -2,7 +2,10 @@
 
 #include "CompositionArea.h"
 #include "FlatButton.h"
+#include "KeyTable.h"
+#include "KeyVariants.h"
 #include "KeyboardPanel.h"
+#include "ScanLayout.h"
 #include "ScanHighlight.h"
 #include "StripHost.h"
 #include "VariantPopup.h"
@@ -188,7 +191,9 @@ quint64 Scanner::signature() const
 {
     const VariantPopup *popup = m_keyboard->openPopup();
     const bool words = m_strip->shown() != StripHost::Modes && !m_strip->segments().isEmpty();
-    return (words ? m_strip->generation() * 2 + 1 : 0) ^ (quint64(quintptr(popup)) << 20);
+    // The keys write other letters in another mode: the most used change.
+    return (words ? m_strip->generation() * 2 + 1 : 0) ^ (quint64(quintptr(popup)) << 20)
+           ^ (quint64(m_keyboard->writingMode()) << 60);
 }
 
 // The strip's words may come after the round began (the dictionary loads
@@ -240,14 +245,23 @@ void Scanner::rebuild()
             }
             groups.push_back(std::move(strip));
         }
-        std::vector<ScanModel::Item> keys;
+        std::vector<ScanModel::Item> items;
         QList<QAbstractButton *> keyButtons;
         for (QObject *child : m_keyboard->children())
             if (auto *b = qobject_cast<FlatButton *>(child))
                 keyButtons.append(b);
-        addButtons(keys, keyButtons);
-        for (ScanModel::Group &row : ScanModel::rowsOf(std::move(keys), true))
-            groups.push_back(std::move(row));
+        addButtons(items, keyButtons);
+        const WritingMode mode = m_keyboard->writingMode();
+        std::vector<ScanLayout::Key> keys;
+        for (const ScanModel::Item &i : items) {
+            const KeyRow *row = KeyTable::lookup(m_targets[i.id].name);
+            keys.push_back({i.id, i.rect, row ? KeyVariants::inMode(*row, mode).appendText() : QString()});
+        }
+        const ScanLayout::Use use = mode == WritingMode::Persian ? ScanLayout::Use::Persian
+                                    : mode == WritingMode::Arabic ? ScanLayout::Use::Arabic
+                                                                  : ScanLayout::Use::Both;
+        for (ScanModel::Group &g : ScanLayout::keyboard(keys, use))
+            groups.push_back(std::move(g));
         for (const char *region : {"Panel4", "Panel3"}) {
             if (auto *panel = m_window->findChild<QWidget *>(QLatin1StringView(region))) {
                 ScanModel::Group g;
@@ -312,7 +326,7 @@ QString Scanner::describe() const
 
 void Scanner::shown()
 {
-    m_highlight->frame(m_model.highlight());
+    m_highlight->frame(m_model.frames());
     // A screen reader speaks what is under the highlight: the key, or the
     // first of the group's.
     if (!m_model.isEmpty()) {

@@ -21,8 +21,8 @@ class StripHost;
 class VariantPopup;
 
 // Switch scanning of the live window: builds the groups (the strip when it
-// has words, the keyboard's rows top to bottom, the translation column, the
-// bottom bar; an open variant popup alone), moves the highlight, makes it
+// has words, the most used keys, the keyboard's rows top to bottom, the
+// translation column, the bottom bar; an open variant popup alone), moves the highlight, makes it
 // the accessible focus and runs what is chosen. While it is on, the switch
 // keys (and, with one switch, a click anywhere on the window) are taken
 // from the whole application and never reach the field. A choice held for

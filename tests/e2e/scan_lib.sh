@@ -40,7 +40,7 @@ start_scanning() {
     shift
     rm -f "$TRACE"
     QT_SCALE_FACTOR=$scale start_app "$@"
-    wait_until 60 on_group_with SpeedButton1 || fail "no highlight at the start (last: '$(trace_last)')"
+    wait_until 60 on_group_with SpeedButton80 || fail "no highlight at the start (last: '$(trace_last)')"
 }
 
 stop_app() {
