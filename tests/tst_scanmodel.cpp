@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(ScanLayout::Use)
+
 // The scanning rounds: presses of the switches in, items chosen out.
 class TestScanModel : public QObject
 {
@@ -133,10 +135,21 @@ private Q_SLOTS:
         QCOMPARE(ScanLayout::useRank(text, ScanLayout::Use::Both), both);
     }
 
+    void keyboard_data()
+    {
+        QTest::addColumn<ScanLayout::Use>("use");
+        QTest::addColumn<QList<int>>("first");
+        // space, alef, yeh, reh, noon, dal, heh, teh, waw, meem
+        QTest::newRow("persian") << ScanLayout::Use::Persian << QList<int>{20, 5, 6, 2, 7, 3, 8, 9, 10, 11};
+        // Letters of the same rank in either language all count.
+        QTest::newRow("both") << ScanLayout::Use::Both << QList<int>{20, 5, 6, 2, 11, 7, 3, 9, 8, 10};
+    }
     // The most used keys first, most used first, one key for each text and
     // no more than the group holds, framed apart; then every key in its row.
     void keyboard()
     {
+        QFETCH(ScanLayout::Use, use);
+        QFETCH(QList<int>, first);
         std::vector<ScanLayout::Key> keys;
         // Two rows: twelve letters above, then space, a second alef, an
         // edit key and a digit below.
@@ -147,14 +160,13 @@ private Q_SLOTS:
         keys.push_back({21, QRect(250, 50, 47, 45), QStringLiteral("\u0627")});
         keys.push_back({22, QRect(300, 50, 47, 45), QString()});
         keys.push_back({23, QRect(350, 50, 47, 45), QStringLiteral("1")});
-        const std::vector<ScanModel::Group> groups = ScanLayout::keyboard(keys, ScanLayout::Use::Persian);
+        const std::vector<ScanModel::Group> groups = ScanLayout::keyboard(keys, use);
         QCOMPARE(groups.size(), size_t(3));
-        QList<int> first;
+        QList<int> got;
         for (const ScanModel::Item &i : groups[0].items)
-            first.append(i.id);
-        // space, alef, yeh, reh, noon, dal, heh, teh, waw, meem
-        QCOMPARE(first, (QList<int>{20, 5, 6, 2, 7, 3, 8, 9, 10, 11}));
-        QCOMPARE(first.size(), ScanLayout::kMostUsed);
+            got.append(i.id);
+        QCOMPARE(got, first);
+        QCOMPARE(got.size(), ScanLayout::kMostUsed);
         QVERIFY(groups[0].apart);
         QCOMPARE(groups[1].items.size(), size_t(12));
         QCOMPARE(groups[1].items.front().id, 11); // right to left

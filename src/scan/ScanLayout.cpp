@@ -1,5 +1,7 @@
 #include "ScanLayout.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <limits>
 
@@ -48,22 +50,28 @@ int useRank(const QString &text, Use use)
 std::vector<ScanModel::Group> keyboard(const std::vector<Key> &keys, Use use)
 {
     std::vector<ScanModel::Item> items;
-    std::vector<std::pair<int, ScanModel::Item>> ranked;
+    std::vector<const Key *> ranked;
     for (const Key &k : keys) {
         items.push_back({k.id, k.rect});
-        if (const int r = useRank(k.text, use); r < kSeldom)
-            ranked.push_back({r, {k.id, k.rect}});
+        if (useRank(k.text, use) < kSeldom)
+            ranked.push_back(&k);
     }
-    // One key for each of the most used: the first in the table of those
-    // writing it.
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    ranked.erase(std::unique(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first == b.first; }),
-                 ranked.end());
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [use](const Key *a, const Key *b) { return useRank(a->text, use) < useRank(b->text, use); });
     std::vector<ScanModel::Group> groups;
     ScanModel::Group first;
     first.apart = true;
-    for (int i = 0; i < int(ranked.size()) && i < kMostUsed; ++i)
-        first.items.push_back(ranked[i].second);
+    // One key for each of the most used: the first in the table of those
+    // writing it.
+    QStringList taken;
+    for (const Key *k : ranked) {
+        if (int(first.items.size()) == kMostUsed)
+            break;
+        if (taken.contains(k->text))
+            continue;
+        taken.append(k->text);
+        first.items.push_back({k->id, k->rect});
+    }
     groups.push_back(std::move(first));
     for (ScanModel::Group &row : ScanModel::rowsOf(std::move(items), true))
         groups.push_back(std::move(row));
