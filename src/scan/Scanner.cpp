@@ -77,6 +77,7 @@ void Scanner::setMode(Settings::ScanMode mode)
     m_mode = mode;
     m_pace.stop();
     m_hold.stop();
+    m_down[0] = m_down[1] = false;
     updateGrab();
     if (mode == Settings::ScanMode::Off) {
         qApp->removeEventFilter(this);
@@ -114,9 +115,10 @@ void Scanner::updateGrab()
         return;
     const bool two = m_mode == Settings::ScanMode::Two;
     const QList<QKeyCombination> keys = two ? QList{m_keys[0], m_keys[1]} : QList{m_keys[0]};
-    m_grab = X11SwitchGrab::make(keys, [this, two](int which, bool down) {
-        const Switch s = two && which == 0 ? Switch::Move : Switch::Choose;
-        down ? pressed(s) : released(s);
+    m_grab = X11SwitchGrab::make(keys, [this](int which, bool down) {
+        // A press while down is the key repeating.
+        if (down != m_down[which])
+            switched(which, down);
     });
 #endif
 }
@@ -147,10 +149,8 @@ bool Scanner::eventFilter(QObject *watched, QEvent *event)
         const int which = got == m_keys[0] ? 0 : got == m_keys[1] && m_mode == Settings::ScanMode::Two ? 1 : -1;
         if (which < 0)
             return false;
-        if (type != QEvent::ShortcutOverride && !key->isAutoRepeat()) {
-            const Switch s = m_mode == Settings::ScanMode::One || which == 1 ? Switch::Choose : Switch::Move;
-            type == QEvent::KeyPress ? pressed(s) : released(s);
-        }
+        if (type != QEvent::ShortcutOverride && !key->isAutoRepeat())
+            switched(which, type == QEvent::KeyPress);
         return true;
     }
     if (m_mode == Settings::ScanMode::One && ours(watched)
@@ -163,6 +163,16 @@ bool Scanner::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return false;
+}
+
+// Both ways a switch comes, our own window's keys and the keys taken from
+// the screen, keep one state: a press seen one way may be let go the other
+// way when the focus moves between, and must not leave the switch held.
+void Scanner::switched(int which, bool down)
+{
+    m_down[which] = down;
+    const Switch s = m_mode == Settings::ScanMode::One || which == 1 ? Switch::Choose : Switch::Move;
+    down ? pressed(s) : released(s);
 }
 
 void Scanner::pressed(Switch which)

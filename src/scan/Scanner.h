@@ -68,6 +68,7 @@ private:
     enum class Switch { Move, Choose };
 
     bool ours(QObject *watched) const;
+    void switched(int which, bool down); // switch 0 (Space) or 1 (Return) went down or up
     void pressed(Switch which);
     void released(Switch which);
     void rebuild();
@@ -88,6 +89,7 @@ private:
     Settings::ScanMode m_mode = Settings::ScanMode::Off;
     int m_paceMs = 1000;
     QKeyCombination m_keys[2];
+    bool m_down[2] = {false, false};
     ScanModel m_model;
     std::vector<Target> m_targets;
     quint64 m_builtFor = 0;

@@ -74,4 +74,16 @@ on_item Variant1 || fail "the variants were not scanned in order (last: '$(trace
 switch_key Return
 wait_until 60 sink_is "بأ" || fail "the target holds '$(cat "$SINK_FILE" 2>/dev/null | od -An -c)', expected beh and alef with hamza"
 sink_has_focus || fail "the target lost the focus"
+
+# A switch pressed while the target has the focus and let go once ours has
+# it is let go: its next press moves again, from either window.
+before=$(trace_lines)
+xdotool keydown space
+wait_until 60 trace_grew "$before" || fail "Space held did not move the highlight"
+focus_window "$WIN"
+xdotool keyup space
+wait_until 30 activate_sink || fail "the target did not get the focus back"
+switch_key space
+switch_key space
+[ "$(cat "$SINK_FILE")" = "بأ" ] || fail "the target holds '$(od -An -c "$SINK_FILE")' after the switches"
 echo "PASS"
