@@ -21,8 +21,7 @@ keymap_cleanup() {
     touch "$E2E_DIR/stop"
     [ -n "$DUMPER_PID" ] && wait "$DUMPER_PID" 2>/dev/null || true
     [ -n "$SINK_PID" ] && kill "$SINK_PID" 2>/dev/null || true
-    # Gone before the next test looks for a window manager.
-    [ -n "$WM_PID" ] && { kill "$WM_PID"; wait "$WM_PID"; } 2>/dev/null || true
+    stop_window_manager
     if [ -n "$APP_PID" ]; then
         kill "$APP_PID" 2>/dev/null || true
         wait "$APP_PID" 2>/dev/null || true

@@ -285,3 +285,11 @@ start_window_manager() {
     WM_PID=$!
     wait_until 30 wm_running || fail "the window manager did not start"
 }
+# Ends our window manager and waits until it is gone: one still ending
+# would pass for running with the next test, and leave it with none.
+stop_window_manager() {
+    [ -n "$WM_PID" ] || return 0
+    kill "$WM_PID" 2>/dev/null || true
+    wait "$WM_PID" 2>/dev/null || true
+    WM_PID=""
+}

@@ -10,8 +10,7 @@ SINK_FILE="$E2E_DIR/sink.txt"
 SINK_PID=""
 others_cleanup() {
     [ -n "$SINK_PID" ] && kill "$SINK_PID" 2>/dev/null || true
-    # Gone before the next test looks for a window manager.
-    [ -n "$WM_PID" ] && { kill "$WM_PID" 2>/dev/null; wait "$WM_PID" 2>/dev/null; } || true
+    stop_window_manager
     e2e_cleanup
 }
 trap others_cleanup EXIT

@@ -12,7 +12,7 @@ SINK_FILE="$E2E_DIR/sink.txt"
 SINK_PID=""
 bursts_cleanup() {
     [ -n "$SINK_PID" ] && kill "$SINK_PID" 2>/dev/null || true
-    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+    stop_window_manager
     e2e_cleanup
 }
 trap bursts_cleanup EXIT

@@ -18,8 +18,7 @@ copies_cleanup() {
         wait "$pid" 2>/dev/null || true
     done
     [ -n "$SINK_PID" ] && kill "$SINK_PID" 2>/dev/null || true
-    # Gone before the next test looks for a window manager.
-    [ -n "$WM_PID" ] && { kill "$WM_PID"; wait "$WM_PID"; } 2>/dev/null || true
+    stop_window_manager
     # The display's keymap as it was, for the tests that follow.
     [ -s "$E2E_DIR/before.xkb" ] && xkbcomp -w0 "$E2E_DIR/before.xkb" "$DISPLAY" 2>/dev/null
     e2e_cleanup
