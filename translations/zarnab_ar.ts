@@ -121,6 +121,10 @@
         <source>--dwell=%1: a time in milliseconds from %2 to %3</source>
         <translation>‎--dwell=%1: مدة بالميلي ثانية من %2 إلى %3</translation>
     </message>
+    <message>
+        <source>Prints the keys, one line a key parted by tabs: its name, what it writes (or &lt;delete-back&gt;, &lt;new-line&gt;, &lt;clear&gt;, &lt;select-all&gt;), and its left, top, width and height in the keyboard region at the size the window opens at.</source>
+        <translation>يطبع المفاتيح، سطرًا لكل مفتاح بحقول تفصلها علامات الجدولة: اسمه، وما يكتبه (أو &lt;delete-back&gt;، &lt;new-line&gt;، &lt;clear&gt;، &lt;select-all&gt;)، ويساره وأعلاه وعرضه وارتفاعه في منطقة لوحة المفاتيح، بالحجم الذي تُفتح به النافذة.</translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>

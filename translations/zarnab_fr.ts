@@ -121,6 +121,10 @@
         <source>--dwell=%1: a time in milliseconds from %2 to %3</source>
         <translation>--dwell=%1 : un temps en millisecondes de %2 à %3</translation>
     </message>
+    <message>
+        <source>Prints the keys, one line a key parted by tabs: its name, what it writes (or &lt;delete-back&gt;, &lt;new-line&gt;, &lt;clear&gt;, &lt;select-all&gt;), and its left, top, width and height in the keyboard region at the size the window opens at.</source>
+        <translation>Affiche les touches, une ligne par touche, champs séparés par des tabulations : son nom, ce qu’elle écrit (ou &lt;delete-back&gt;, &lt;new-line&gt;, &lt;clear&gt;, &lt;select-all&gt;), puis sa gauche, son haut, sa largeur et sa hauteur dans la zone du clavier, à la taille où la fenêtre s’ouvre.</translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>
