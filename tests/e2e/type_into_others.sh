@@ -80,25 +80,25 @@ start_app --type-into-others
 sleep 1
 [ "$(xdotool getactivewindow)" = "$SINK" ] || xdotool windowactivate --sync "$SINK"
 
-click_key 599 79 47 45    # beh
-click_key 648 79 47 45    # alef
-click_key 367 4 47 21     # fatha
-click_key 128 229 71 24   # a phrase key
+click_writing ب               # beh
+click_writing ا               # alef
+click_writing $'\u064e'               # fatha
+click_writing 'السلام عليكم ورحمة الله وبركاته'  # a phrase key
 variant 279 229 246 45 5 1   # space bar's variant: ZWNJ
-click_key 478 178 47 45   # heh
-click_key 599 79 47 45    # beh
-click_key 669 28 70 45    # delete-back
+click_writing ه               # heh
+click_writing ب               # beh
+click_writing '<delete-back>'  # delete-back
 typed=$'\u0628\u0627\u064e\u0627\u0644\u0633\u0644\u0627\u0645 \u0639\u0644\u064a\u0643\u0645 \u0648\u0631\u062d\u0645\u0629 \u0627\u0644\u0644\u0647 \u0648\u0628\u0631\u0643\u0627\u062a\u0647\u200c\u0647'
 expect_sink "$typed" "typing"
 [ "$(xdotool getactivewindow)" = "$SINK" ] || fail "the target lost the focus to a click"
 
 # Held Ctrl would make a letter a shortcut in the target: nothing is typed.
 xdotool keydown Control_L
-click_key 599 79 47 45    # beh
+click_writing ب               # beh
 xdotool keyup Control_L
-click_key 599 79 47 45    # beh, with nothing held
+click_writing ب               # beh, with nothing held
 expect_sink "$typed"$'\u0628' "a click with Ctrl held"
-click_key 669 28 70 45    # delete-back
+click_writing '<delete-back>'  # delete-back
 expect_sink "$typed" "delete-back"
 
 # The strip's buttons, left of the typing modes.
@@ -152,11 +152,11 @@ wait_until 30 keymap_back \
 click_at $TOGGLE_X $STRIP_Y
 wait_until 60 refuses_focus || fail "the window takes the focus once the mode is on again"
 xdotool windowactivate --sync "$SINK"
-click_key 599 79 47 45    # beh
+click_writing ب               # beh
 expect_sink "$typed$typed$typed"$'\u0628' "typing once the mode is on again"
 active_is "$SINK" || fail "the target lost the focus to a click once the mode was on again"
 [ "$(window_place)" = "$PLACE" ] || fail "the window moved when the mode went on: $PLACE, now $(window_place)"
-click_key 669 28 70 45    # delete-back
+click_writing '<delete-back>'  # delete-back
 expect_sink "$typed$typed$typed" "delete-back once the mode is on again"
 
 # Stopped while a key is still lent (it is kept a moment after the click).

@@ -51,49 +51,49 @@ ARABIC_X=700
 
 # Persian: "mi-ravam be <<ketab-khane>>; 1403", the ZWNJ from the space bar.
 choose_mode $PERSIAN_X
-click_key 580 178 47 45              # meem
-click_key 378 178 47 45              # yeh key: farsi yeh in Persian mode
+click_writing م               # meem
+click_writing ي               # yeh key: farsi yeh in Persian mode
 variant 279 229 246 45 5 1           # space bar: ZWNJ
-click_key 105 79 47 45               # reh
-click_key 429 179 47 45              # waw
-click_key 580 178 47 45              # meem
-click_key 279 229 246 45             # space
-click_key 599 79 47 45               # beh
-click_key 478 178 47 45              # heh
-click_key 279 229 246 45             # space
+click_writing ر               # reh
+click_writing و               # waw
+click_writing م               # meem
+click_writing ' '             # space
+click_writing ب               # beh
+click_writing ه               # heh
+click_writing ' '             # space
 variant 659 253 22 20 4 1            # single guillemet key: left guillemet
-click_key 107 128 47 45              # keheh
-click_key 502 79 47 45               # teh
-click_key 648 79 47 45               # alef
-click_key 599 79 47 45               # beh
+click_writing ک               # keheh
+click_writing ت               # teh
+click_writing ا               # alef
+click_writing ب               # beh
 variant 279 229 246 45 5 1 hold      # space bar held: ZWNJ
-click_key 256 79 47 45               # khah
-click_key 648 79 47 45               # alef
-click_key 528 178 47 45              # noon
-click_key 478 178 47 45              # heh
+click_writing خ               # khah
+click_writing ا               # alef
+click_writing ن               # noon
+click_writing ه               # heh
 variant 688 253 22 20 4 1            # single guillemet key: right guillemet
 variant 631 228 22 20 8 1            # arabic comma key: arabic semicolon
-click_key 279 229 246 45             # space
-click_key 16 29 47 45                # digit one: persian one in Persian mode
-click_key 165 29 47 45               # digit four
-click_key 466 30 47 45               # digit zero
+click_writing ' '             # space
+click_writing 1               # digit one: persian one in Persian mode
+click_writing 4               # digit four
+click_writing 0               # digit zero
 variant 115 29 47 45 3 0             # digit three's popup: its own, the persian three
 
 expected="می‌روم به «کتاب‌خانه»؛ ۱۴۰۳"
 expect_text "$expected"
 
 # Clear, then Arabic: "kayfa haluk?" with the Arabic kaf from the keheh key.
-click_key 2 230 33 42                # clear
+click_writing '<clear>'       # clear
 choose_mode $ARABIC_X
-click_key 107 128 47 45              # keheh key: kaf in Arabic mode
-click_key 378 178 47 45              # yeh
-click_key 206 128 47 45              # feh
-click_key 279 229 246 45             # space
-click_key 304 78 47 45               # hah
-click_key 648 79 47 45               # alef
-click_key 7 129 47 45                # lam
-click_key 107 128 47 45              # kaf
-click_key 566 29 47 45               # arabic question mark
+click_writing ک               # keheh key: kaf in Arabic mode
+click_writing ي               # yeh
+click_writing ف               # feh
+click_writing ' '             # space
+click_writing ح               # hah
+click_writing ا               # alef
+click_writing ل               # lam
+click_writing ک               # kaf
+click_writing ؟               # arabic question mark
 
 expected="كيف حالك؟"
 expect_text "$expected"
@@ -101,11 +101,11 @@ expect_text "$expected"
 # A right click on a phrase key opens nothing and writes nothing; Escape
 # closes a popup without typing. (The text is never left empty: copying an
 # empty field would leave the clipboard as it was.)
-click_key 2 230 33 42                # clear
-click_key 599 79 47 45               # beh
+click_writing '<clear>'       # clear
+click_writing ب               # beh
 xdotool mousemove --window "$WIN" $((PANEL_X + 163)) $((PANEL_Y + 241)) click 3
 xdotool mousemove --window "$WIN" $((PANEL_X + 622)) $((PANEL_Y + 101)) click 3
 xdotool key --window "$WIN" Escape
-click_key 648 79 47 45               # alef
+click_writing ا               # alef
 expect_text "با"
 echo "PASS"
