@@ -4,9 +4,6 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/poll.sh"
 
-CLIENT_W=846
-VKEY=40
-VMARGIN=4
 MODE_Y=192
 PERSIAN_X=800
 ARABIC_X=700
@@ -15,17 +12,6 @@ ARABIC_X=700
 FIRST_X=815
 FIRST_Y=192
 
-# The ZWNJ: the space bar's second variant (right click, then the variant
-# once the popup is there). The variant's click closes the popup before the
-# program reads the next click.
-zwnj() {
-    local kx=$((PANEL_X + 279)) ky=$((PANEL_Y + 229)) count=5
-    local pw=$((2 * VMARGIN + count * VKEY)) ph=$((2 * VMARGIN + VKEY))
-    local px=$((kx + 245 / 2 - pw / 2)) py=$((ky - 1 - ph))
-    xdotool mousemove --window "$WIN" $((kx + 123)) $((ky + 22)) click 3
-    wait_until 60 popup_shown "$px" "$py" "$pw" "$ph" || fail "the space bar's popup did not open"
-    click_at $((px + VMARGIN + (count - 2) * VKEY + VKEY / 2)) $((py + VMARGIN + VKEY / 2))
-}
 
 # Whether the completion strip (white boxes edged in blue-grey on a pale
 # band) is over the field's bottom row.
@@ -58,7 +44,7 @@ click_writing ک               # keheh
 click_writing ت               # teh
 click_writing ا               # alef
 click_writing ب               # beh
-zwnj
+variant ' ' 5 1   # the space bar's second variant: ZWNJ
 click_writing خ               # khah
 wait_until 30 clipboard_is "به کتاب‌خ" || fail "clicked '$(xclip -o -selection clipboard)'"
 xdotool key --window "$WIN" ctrl+End 2>/dev/null

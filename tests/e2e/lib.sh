@@ -232,6 +232,43 @@ popup_shown() {
     [ "$n" -gt 200 ]
 }
 
+# The window's client width, and the popup's keys and margins, as the
+# program lays them out at scale 1.
+CLIENT_W=846
+VKEY=40
+VMARGIN=4
+
+# variant TEXT COUNT INDEX [hold]: opens the popup of the key that writes
+# TEXT with a right click, or with a held press when "hold" is given, then
+# clicks its variant number INDEX (0 is the key's own text, on the right) of
+# COUNT in all, once the popup is on the screen. A held
+# press opens it after a while: the button is let go once it is there. The
+# variant's click closes it before the program reads the next click.
+variant() {
+    local left top width height count=$2 index=$3 how=${4:-right} place
+    place=$(key_place "$1")
+    read -r left top width height <<<"$place"
+    local kx=$((PANEL_X + left)) ky=$((PANEL_Y + top))
+    # Above the key, centred, kept 2 pixels inside the window.
+    local cols=$((count < 9 ? count : 9))
+    local pw=$((2 * VMARGIN + cols * VKEY)) ph=$((2 * VMARGIN + ((count + 8) / 9) * VKEY))
+    local px=$((kx + (width - 1) / 2 - pw / 2 + 0))
+    local py=$((ky - 1 - ph))
+    local maxx=$((CLIENT_W - 3 - pw + 1))
+    [ "$px" -gt "$maxx" ] && px=$maxx
+    [ "$px" -lt 2 ] && px=2
+    if [ "$how" = hold ]; then
+        xdotool mousemove --window "$WIN" $((kx + width / 2)) $((ky + height / 2)) mousedown 1
+        wait_until 60 popup_shown "$px" "$py" "$pw" "$ph" || fail "no popup after holding the key at $left,$top"
+        xdotool mouseup 1
+    else
+        xdotool mousemove --window "$WIN" $((kx + width / 2)) $((ky + height / 2)) click 3
+        wait_until 60 popup_shown "$px" "$py" "$pw" "$ph" || fail "no popup after a right click on the key at $left,$top"
+    fi
+    local col=$((index % 9)) line=$((index / 9))
+    click_at $((px + VMARGIN + (cols - 1 - col) * VKEY + VKEY / 2)) $((py + VMARGIN + line * VKEY + VKEY / 2))
+}
+
 # Reads the composition text through the clipboard: select all, copy, read
 # once the copy has replaced a mark put there first. An empty field copies
 # nothing, so the mark stays: that reads as empty after a few seconds.

@@ -4,39 +4,6 @@
 # is read back through the clipboard.
 source "$(dirname "$0")/lib.sh"
 
-CLIENT_W=846
-# The popup's keys and margins, as the program lays them out.
-VKEY=40
-VMARGIN=4
-
-# Opens a key's popup with a right click, or with a held press when "hold"
-# is given, then clicks its variant number INDEX (0 is the key's own text,
-# on the right) of COUNT in all, once the popup is on the screen. A held
-# press opens it after a while: the button is let go once it is there. The
-# variant's click closes it before the program reads the next click.
-variant() {
-    local left=$1 top=$2 width=$3 height=$4 count=$5 index=$6 how=${7:-right}
-    local kx=$((PANEL_X + left)) ky=$((PANEL_Y + top))
-    # Above the key, centred, kept 2 pixels inside the window.
-    local cols=$((count < 9 ? count : 9))
-    local pw=$((2 * VMARGIN + cols * VKEY)) ph=$((2 * VMARGIN + ((count + 8) / 9) * VKEY))
-    local px=$((kx + (width - 1) / 2 - pw / 2 + 0))
-    local py=$((ky - 1 - ph))
-    local maxx=$((CLIENT_W - 3 - pw + 1))
-    [ "$px" -gt "$maxx" ] && px=$maxx
-    [ "$px" -lt 2 ] && px=2
-    if [ "$how" = hold ]; then
-        xdotool mousemove --window "$WIN" $((kx + width / 2)) $((ky + height / 2)) mousedown 1
-        wait_until 60 popup_shown "$px" "$py" "$pw" "$ph" || fail "no popup after holding the key at $left,$top"
-        xdotool mouseup 1
-    else
-        xdotool mousemove --window "$WIN" $((kx + width / 2)) $((ky + height / 2)) click 3
-        wait_until 60 popup_shown "$px" "$py" "$pw" "$ph" || fail "no popup after a right click on the key at $left,$top"
-    fi
-    local col=$((index % 9)) line=$((index / 9))
-    click_at $((px + VMARGIN + (cols - 1 - col) * VKEY + VKEY / 2)) $((py + VMARGIN + line * VKEY + VKEY / 2))
-}
-
 # The typing mode, by a click on its label on the strip under the field: set
 # on the press, before the program reads the next click.
 choose_mode() {
@@ -53,7 +20,7 @@ ARABIC_X=700
 choose_mode $PERSIAN_X
 click_writing م               # meem
 click_writing ي               # yeh key: farsi yeh in Persian mode
-variant 279 229 246 45 5 1           # space bar: ZWNJ
+variant ' ' 5 1           # space bar: ZWNJ
 click_writing ر               # reh
 click_writing و               # waw
 click_writing م               # meem
@@ -61,23 +28,23 @@ click_writing ' '             # space
 click_writing ب               # beh
 click_writing ه               # heh
 click_writing ' '             # space
-variant 659 253 22 20 4 1            # single guillemet key: left guillemet
+variant ‹ 4 1            # single guillemet key: left guillemet
 click_writing ک               # keheh
 click_writing ت               # teh
 click_writing ا               # alef
 click_writing ب               # beh
-variant 279 229 246 45 5 1 hold      # space bar held: ZWNJ
+variant ' ' 5 1 hold      # space bar held: ZWNJ
 click_writing خ               # khah
 click_writing ا               # alef
 click_writing ن               # noon
 click_writing ه               # heh
-variant 688 253 22 20 4 1            # single guillemet key: right guillemet
-variant 631 228 22 20 8 1            # arabic comma key: arabic semicolon
+variant › 4 1            # single guillemet key: right guillemet
+variant ، 8 1            # arabic comma key: arabic semicolon
 click_writing ' '             # space
 click_writing 1               # digit one: persian one in Persian mode
 click_writing 4               # digit four
 click_writing 0               # digit zero
-variant 115 29 47 45 3 0             # digit three's popup: its own, the persian three
+variant 3 3 0             # digit three's popup: its own, the persian three
 
 expected="می‌روم به «کتاب‌خانه»؛ ۱۴۰۳"
 expect_text "$expected"
