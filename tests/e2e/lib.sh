@@ -80,6 +80,8 @@ window_viewable() {
 }
 
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
+KEYS_DIR=$E2E_DIR
+source "$(dirname "${BASH_SOURCE[0]}")/keys.sh"
 
 # Waits for the program to end by itself.
 wait_app_exit() {
@@ -152,39 +154,6 @@ click_key() {
     click_at $((PANEL_X + left + width / 2)) $((PANEL_Y + top + height / 2))
 }
 
-# The program's own key table at the size it starts at (zarnab --key-table,
-# with QT_SCALE_FACTOR as it is now): one line a key, parted by tabs, its
-# name, what it writes and its place in the keyboard region.
-key_table() {
-    local file="$E2E_DIR/keys-${QT_SCALE_FACTOR:-1}"
-    [ -s "$file" ] || "$ZARNAB_BIN" --key-table >"$file" 2>/dev/null || fail "zarnab --key-table failed"
-    cat "$file"
-}
-
-# key_place TEXT: "left top width height" of the first key that writes TEXT
-# (or does <delete-back>, <new-line>, <clear>, <select-all>).
-key_place() {
-    local place
-    place=$(key_table | WRITES="$1" awk -F'\t' '$2 == ENVIRON["WRITES"] {print $3, $4, $5, $6; exit}')
-    [ -n "$place" ] || fail "no key writes '$1'"
-    echo "$place"
-}
-
-# key_name TEXT: the name of the first key that writes TEXT.
-key_name() {
-    local name
-    name=$(key_table | WRITES="$1" awk -F'\t' '$2 == ENVIRON["WRITES"] {print $1; exit}')
-    [ -n "$name" ] || fail "no key writes '$1'"
-    echo "$name"
-}
-
-# click_writing TEXT: clicks the middle of the key that writes TEXT.
-click_writing() {
-    local place
-    place=$(key_place "$1") || exit 1
-    # shellcheck disable=SC2086 # four numbers
-    click_key $place
-}
 
 # The id of a shown window whose name matches NAME (a regular expression),
 # or nothing.
