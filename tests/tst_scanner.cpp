@@ -1,6 +1,7 @@
 #include "CompositionArea.h"
 #include "FlatButton.h"
 #include "KeyVariants.h"
+#include "KeyWriting.h"
 #include "KeyboardPanel.h"
 #include "MainWindow.h"
 #include "Menus.h"
@@ -28,6 +29,15 @@ class TestScanner : public QObject
     Scanner *scanner() const { return window->features().scanner; }
     QString field() const { return window.field()->toPlainText(); }
     void press(Qt::Key key) { QTest::keyClick(window.field(), key); }
+    // The names of the keys that write `texts` in `mode`, as describe()
+    // lists them, a space after each.
+    static QString named(std::initializer_list<QStringView> texts, WritingMode mode = WritingMode::Latin)
+    {
+        QString out;
+        for (const QStringView t : texts)
+            out += KeyVariants::keysWriting(t.toString(), mode).value(0) + u' ';
+        return out;
+    }
     // Moves with Space until the highlight is on `what` (a group holding a
     // key, or "item NAME").
     bool moveTo(const QString &what)
@@ -58,12 +68,12 @@ private Q_SLOTS:
     {
         // No words yet: the most used keys first (space, alef, ...), then
         // the keyboard's rows, top to bottom.
-        QVERIFY(scanner()->describe().startsWith(u"group 0: SpeedButton80 SpeedButton43 "));
+        QVERIFY(scanner()->describe().startsWith(QStringLiteral("group 0: ") + named({u" ", u"\u0627"})));
         press(Qt::Key_Space);
-        QVERIFY(scanner()->describe().startsWith(u"group 1: SpeedButton112 "));
-        QVERIFY(moveTo(QStringLiteral("SpeedButton42")));
+        QVERIFY(scanner()->describe().startsWith(QStringLiteral("group 1: ") + named({u"\u20AC"})));
+        QVERIFY(moveTo(keyWriting(u"\u0628")));
         press(Qt::Key_Return);
-        QVERIFY(moveTo(QStringLiteral("item SpeedButton42")));
+        QVERIFY(moveTo(QStringLiteral("item ") + keyWriting(u"\u0628")));
         press(Qt::Key_Return);
         QCOMPARE(field(), QStringLiteral("ب"));
         QVERIFY(scanner()->describe().startsWith(u"group 0: "));
@@ -76,8 +86,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<WritingMode>("mode");
         QTest::addColumn<QString>("first");
-        QTest::newRow("persian: yeh third") << WritingMode::Persian << "SpeedButton80 SpeedButton43 SpeedButton68 ";
-        QTest::newRow("arabic: lam third") << WritingMode::Arabic << "SpeedButton80 SpeedButton43 SpeedButton49 ";
+        QTest::newRow("persian: yeh third") << WritingMode::Persian << named({u" ", u"\u0627", u"\u06CC"}, WritingMode::Persian);
+        QTest::newRow("arabic: lam third") << WritingMode::Arabic << named({u" ", u"\u0627", u"\u0644"}, WritingMode::Arabic);
     }
     // The keys write the mode's letters: the most used are the mode's, at
     // the next press of a switch.
@@ -95,9 +105,9 @@ private Q_SLOTS:
     // a variant chosen closes them and writes it.
     void heldChoiceScansVariants()
     {
-        QVERIFY(moveTo(QStringLiteral("SpeedButton43")));
+        QVERIFY(moveTo(keyWriting(u"\u0627")));
         press(Qt::Key_Return);
-        QVERIFY(moveTo(QStringLiteral("item SpeedButton43")));
+        QVERIFY(moveTo(QStringLiteral("item ") + keyWriting(u"\u0627")));
         QTest::keyPress(window.field(), Qt::Key_Return);
         QTRY_VERIFY(window->findChild<KeyboardPanel *>()->openPopup());
         QTest::keyRelease(window.field(), Qt::Key_Return);
@@ -111,7 +121,7 @@ private Q_SLOTS:
         QVERIFY(scanner()->model().highlight().intersects(popup->geometry()));
         press(Qt::Key_Return);
         QTRY_VERIFY(!window->findChild<KeyboardPanel *>()->openPopup());
-        const QStringList variants = KeyVariants::of(*KeyTable::lookup(u"SpeedButton43"), WritingMode::Latin);
+        const QStringList variants = KeyVariants::of(*KeyTable::lookup(keyWriting(u"\u0627")), WritingMode::Latin);
         QVERIFY2(variants.indexOf(field()) > 0, qPrintable(field()));
         QVERIFY(scanner()->describe().startsWith(u"group 0: "));
     }
