@@ -38,13 +38,13 @@ switch_key() {
     wait_until 60 trace_grew "$before" || fail "the highlight did not answer $1 (last: '$(trace_last)')"
 }
 for _ in $(seq 1 10); do
-    on_group_with SpeedButton42 && break
+    on_group_with "$BEH_KEY" && break
     switch_key space
 done
-on_group_with SpeedButton42 || fail "Space did not move the highlight to beh's row"
+on_group_with "$BEH_KEY" || fail "Space did not move the highlight to beh's row"
 switch_key Return
 for _ in $(seq 1 20); do
-    on_item SpeedButton42 && break
+    on_item "$BEH_KEY" && break
     switch_key space
 done
 switch_key Return
@@ -56,12 +56,12 @@ wait_until 60 sink_is "ب" || fail "the target holds '$(cat "$SINK_FILE" 2>/dev/
 # First the round that starts with the strip's words, once they come.
 wait_until 90 on_group_with strip:0 || fail "the strip was not scanned (last: '$(trace_last)')"
 for _ in $(seq 1 10); do
-    on_group_with SpeedButton43 && break
+    on_group_with "$ALEF_KEY" && break
     switch_key space
 done
 switch_key Return
 for _ in $(seq 1 20); do
-    on_item SpeedButton43 && break
+    on_item "$ALEF_KEY" && break
     switch_key space
 done
 xdotool keydown Return
