@@ -48,7 +48,8 @@ for _ in $(seq 1 20); do
     switch_key space
 done
 switch_key Return
-sink_is() { [ -f "$SINK_FILE" ] && [ "$(cat "$SINK_FILE")" = "$1" ]; }
+# Byte for byte: a command substitution would drop newlines at the end.
+sink_is() { [ -f "$SINK_FILE" ] && cmp -s "$SINK_FILE" <(printf '%s' "$1"); }
 wait_until 60 sink_is "ب" || fail "the target holds '$(cat "$SINK_FILE" 2>/dev/null | od -An -c)', expected beh alone"
 
 # Return held on alef opens its variants, scanned alone; the second is
@@ -84,5 +85,5 @@ xdotool keyup space
 wait_until 30 activate_sink || fail "the target did not get the focus back"
 switch_key space
 switch_key space
-[ "$(cat "$SINK_FILE")" = "بأ" ] || fail "the target holds '$(od -An -c "$SINK_FILE")' after the switches"
+sink_is "بأ" || fail "the target holds '$(od -An -c "$SINK_FILE")' after the switches"
 echo "PASS"
