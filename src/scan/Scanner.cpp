@@ -5,8 +5,8 @@
 #include "KeyTable.h"
 #include "KeyVariants.h"
 #include "KeyboardPanel.h"
-#include "ScanLayout.h"
 #include "ScanHighlight.h"
+#include "ScanLayout.h"
 #include "StripHost.h"
 #include "VariantPopup.h"
 #ifdef ZARNAB_HAVE_X11_GRAB
