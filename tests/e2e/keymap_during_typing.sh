@@ -50,7 +50,7 @@ wait_until 30 sink_window || fail "the target window did not appear"
 sink_text() { cat "$SINK_FILE" 2>/dev/null || true; }
 expect_sink() {
     for _ in $(seq 1 300); do
-        [ "$(sink_text)" = "$1" ] && return 0
+        file_holds "$SINK_FILE" "$1" && return 0
         sleep 0.1
     done
     fail "$2: the target holds '$(sink_text)', expected '$1'"

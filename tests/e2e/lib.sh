@@ -83,6 +83,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 KEYS_DIR=$E2E_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/keys.sh"
 
+# file_holds FILE TEXT: whether FILE holds exactly TEXT, byte for byte (a
+# command substitution would drop newlines at its end).
+file_holds() {
+    [ -f "$1" ] && cmp -s "$1" <(printf '%s' "$2")
+}
+
 # Waits for the program to end by itself.
 wait_app_exit() {
     for _ in $(seq 1 300); do

@@ -48,8 +48,7 @@ for _ in $(seq 1 20); do
     switch_key space
 done
 switch_key Return
-# Byte for byte: a command substitution would drop newlines at the end.
-sink_is() { [ -f "$SINK_FILE" ] && cmp -s "$SINK_FILE" <(printf '%s' "$1"); }
+sink_is() { file_holds "$SINK_FILE" "$1"; }
 wait_until 60 sink_is "ب" || fail "the target holds '$(cat "$SINK_FILE" 2>/dev/null | od -An -c)', expected beh alone"
 
 # Return held on alef opens its variants, scanned alone; the second is

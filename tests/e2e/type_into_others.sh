@@ -39,7 +39,7 @@ sink_text() { [ -f "$SINK_FILE" ] && cat "$SINK_FILE"; }
 expect_sink() {
     # Generous: a loaded machine reloads keymaps slowly.
     for _ in $(seq 1 200); do
-        [ "$(sink_text)" = "$1" ] && return 0
+        file_holds "$SINK_FILE" "$1" && return 0
         sleep 0.1
     done
     fail "$2: the target holds '$(sink_text)' ($(sink_text | od -An -tx1 | tr -d '\n')), expected '$1'"

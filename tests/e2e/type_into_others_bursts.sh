@@ -36,7 +36,7 @@ start_app --type-into-others
 xdotool windowactivate --sync "$SINK"
 
 sink_text() { cat "$SINK_FILE" 2>/dev/null || true; }
-sink_holds() { [ "$(sink_text)" = "$1" ]; }
+sink_holds() { file_holds "$SINK_FILE" "$1"; }
 sink_starts() { [[ $(sink_text) == "$1"* ]]; }
 hex() { printf '%s' "$1" | od -An -tx1 | tr -d ' \n'; }
 

@@ -42,7 +42,7 @@ sink_text() { cat "$SINK_FILE" 2>/dev/null || true; }
 WANT=""
 expect_sink() {
     for _ in $(seq 1 300); do
-        [ "$(sink_text)" = "$WANT" ] && return 0
+        file_holds "$SINK_FILE" "$WANT" && return 0
         sleep 0.1
     done
     fail "$1: the target holds '$(sink_text)', expected '$WANT'"
