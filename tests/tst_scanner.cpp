@@ -7,6 +7,7 @@
 #include "Menus.h"
 #include "Scanner.h"
 #include "ShownWindow.h"
+#include "StripHost.h"
 #include "VariantPopup.h"
 
 #include <QAction>
@@ -118,6 +119,16 @@ private Q_SLOTS:
         press(Qt::Key_Return);
         press(Qt::Key_Space);
         QVERIFY2(scanner()->describe().startsWith(u"item "), qPrintable(scanner()->describe()));
+        // Words that come to the strip meanwhile leave the popup's round be.
+        const QString on = scanner()->describe();
+        StripHost *strip = StripHost::of(window.field());
+        strip->setUp(StripHost::Candidates, QStringLiteral("test"), [](int) {});
+        const quint64 before = strip->generation();
+        strip->setItems(StripHost::Candidates, {{QStringLiteral("\u0628\u0627"), {}}});
+        QTRY_VERIFY(strip->generation() != before);
+        strip->repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(scanner()->describe(), on);
         QVERIFY(scanner()->model().highlight().intersects(popup->geometry()));
         press(Qt::Key_Return);
         QTRY_VERIFY(!window->findChild<KeyboardPanel *>()->openPopup());

@@ -200,7 +200,9 @@ void Scanner::released(Switch which)
 quint64 Scanner::signature() const
 {
     const VariantPopup *popup = m_keyboard->openPopup();
-    const bool words = m_strip->shown() != StripHost::Modes && !m_strip->segments().isEmpty();
+    // An open popup is scanned alone: words coming to the strip under it
+    // must not start its round again, nor take the press that chooses.
+    const bool words = !popup && m_strip->shown() != StripHost::Modes && !m_strip->segments().isEmpty();
     // The keys write other letters in another mode: the most used change.
     return (words ? m_strip->generation() * 2 + 1 : 0) ^ (quint64(quintptr(popup)) << 20)
            ^ (quint64(m_keyboard->writingMode()) << 60);
