@@ -13,7 +13,25 @@ OPENED="$E2E_DIR/opened"
 APP_PID=""
 WIN=""
 
+# Keys and buttons a script holds down. The X server is shared with the
+# tests that follow: one left down when a script fails would repeat into
+# their windows (stray newlines in another test's target), so the cleanup
+# lets go of what is still held.
+HELD=()
+hold() {
+    if [[ $1 == button* ]]; then xdotool mousedown "${1#button}"; else xdotool keydown "$1"; fi
+    HELD+=("$1")
+}
+let_go() {
+    if [[ $1 == button* ]]; then xdotool mouseup "${1#button}"; else xdotool keyup "$1"; fi
+    local kept=() h
+    for h in "${HELD[@]}"; do [ "$h" = "$1" ] || kept+=("$h"); done
+    HELD=("${kept[@]}")
+}
+
 e2e_cleanup() {
+    local h
+    for h in "${HELD[@]}"; do let_go "$h" 2>/dev/null || true; done
     if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
         kill "$APP_PID" 2>/dev/null || true
         wait "$APP_PID" 2>/dev/null || true
@@ -233,9 +251,10 @@ variant() {
     [ "$px" -gt "$maxx" ] && px=$maxx
     [ "$px" -lt 2 ] && px=2
     if [ "$how" = hold ]; then
-        xdotool mousemove --window "$WIN" $((kx + width / 2)) $((ky + height / 2)) mousedown 1
+        xdotool mousemove --window "$WIN" $((kx + width / 2)) $((ky + height / 2))
+        hold button1
         wait_until 60 popup_shown "$px" "$py" "$pw" "$ph" || fail "no popup after holding the key at $left,$top"
-        xdotool mouseup 1
+        let_go button1
     else
         xdotool mousemove --window "$WIN" $((kx + width / 2)) $((ky + height / 2)) click 3
         wait_until 60 popup_shown "$px" "$py" "$pw" "$ph" || fail "no popup after a right click on the key at $left,$top"

@@ -64,9 +64,9 @@ for _ in $(seq 1 20); do
     on_item "$ALEF_KEY" && break
     switch_key space
 done
-xdotool keydown Return
+hold Return
 wait_until 60 on_group_with Variant0 || fail "holding Return did not open alef's variants (last: '$(trace_last)')"
-xdotool keyup Return
+let_go Return
 switch_key Return
 switch_key space
 on_item Variant1 || fail "the variants were not scanned in order (last: '$(trace_last)')"
@@ -77,10 +77,10 @@ sink_has_focus || fail "the target lost the focus"
 # A switch pressed while the target has the focus and let go once ours has
 # it is let go: its next press moves again, from either window.
 before=$(trace_lines)
-xdotool keydown space
+hold space
 wait_until 60 trace_grew "$before" || fail "Space held did not move the highlight"
 focus_window "$WIN"
-xdotool keyup space
+let_go space
 wait_until 30 activate_sink || fail "the target did not get the focus back"
 switch_key space
 switch_key space

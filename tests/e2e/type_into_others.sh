@@ -78,9 +78,9 @@ expect_sink "$typed" "typing"
 
 # Held Ctrl would make a letter a shortcut in the target: nothing is typed,
 # as the beh clicked next, with nothing held, shows.
-xdotool keydown Control_L
+hold Control_L
 click_writing "$BEH"
-xdotool keyup Control_L
+let_go Control_L
 click_expect "$BEH" "$typed$BEH"
 click_expect '<delete-back>' "$typed"
 
