@@ -121,7 +121,8 @@ private Q_SLOTS:
         QVERIFY2(scanner()->describe().startsWith(u"item "), qPrintable(scanner()->describe()));
         // Words that come to the strip meanwhile leave the popup's round be.
         const QString on = scanner()->describe();
-        StripHost *strip = StripHost::of(window.field());
+        auto *strip = window->findChild<StripHost *>();
+        QVERIFY(strip);
         strip->setUp(StripHost::Candidates, QStringLiteral("test"), [](int) {});
         const quint64 before = strip->generation();
         strip->setItems(StripHost::Candidates, {{QStringLiteral("\u0628\u0627"), {}}});
