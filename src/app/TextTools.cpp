@@ -78,6 +78,8 @@ namespace TextTools {
 int run(const CommandLine &line)
 {
     const QString tool = line.tool();
+    if (tool == u"key-table")
+        return StandardStreams::answer(CommandLine::keyTable());
     DictionaryService service;
     // A dictionary folder for tests and unusual installs.
     const QString dictionaries = qEnvironmentVariable("ZARNAB_DICTIONARY_PATH");

@@ -104,6 +104,19 @@ no_dict_fix() { printf 'sghl' | ZARNAB_DICTIONARY_PATH="$empty" "$bin" --fix-lay
 expect_2 "fix-layout without dictionaries" no_dict_fix
 rmdir "$empty"
 
+# The key table: one line a key, each name once, what it writes and its
+# place; at twice the size, every place twice as far, give or take rounding.
+table=$("$bin" --key-table); st=$?
+check "key table exit" 0 "$st"
+check "key table: six fields a line" 1 "$(awk -F'\t' 'NF != 6 {bad=1} END {print bad ? 0 : 1}' <<<"$table")"
+check "key table: each name once" "$(wc -l <<<"$table")" "$(cut -f1 <<<"$table" | sort -u | wc -l)"
+check "key table: the key writing beh" SpeedButton42 "$(awk -F'\t' '$2 == "ب" {print $1}' <<<"$table")"
+check "key table: the space bar" SpeedButton80 "$(awk -F'\t' '$2 == " " {print $1}' <<<"$table")"
+check "key table: delete back" SpeedButton29 "$(awk -F'\t' '$2 == "<delete-back>" {print $1}' <<<"$table")"
+twice=$(QT_SCALE_FACTOR=2 "$bin" --key-table)
+check "key table at twice the size" 1 "$(paste <(cut -f3-6 <<<"$table") <(cut -f3-6 <<<"$twice") | awk '
+    { for (i = 1; i <= 4; i++) { d = $(i + 4) - 2 * $i; if (d < -1 || d > 1) bad = 1 } } END { print bad ? 0 : 1 }')"
+
 # Input that cannot be read is said so, not taken for an empty text.
 closed_in() { "$bin" "$1" <&-; }
 folder_in() { "$bin" "$1" </; }
