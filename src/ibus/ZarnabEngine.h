@@ -1,0 +1,13 @@
+#pragma once
+
+#include <ibus.h>
+
+// The IBus engine object: one per input context the daemon gives us. The one
+// a program's field has focused is where the window's text goes.
+G_BEGIN_DECLS
+#define ZARNAB_TYPE_ENGINE (zarnab_engine_get_type())
+GType zarnab_engine_get_type(void);
+G_END_DECLS
+
+// The engine of the field that has the focus now, or null.
+IBusEngine *zarnabFocusedEngine();
