@@ -71,8 +71,7 @@ IBusTextSender::Route IBusTextSender::route(int reply)
     case Reply::Unreachable:
         if (m_engineInUse) {
             m_engineInUse = false;
-            Q_EMIT notice(tr("IBus stopped: the last key was not typed. It is still in Zarnab's field; "
-                             "start IBus again, or type on once another way works."));
+            Q_EMIT notice(tr("IBus stopped: the last key was not typed. Start IBus again to type through it."));
             return Route::Lost;
         }
         return Route::Fallback;
