@@ -3,6 +3,7 @@
 // or is gone, and the channel's refusals.
 #include "EngineChannel.h"
 #include "IBusTextSender.h"
+#include "NoFocusPlatform.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -235,6 +236,44 @@ private Q_SLOTS:
         std::string error;
         QCOMPARE(EngineChannel::listenSocket(&error), -1);
         QCOMPARE(EngineChannel::request(EngineChannel::Op::Probe), EngineChannel::Reply::Unreachable);
+    }
+
+    // Through Xwayland only where a native window would take the focus,
+    // and only while typing into others; a platform the user chose stays.
+    void xwaylandWhereNeeded_data()
+    {
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<QByteArray>("x11");
+        QTest::addColumn<QByteArray>("desktop");
+        QTest::addColumn<bool>("typing");
+        QTest::addColumn<bool>("xwayland");
+        QTest::newRow("GNOME on Wayland") << QByteArray() << QByteArray("wayland-0") << QByteArray(":0")
+                                          << QByteArray("GNOME") << true << true;
+        QTest::newRow("Ubuntu's GNOME") << QByteArray() << QByteArray("wayland-0") << QByteArray(":0")
+                                        << QByteArray("ubuntu:GNOME") << true << true;
+        QTest::newRow("KDE on Wayland") << QByteArray() << QByteArray("wayland-0") << QByteArray(":1")
+                                        << QByteArray("KDE") << true << true;
+        QTest::newRow("not typing into others") << QByteArray() << QByteArray("wayland-0") << QByteArray(":0")
+                                                << QByteArray("GNOME") << false << false;
+        QTest::newRow("sway stays native") << QByteArray() << QByteArray("wayland-1") << QByteArray(":0")
+                                           << QByteArray("sway") << true << false;
+        QTest::newRow("no Xwayland") << QByteArray() << QByteArray("wayland-0") << QByteArray()
+                                     << QByteArray("GNOME") << true << false;
+        QTest::newRow("GNOME on X11") << QByteArray() << QByteArray() << QByteArray(":0")
+                                      << QByteArray("GNOME") << true << false;
+        QTest::newRow("the user's own choice") << QByteArray("wayland") << QByteArray("wayland-0")
+                                               << QByteArray(":0") << QByteArray("GNOME") << true << false;
+    }
+    void xwaylandWhereNeeded()
+    {
+        QFETCH(QByteArray, platform);
+        QFETCH(QByteArray, wayland);
+        QFETCH(QByteArray, x11);
+        QFETCH(QByteArray, desktop);
+        QFETCH(bool, typing);
+        QFETCH(bool, xwayland);
+        QCOMPARE(NoFocusPlatform::needsXwayland({platform, wayland, x11, desktop}, typing), xwayland);
     }
 
 private:
