@@ -37,6 +37,8 @@ Reply carryOut(const char *packet, std::size_t size)
     IBusEngine *engine = zarnabFocusedEngine();
     if (!engine)
         return Reply::NoClient;
+    if (op != Op::Probe)
+        zarnabFinishWord(engine);
     switch (op) {
     case Op::Commit:
         ibus_engine_commit_text(engine, ibus_text_new_from_string(std::string(text).c_str()));

@@ -1,13 +1,24 @@
+// GLib's headers before Qt's, whose "signals" would break them.
 #include "ZarnabEngine.h"
+
+#include "DictionaryService.h"
+#include "EngineTyping.h"
+#include "TypingMode.h"
+
+#include <cstring>
+#include <memory>
 
 namespace {
 
 IBusEngine *g_focused = nullptr;
+DictionaryService *g_service = nullptr;
+Transliterator *g_transliterator = nullptr;
 
 } // namespace
 
 struct ZarnabEngine {
     IBusEngine parent;
+    EngineTyping *typing;
 };
 
 struct ZarnabEngineClass {
@@ -17,6 +28,84 @@ struct ZarnabEngineClass {
 G_DEFINE_TYPE(ZarnabEngine, zarnab_engine, IBUS_TYPE_ENGINE)
 
 namespace {
+
+EngineTyping &typingOf(IBusEngine *engine)
+{
+    return *reinterpret_cast<ZarnabEngine *>(engine)->typing;
+}
+
+IBusText *textOf(const QString &text)
+{
+    return ibus_text_new_from_string(text.toUtf8().constData());
+}
+
+// The word under way as preedit, its spellings in the desktop's candidate list.
+void show(IBusEngine *engine)
+{
+    const EngineTyping &typing = typingOf(engine);
+    if (typing.latin().isEmpty()) {
+        ibus_engine_hide_preedit_text(engine);
+        ibus_engine_hide_lookup_table(engine);
+        return;
+    }
+    const QString preedit = typing.preedit();
+    IBusText *text = textOf(preedit);
+    ibus_text_append_attribute(text, IBUS_ATTR_TYPE_UNDERLINE, IBUS_ATTR_UNDERLINE_SINGLE, 0,
+                               gint(g_utf8_strlen(preedit.toUtf8().constData(), -1)));
+    ibus_engine_update_preedit_text(engine, text, ibus_text_get_length(text), TRUE);
+    IBusLookupTable *table = ibus_lookup_table_new(9, 0, FALSE, TRUE);
+    for (int i = 0; i < typing.spellings().size() && i < 9; ++i) {
+        ibus_lookup_table_append_candidate(table, textOf(typing.spellings().at(i)));
+        ibus_lookup_table_set_label(table, guint(i), ibus_text_new_from_string(std::to_string(i + 1).c_str()));
+    }
+    ibus_engine_update_lookup_table(engine, table, TRUE);
+}
+
+void commit(IBusEngine *engine, const QString &text)
+{
+    if (!text.isEmpty())
+        ibus_engine_commit_text(engine, textOf(text));
+}
+
+EngineTyping::Key keyOf(guint keyval, guint keycode, guint state)
+{
+    EngineTyping::Key key;
+    key.character = ibus_keyval_to_unicode(keyval);
+    key.xkbKeycode = keycode + 8;
+    key.shift = state & IBUS_SHIFT_MASK;
+    key.control = state & (IBUS_CONTROL_MASK | IBUS_MOD1_MASK | IBUS_SUPER_MASK | IBUS_MOD4_MASK);
+    switch (keyval) {
+    case IBUS_KEY_space:
+        key.named = EngineTyping::Key::Space;
+        break;
+    case IBUS_KEY_BackSpace:
+        key.named = EngineTyping::Key::BackSpace;
+        break;
+    case IBUS_KEY_Return:
+    case IBUS_KEY_KP_Enter:
+        key.named = EngineTyping::Key::Return;
+        break;
+    case IBUS_KEY_Escape:
+        key.named = EngineTyping::Key::Escape;
+        break;
+    default:
+        // Keys that type nothing (arrows, F keys) end the word, never join it.
+        if (key.character < 0x20 || key.character == 0x7f)
+            key.character = 0;
+        break;
+    }
+    return key;
+}
+
+gboolean processKey(IBusEngine *engine, guint keyval, guint keycode, guint state)
+{
+    if (state & IBUS_RELEASE_MASK)
+        return FALSE;
+    const EngineTyping::Outcome out = typingOf(engine).press(keyOf(keyval, keycode, state));
+    commit(engine, out.commit);
+    show(engine);
+    return out.taken;
+}
 
 void letGo(IBusEngine *engine)
 {
@@ -32,19 +121,42 @@ void focusIn(IBusEngine *engine)
 
 void focusOut(IBusEngine *engine)
 {
+    zarnabFinishWord(engine);
     letGo(engine);
     IBUS_ENGINE_CLASS(zarnab_engine_parent_class)->focus_out(engine);
 }
 
+void reset(IBusEngine *engine)
+{
+    zarnabFinishWord(engine);
+    IBUS_ENGINE_CLASS(zarnab_engine_parent_class)->reset(engine);
+}
+
 void disable(IBusEngine *engine)
 {
+    zarnabFinishWord(engine);
     letGo(engine);
     IBUS_ENGINE_CLASS(zarnab_engine_parent_class)->disable(engine);
+}
+
+void constructed(GObject *object)
+{
+    G_OBJECT_CLASS(zarnab_engine_parent_class)->constructed(object);
+    auto *self = reinterpret_cast<ZarnabEngine *>(object);
+    const bool arabic = std::strcmp(ibus_engine_get_name(IBUS_ENGINE(object)), "zarnab-ar") == 0;
+    const Language language = arabic ? Language::Arabic : Language::Persian;
+    const TypingModeRow &row = TypingModes::row(arabic ? TypingMode::Arabic : TypingMode::Persian);
+    // The dictionary loads off this thread; until then, letter by letter.
+    g_service->use(language);
+    self->typing = new EngineTyping(language, *g_transliterator, KeyLayout::compile(row.xkbLayout, row.xkbVariant));
 }
 
 void destroy(IBusObject *object)
 {
     letGo(IBUS_ENGINE(object));
+    auto *self = reinterpret_cast<ZarnabEngine *>(object);
+    delete self->typing;
+    self->typing = nullptr;
     IBUS_OBJECT_CLASS(zarnab_engine_parent_class)->destroy(object);
 }
 
@@ -52,18 +164,37 @@ void destroy(IBusObject *object)
 
 static void zarnab_engine_class_init(ZarnabEngineClass *klass)
 {
+    G_OBJECT_CLASS(klass)->constructed = constructed;
     IBUS_OBJECT_CLASS(klass)->destroy = destroy;
     IBusEngineClass *engine = IBUS_ENGINE_CLASS(klass);
+    engine->process_key_event = processKey;
     engine->focus_in = focusIn;
     engine->focus_out = focusOut;
+    engine->reset = reset;
     engine->disable = disable;
 }
 
-static void zarnab_engine_init(ZarnabEngine *)
+static void zarnab_engine_init(ZarnabEngine *self)
 {
+    self->typing = nullptr;
+}
+
+void zarnabUseWords(DictionaryService *service, Transliterator *transliterator)
+{
+    g_service = service;
+    g_transliterator = transliterator;
 }
 
 IBusEngine *zarnabFocusedEngine()
 {
     return g_focused;
+}
+
+void zarnabFinishWord(IBusEngine *engine)
+{
+    EngineTyping *typing = reinterpret_cast<ZarnabEngine *>(engine)->typing;
+    if (!typing)
+        return;
+    commit(engine, typing->finish());
+    show(engine);
 }

@@ -2,6 +2,9 @@
 
 #include <ibus.h>
 
+class DictionaryService;
+class Transliterator;
+
 // The IBus engine object: one per input context the daemon gives us. The one
 // a program's field has focused is where the window's text goes.
 G_BEGIN_DECLS
@@ -9,5 +12,10 @@ G_BEGIN_DECLS
 GType zarnab_engine_get_type(void);
 G_END_DECLS
 
+// The word engine all engine objects share; set before the first is made.
+void zarnabUseWords(DictionaryService *service, Transliterator *transliterator);
+
 // The engine of the field that has the focus now, or null.
 IBusEngine *zarnabFocusedEngine();
+// Commits the word under way as shown, before text from elsewhere.
+void zarnabFinishWord(IBusEngine *engine);

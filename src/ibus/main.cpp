@@ -1,6 +1,12 @@
 // Zarnab's IBus engine, started by ibus-daemon from its component file.
-#include "EngineServer.h"
+// GLib's headers before Qt's, whose "signals" would break them.
 #include "ZarnabEngine.h"
+#include "EngineServer.h"
+
+#include "DictionaryService.h"
+#include "Transliterator.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -13,13 +19,22 @@ constexpr const char *kEngines[] = {"zarnab-fa", "zarnab-ar"};
 
 void quit(IBusBus *, gpointer)
 {
-    ibus_quit();
+    QCoreApplication::quit();
 }
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    // Qt's event loop runs on GLib's here, so it serves IBus too. The names
+    // are the window's: the same dictionaries, the same learned words.
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Zarnab"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Zarnab"));
+    DictionaryService service;
+    Transliterator transliterator(service);
+    zarnabUseWords(&service, &transliterator);
+
     ibus_init();
     IBusBus *bus = ibus_bus_new();
     if (!ibus_bus_is_connected(bus)) {
@@ -38,6 +53,5 @@ int main()
     std::string error;
     if (!server.start(&error))
         std::fprintf(stderr, "zarnab-ibus-engine: the window cannot type through IBus: %s\n", error.c_str());
-    ibus_main();
-    return 0;
+    return app.exec();
 }

@@ -108,6 +108,31 @@ active_is "$GTK_WIN" || fail "the GTK program lost the focus to a click"
 click_at 182 192
 expect_in "$GTK_FILE" "$word$word$word" "pasting into the GTK program"
 
+# No window needed: Latin letters typed into the program become a Persian
+# word on Space. Until the dictionary is read the word comes letter by
+# letter (سالام): then it is taken back and typed again.
+gtk_ends() { [[ $(cat "$GTK_FILE") == *"$1" ]]; }
+before=$(cat "$GTK_FILE"; echo .)
+before=${before%.}
+for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool type --delay 60 salam
+    xdotool key space
+    wait_until 60 gtk_ends $'\u0644\u0627\u0645 ' || fail "the Latin word did not come as Persian: $(cat "$GTK_FILE")"
+    gtk_ends $'\u0633\u0644\u0627\u0645 ' && break
+    xdotool key --delay 60 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+    wait_until 60 holds "$GTK_FILE" "$before" || fail "BackSpace did not take the word back"
+done
+expect_in "$GTK_FILE" "$before"$'\u0633\u0644\u0627\u0645 ' "typing salam and Space"
+active_is "$GTK_WIN" || fail "the GTK program lost the focus"
+# Escape gives the Latin back; Ctrl+Shift+Space goes to the layout's keys.
+xdotool type --delay 60 salam
+xdotool key Escape
+expect_in "$GTK_FILE" "$before"$'\u0633\u0644\u0627\u0645 salam' "Escape"
+xdotool key ctrl+shift+space
+xdotool key --delay 60 k l
+expect_in "$GTK_FILE" "$before"$'\u0633\u0644\u0627\u0645 salam\u0646\u0645' "the Persian layout's keys"
+xdotool key ctrl+shift+space ctrl+shift+space
+
 # IBus stops mid-sentence: the next click is lost, and nothing of it comes
 # once IBus is back, in a program started anew.
 engine_has "$QT_WIN" || fail "the Qt program did not take the focus back"
