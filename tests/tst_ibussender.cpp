@@ -2,6 +2,7 @@
 // channel: what each edit sends, where it goes when the engine has no field
 // or is gone, and the channel's refusals.
 #include "EngineChannel.h"
+#include "EngineOffer.h"
 #include "IBusTextSender.h"
 #include "NoFocusPlatform.h"
 
@@ -274,6 +275,30 @@ private Q_SLOTS:
         QFETCH(bool, typing);
         QFETCH(bool, xwayland);
         QCOMPARE(NoFocusPlatform::needsXwayland({platform, wayland, x11, desktop}, typing), xwayland);
+    }
+
+    // Our engine joins GNOME's input sources at the end, once; a text that
+    // is not a list of sources changes nothing.
+    void gnomeSourcesGainTheEngine_data()
+    {
+        QTest::addColumn<QString>("sources");
+        QTest::addColumn<QString>("after");
+        const QString ours = QStringLiteral("('ibus', 'zarnab-fa')");
+        QTest::newRow("empty") << QStringLiteral("@a(ss) []\n") << u'[' + ours + u']';
+        QTest::newRow("one layout") << QStringLiteral("[('xkb', 'us')]\n") << QStringLiteral("[('xkb', 'us'), ") + ours + u']';
+        QTest::newRow("two") << QStringLiteral("[('xkb', 'us'), ('ibus', 'mozc-jp')]")
+                             << QStringLiteral("[('xkb', 'us'), ('ibus', 'mozc-jp'), ") + ours + u']';
+        QTest::newRow("there already") << QStringLiteral("[('xkb', 'de'), ('ibus', 'zarnab-fa')]")
+                                       << QStringLiteral("[('xkb', 'de'), ('ibus', 'zarnab-fa')]");
+        QTest::newRow("not a list") << QStringLiteral("No such schema") << QString();
+        QTest::newRow("cut short") << QStringLiteral("[('xkb', 'us'") << QString();
+        QTest::newRow("nothing") << QString() << QString();
+    }
+    void gnomeSourcesGainTheEngine()
+    {
+        QFETCH(QString, sources);
+        QFETCH(QString, after);
+        QCOMPARE(EngineOffer::withEngine(sources, QStringLiteral("zarnab-fa")), after);
     }
 
 private:

@@ -3,10 +3,9 @@
 #include <QList>
 #include <QtGlobal>
 
-bool NoFocusPlatform::needsXwayland(const Session &session, bool typingIntoOthers)
+bool NoFocusPlatform::onFocusTakingDesktop(const Session &session)
 {
-    if (!typingIntoOthers || !session.platform.isEmpty() || session.waylandDisplay.isEmpty()
-        || session.x11Display.isEmpty())
+    if (session.waylandDisplay.isEmpty())
         return false;
     // wlroots compositors (sway) take a virtual keyboard and stay native.
     for (const QByteArray &name : session.desktop.split(':')) {
@@ -17,10 +16,19 @@ bool NoFocusPlatform::needsXwayland(const Session &session, bool typingIntoOther
     return false;
 }
 
+bool NoFocusPlatform::needsXwayland(const Session &session, bool typingIntoOthers)
+{
+    return typingIntoOthers && session.platform.isEmpty() && !session.x11Display.isEmpty()
+        && onFocusTakingDesktop(session);
+}
+
+NoFocusPlatform::Session NoFocusPlatform::current()
+{
+    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"), qgetenv("XDG_CURRENT_DESKTOP")};
+}
+
 void NoFocusPlatform::choose(bool typingIntoOthers)
 {
-    const Session session{qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"),
-                          qgetenv("XDG_CURRENT_DESKTOP")};
-    if (needsXwayland(session, typingIntoOthers))
+    if (needsXwayland(current(), typingIntoOthers))
         qputenv("QT_QPA_PLATFORM", "xcb");
 }

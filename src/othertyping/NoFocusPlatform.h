@@ -15,11 +15,18 @@ struct Session {
     QByteArray desktop;       // XDG_CURRENT_DESKTOP
 };
 
+// GNOME Shell or KWin on Wayland: there, only an input method types into
+// native programs.
+bool onFocusTakingDesktop(const Session &session);
+
 // Whether the window must run through Xwayland to leave the focus alone.
 bool needsXwayland(const Session &session, bool typingIntoOthers);
 
 // Chooses Qt's X11 platform before the application object is made, where
 // the session needs it.
 void choose(bool typingIntoOthers);
+
+// This session as the environment gives it.
+Session current();
 
 } // namespace NoFocusPlatform
