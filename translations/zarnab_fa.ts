@@ -224,6 +224,25 @@
     </message>
 </context>
 <context>
+    <name>EngineOffer</name>
+    <message>
+        <source>Zarnab types into every program, GNOME&apos;s and KDE&apos;s on Wayland too, through its input method &quot;Persian (Zarnab)&quot; or &quot;Arabic (Zarnab)&quot;, which is not active now. Add it to your input sources (GNOME: Settings, Keyboard; KDE and others: IBus Preferences, Input Method), then choose it in the program you type into.</source>
+        <translation>زرناب از راه روش ورودی خود، «Persian (Zarnab)» یا «Arabic (Zarnab)»، در همهٔ برنامه‌ها تایپ می‌کند، در برنامه‌های گنوم و کی‌دی‌ای روی ویلند هم؛ این روش ورودی اکنون فعال نیست. آن را به منابع ورودی خود بیفزایید (گنوم: تنظیمات، صفحه‌کلید؛ کی‌دی‌ای و دیگران: ترجیحات IBus، روش ورودی) و سپس در برنامه‌ای که در آن تایپ می‌کنید برگزینید.</translation>
+    </message>
+    <message>
+        <source>Type into others</source>
+        <translation>تایپ در جای دیگر</translation>
+    </message>
+    <message>
+        <source>Add &quot;Persian (Zarnab)&quot; to GNOME&apos;s input sources now?</source>
+        <translation>«Persian (Zarnab)» اکنون به منابع ورودی گنوم افزوده شود؟</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s input sources could not be read: nothing was changed.</source>
+        <translation>منابع ورودی گنوم خوانده نشد: چیزی تغییر نکرد.</translation>
+    </message>
+</context>
+<context>
     <name>FieldMenu</name>
     <message>
         <source>Copy as</source>
@@ -299,6 +318,13 @@
     <message>
         <source>(damaged, only its start) %1</source>
         <translation>(آسیب‌دیده، فقط آغازش) %1</translation>
+    </message>
+</context>
+<context>
+    <name>IBusTextSender</name>
+    <message>
+        <source>IBus stopped: the last key was not typed. Start IBus again to type through it.</source>
+        <translation>IBus از کار افتاد: آخرین کلید تایپ نشد. برای تایپ از راه آن، IBus را دوباره راه بیندازید.</translation>
     </message>
 </context>
 <context>
