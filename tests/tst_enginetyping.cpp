@@ -3,6 +3,7 @@
 // signs, the layout's keys, the mode switch, and what goes on to the program.
 #include "DictionaryService.h"
 #include "EngineTyping.h"
+#include "LoadedDictionaries.h"
 #include "Transliterator.h"
 #include "TypingMode.h"
 
@@ -16,35 +17,20 @@ namespace {
 // Escape, '\n' Return, '^' Ctrl+Shift+Space, '~' Ctrl+C.
 EngineTyping::Key keyOf(QChar c)
 {
-    EngineTyping::Key key;
-    switch (c.unicode()) {
-    case u' ':
-        key.named = EngineTyping::Key::Space;
-        key.character = u' ';
-        return key;
-    case u'\b':
-        key.named = EngineTyping::Key::BackSpace;
-        return key;
-    case u'\x1b':
-        key.named = EngineTyping::Key::Escape;
-        return key;
-    case u'\n':
-        key.named = EngineTyping::Key::Return;
-        return key;
-    case u'^':
-        key.named = EngineTyping::Key::Space;
-        key.shift = key.control = true;
-        return key;
-    case u'~':
-        key.character = u'c';
-        key.control = true;
-        return key;
-    }
-    key.character = c.unicode();
+    using K = EngineTyping::Key;
+    static const QHash<QChar, K> named{
+        {u' ', K{u' ', 0, K::Space, false, false}},
+        {u'\b', K{0, 0, K::BackSpace, false, false}},
+        {u'\x1b', K{0, 0, K::Escape, false, false}},
+        {u'\n', K{0, 0, K::Return, false, false}},
+        {u'^', K{0, 0, K::Space, true, true}},
+        {u'~', K{u'c', 0, K::Other, false, true}},
+    };
+    if (named.contains(c))
+        return named.value(c);
     // The US keyboard's keys for the letters the layout cases use.
     static const QHash<QChar, quint32> keycodes{{u'k', 45}, {u'l', 46}, {u'x', 53}};
-    key.xkbKeycode = keycodes.value(c, 0);
-    return key;
+    return K{c.unicode(), keycodes.value(c, 0), K::Other, false, false};
 }
 
 // What the program receives: the engine's commits, and [k] for each key
@@ -80,10 +66,8 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         m_service = new DictionaryService(this);
         m_service->setDataFolder(m_data.path());
-        for (Language language : allLanguages) {
-            if (!m_service->waitUntilLoaded(language))
-                QSKIP(qPrintable(u"install %1 to run these tests"_qs.arg(m_service->availability(language).package)));
-        }
+        if (const QString missing = missingDictionary(*m_service); !missing.isEmpty())
+            QSKIP(qPrintable(u"install %1 to run these tests"_qs.arg(missing)));
         if (!layoutOf(Language::Persian))
             QSKIP("install xkb-data to run these tests");
         m_transliterator = std::make_unique<Transliterator>(*m_service);

@@ -84,21 +84,18 @@ IBusTextSender::Route IBusTextSender::route(int reply)
 
 TextSender::Result IBusTextSender::sendText(const QString &text)
 {
-    switch (route(int(commitText(text)))) {
-    case Route::Engine:
-        return Result::Sent;
-    case Route::Lost:
-        return Result::Failed;
-    case Route::Fallback:
-        break;
-    }
-    return m_fallback->sendText(text);
+    return deliver(int(commitText(text)), [&] { return m_fallback->sendText(text); });
 }
 
 TextSender::Result IBusTextSender::sendKey(Key key)
 {
     const Op op = key == Key::BackSpace ? Op::BackSpace : Op::Return;
-    switch (route(int(EngineChannel::request(op)))) {
+    return deliver(int(EngineChannel::request(op)), [&] { return m_fallback->sendKey(key); });
+}
+
+TextSender::Result IBusTextSender::deliver(int reply, const std::function<Result()> &otherWay)
+{
+    switch (route(reply)) {
     case Route::Engine:
         return Result::Sent;
     case Route::Lost:
@@ -106,7 +103,7 @@ TextSender::Result IBusTextSender::sendKey(Key key)
     case Route::Fallback:
         break;
     }
-    return m_fallback->sendKey(key);
+    return otherWay();
 }
 
 bool IBusTextSender::hasPreviousWindow() const

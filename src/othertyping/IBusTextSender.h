@@ -2,6 +2,7 @@
 
 #include "TextSender.h"
 
+#include <functional>
 #include <memory>
 
 // Types through Zarnab's own IBus engine wherever it is the focused field's
@@ -30,6 +31,8 @@ private:
     enum class Route { Engine, Fallback, Lost };
     // Where an edit goes, from the engine's answer to it.
     Route route(int reply);
+    // The engine's answer as a result; the display's way where it routes there.
+    Result deliver(int reply, const std::function<Result()> &otherWay);
 
     std::unique_ptr<TextSender> m_fallback;
     // The engine took an edit and has not failed since: losing it now is
