@@ -1,7 +1,9 @@
 # Key clicks typed into other programs through Zarnab's IBus engine, on an X
 # server with ibus-daemon: into a Qt 6 program (QT_IM_MODULE=ibus) and a GTK 3
 # one, exactly in code units, with Delete-back and New line; "Paste there" too.
-# Then IBus stops: the next click is not typed, and nothing twice.
+# Then the engine alone, with no window: a word from Latin letters, Escape,
+# the layout's keys. Last IBus stops: the next click is not typed, and
+# nothing twice.
 source "$(dirname "$0")/lib.sh"
 : "${ZARNAB_TEXTSINK:?}" "${ZARNAB_IBUS_COMPONENT:?}"
 
@@ -98,14 +100,20 @@ active_is "$QT_WIN" || fail "the Qt program lost the focus to a click"
 # Each of the seven characters came as the engine's commit.
 [ "$(grep -c '^im$' "$ARRIVALS")" -eq 7 ] \
     || fail "not the engine's commits reached the Qt program: $(sort "$ARRIVALS" | uniq -c | tr '\n' ' ')"
+# "Paste there": the field, which shows what was sent, comes as one commit,
+# with no key pressed.
+keys_before=$(grep -c '^key$' "$ARRIVALS")
+click_at 182 192
+expect_in "$QT_FILE" "$word$word" "pasting into the Qt program"
+[ "$(grep -c '^im$' "$ARRIVALS")" -eq 8 ] && [ "$(grep -c '^key$' "$ARRIVALS")" -eq "$keys_before" ] \
+    || fail "the paste did not come as one commit: $(sort "$ARRIVALS" | uniq -c | tr '\n' ' ')"
 
 engine_has "$GTK_WIN" || fail "the GTK program did not take the focus"
 type_word
 expect_in "$GTK_FILE" "$word" "the GTK program"
 active_is "$GTK_WIN" || fail "the GTK program lost the focus to a click"
 
-# "Paste there": the field, which shows what was sent, goes whole.
-click_at 182 192
+click_at 182 192    # Paste there
 expect_in "$GTK_FILE" "$word$word$word" "pasting into the GTK program"
 
 # No window needed: Latin letters typed into the program become a Persian
