@@ -28,7 +28,7 @@ read -r DBUS_SESSION_BUS_ADDRESS BUS_PID < <(dbus-daemon --session --fork --prin
 export DBUS_SESSION_BUS_ADDRESS
 # The programs find the daemon by its address file, a new one's too.
 start_ibus() {
-    ibus-daemon --panel=disable --emoji-extension=disable --config=disable >"$E2E_DIR/ibus.log" 2>&1 &
+    ibus-daemon --panel=disable --emoji-extension=disable --config=disable >>"$E2E_DIR/ibus.log" 2>&1 &
     DAEMON_PID=$!
     wait_until 60 ibus_up || fail "ibus-daemon did not start: $(cat "$E2E_DIR/ibus.log")"
     ibus engine zarnab-fa
@@ -161,4 +161,6 @@ engine_has "$(shown_window '^Zarnab test sink$')" || fail "the new Qt program di
 tap 648 79 47 45    # alef
 expect_in "$QT_FILE.2" $'\u0627' "the Qt program once IBus came back"
 [ "$(cat "$ARRIVALS")" = im ] || fail "the alef did not come as the engine's commit: $(cat "$ARRIVALS")"
+# The engine writes where the daemon does: a sanitizer's report there fails.
+! grep -E 'Sanitizer|runtime error' "$E2E_DIR/ibus.log" || fail "the engine met a fault"
 echo "PASS"
