@@ -14,7 +14,7 @@
 namespace {
 
 // Keys as a string: a character types itself; '\b' BackSpace, '\x1b'
-// Escape, '\n' Return, '^' Ctrl+Shift+Space, '~' Ctrl+C.
+// Escape, '\n' Return, '^' Ctrl+Shift+Space, '~' Ctrl+C, '_' Shift+Space.
 EngineTyping::Key keyOf(QChar c)
 {
     using K = EngineTyping::Key;
@@ -25,6 +25,7 @@ EngineTyping::Key keyOf(QChar c)
         {u'\n', K{0, 0, K::Return, false, false}},
         {u'^', K{0, 0, K::Space, true, true}},
         {u'~', K{u'c', 0, K::Other, false, true}},
+        {u'_', K{u' ', 65, K::Space, true, false}},   // Shift+Space
     };
     if (named.contains(c))
         return named.value(c);
@@ -91,6 +92,7 @@ private Q_SLOTS:
         QTest::newRow("a shortcut ends the word and goes on") << Language::Persian << u"salam~"_qs << u"سلام[Ctrl+C]"_qs << QString();
         QTest::newRow("Space with no word goes on") << Language::Persian << u" "_qs << u"[ ]"_qs << QString();
         QTest::newRow("the layout's keys") << Language::Persian << u"^klx"_qs << u"نمط"_qs << QString();
+        QTest::newRow("the layout's ZWNJ") << Language::Persian << u"^k_k"_qs << u"ن\u200cن"_qs << QString();
         QTest::newRow("the switch gives the word as shown") << Language::Persian << u"salam^k"_qs << u"سلامن"_qs << QString();
         QTest::newRow("keys left alone") << Language::Persian << u"^^kl"_qs << u"[k][l]"_qs << QString();
         QTest::newRow("round to words again") << Language::Persian << u"^^^salam "_qs << u"سلام "_qs << QString();

@@ -22,7 +22,8 @@ EngineTyping::Outcome EngineTyping::press(const Key &key)
     case Mode::FromLatin:
         return fromLatin(key);
     case Mode::Keys:
-        if (key.named == Key::Other && key.character) {
+        // Space too: Shift+Space is the Persian layout's ZWNJ.
+        if ((key.named == Key::Other || key.named == Key::Space) && key.character) {
             const QString text = lettersOfLigatures(m_layout->text(key.xkbKeycode, key.shift));
             if (!text.isEmpty())
                 return {true, text};
