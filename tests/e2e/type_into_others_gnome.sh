@@ -168,6 +168,10 @@ sleep 0.3
 click_key 478 178 47 45   # heh
 click_key 279 229 246 45  # space
 expect_sink $'\u0628\u0627\u064e\u0628\u200c\u0647 ' "a word with a ZWNJ"
+# "Paste there": Zarnab's field, which shows what was sent, goes there whole.
+word=$'\u0628\u0627\u064e\u0628\u200c\u0647 '
+rd click $((WX + 182)) $((WY + 192))
+expect_sink "$word$word" "Paste there"
 [ "$(wc -l <"$SINK.focus")" -eq "$focus_lines" ] || fail "the GTK program lost the focus to a click: $(tr '\n' ' ' <"$SINK.focus")"
 # Closed: it ends cleanly, with no sanitizer's report.
 kill "${pids[-1]}"
@@ -180,7 +184,7 @@ unset 'pids[-1]'
 
 # The engine alone: Latin letters and Space become a Persian word. Until the
 # dictionary is read the word comes letter by letter; it is then taken back.
-before=$'\u0628\u0627\u064e\u0628\u200c\u0647 '
+before=$word$word
 ends() { [[ $(cat "$SINK") == *"$1" ]]; }
 for attempt in 1 2 3 4 5 6 7 8 9 10; do
     rd keys 'salam '
