@@ -26,7 +26,7 @@ if [ "${1:-}" != --inside ]; then
     # What the user runs, where the user can read it.
     cp "$ZARNAB_BIN" "$work/zarnab"
     cp "$ZARNAB_IBUS_ENGINE" "$work/zarnab-ibus-engine"
-    cp "$here/gtksink.py" "$here/remotedesktop.py" "$here/wait.sh" "$here/$(basename "$0")" "$work/"
+    cp "$here/gtksink.py" "$here/remotedesktop.py" "$here/wait.sh" "$here/fail_logs.sh" "$here/$(basename "$0")" "$work/"
     mkdir "$work/component"
     sed "s#<exec>[^<]*</exec>#<exec>$work/zarnab-ibus-engine --ibus</exec>#" \
         "$ZARNAB_IBUS_COMPONENT/zarnab.xml" >"$work/component/zarnab.xml"
@@ -46,13 +46,7 @@ fi
 work=$2
 source "$work/wait.sh"
 pids=()
-fail() {
-    echo "FAIL: $*" >&2
-    for f in "$work"/*.log; do
-        [ -f "$f" ] && { echo "--- $f" >&2; tail -n 20 "$f" >&2; }
-    done
-    exit 1
-}
+source "$work/fail_logs.sh"
 cleanup() {
     local p
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
