@@ -230,10 +230,6 @@
         <translation>يكتب زرناب في كل البرامج، ومنها برامج جنوم وكيدي على ويلاند، عبر طريقة الإدخال الخاصة به «Persian (Zarnab)» أو «Arabic (Zarnab)»، وهي غير مفعّلة الآن. أضفها إلى مصادر الإدخال لديك (جنوم: الإعدادات، لوحة المفاتيح؛ كيدي وغيرها: تفضيلات IBus، طريقة الإدخال)، ثم اخترها في البرنامج الذي تكتب فيه.</translation>
     </message>
     <message>
-        <source>Type into others</source>
-        <translation>الكتابة في مكان آخر</translation>
-    </message>
-    <message>
         <source>Add &quot;Persian (Zarnab)&quot; to GNOME&apos;s input sources now?</source>
         <translation>هل تُضاف «Persian (Zarnab)» إلى مصادر الإدخال في جنوم الآن؟</translation>
     </message>

@@ -230,10 +230,6 @@
         <translation>Zarnab types into every program, GNOME&apos;s and KDE&apos;s on Wayland too, through its input method &quot;Persian (Zarnab)&quot; or &quot;Arabic (Zarnab)&quot;, which is not active now. Add it to your input sources (GNOME: Settings, Keyboard; KDE and others: IBus Preferences, Input Method), then choose it in the program you type into.</translation>
     </message>
     <message>
-        <source>Type into others</source>
-        <translation>Type into others</translation>
-    </message>
-    <message>
         <source>Add &quot;Persian (Zarnab)&quot; to GNOME&apos;s input sources now?</source>
         <translation>Add &quot;Persian (Zarnab)&quot; to GNOME&apos;s input sources now?</translation>
     </message>

@@ -230,10 +230,6 @@
         <translation>زرناب از راه روش ورودی خود، «Persian (Zarnab)» یا «Arabic (Zarnab)»، در همهٔ برنامه‌ها تایپ می‌کند، در برنامه‌های گنوم و کی‌دی‌ای روی ویلند هم؛ این روش ورودی اکنون فعال نیست. آن را به منابع ورودی خود بیفزایید (گنوم: تنظیمات، صفحه‌کلید؛ کی‌دی‌ای و دیگران: ترجیحات IBus، روش ورودی) و سپس در برنامه‌ای که در آن تایپ می‌کنید برگزینید.</translation>
     </message>
     <message>
-        <source>Type into others</source>
-        <translation>تایپ در جای دیگر</translation>
-    </message>
-    <message>
         <source>Add &quot;Persian (Zarnab)&quot; to GNOME&apos;s input sources now?</source>
         <translation>«Persian (Zarnab)» اکنون به منابع ورودی گنوم افزوده شود؟</translation>
     </message>

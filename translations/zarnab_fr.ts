@@ -227,19 +227,15 @@
     <name>EngineOffer</name>
     <message>
         <source>Zarnab types into every program, GNOME&apos;s and KDE&apos;s on Wayland too, through its input method &quot;Persian (Zarnab)&quot; or &quot;Arabic (Zarnab)&quot;, which is not active now. Add it to your input sources (GNOME: Settings, Keyboard; KDE and others: IBus Preferences, Input Method), then choose it in the program you type into.</source>
-        <translation>Zarnab tape dans tous les programmes, ceux de GNOME et de KDE sous Wayland aussi, par sa méthode de saisie « Persian (Zarnab) » ou « Arabic (Zarnab) », qui n’est pas active pour l’instant. Ajoutez-la à vos sources de saisie (GNOME : Paramètres, Clavier ; KDE et les autres : Préférences d’IBus, Méthode de saisie), puis choisissez-la dans le programme où vous tapez.</translation>
-    </message>
-    <message>
-        <source>Type into others</source>
-        <translation>Taper ailleurs</translation>
+        <translation>Zarnab tape dans tous les programmes, ceux de GNOME et de KDE sous Wayland aussi, par sa méthode de saisie «&#xa0;Persian (Zarnab)&#xa0;» ou «&#xa0;Arabic (Zarnab)&#xa0;», qui n’est pas active pour l’instant. Ajoutez-la à vos sources de saisie (GNOME&#xa0;: Paramètres, Clavier&#xa0;; KDE et les autres&#xa0;: Préférences d’IBus, Méthode de saisie), puis choisissez-la dans le programme où vous tapez.</translation>
     </message>
     <message>
         <source>Add &quot;Persian (Zarnab)&quot; to GNOME&apos;s input sources now?</source>
-        <translation>Ajouter « Persian (Zarnab) » aux sources de saisie de GNOME maintenant ?</translation>
+        <translation>Ajouter «&#xa0;Persian (Zarnab)&#xa0;» aux sources de saisie de GNOME maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>GNOME&apos;s input sources could not be read: nothing was changed.</source>
-        <translation>Les sources de saisie de GNOME n’ont pas pu être lues : rien n’a été changé.</translation>
+        <translation>Les sources de saisie de GNOME n’ont pas pu être lues&#xa0;: rien n’a été changé.</translation>
     </message>
 </context>
 <context>
@@ -325,7 +321,7 @@
     <name>IBusTextSender</name>
     <message>
         <source>IBus stopped: the last key was not typed. Start IBus again to type through it.</source>
-        <translation>IBus s’est arrêté : la dernière touche n’a pas été tapée. Relancez IBus pour taper par lui.</translation>
+        <translation>IBus s’est arrêté&#xa0;: la dernière touche n’a pas été tapée. Relancez IBus pour taper par lui.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "EngineChannel.h"
 #include "NoFocusPlatform.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -63,7 +64,7 @@ void EngineOffer::ask()
                            "input method \"Persian (Zarnab)\" or \"Arabic (Zarnab)\", which is not active now. "
                            "Add it to your input sources (GNOME: Settings, Keyboard; KDE and others: IBus "
                            "Preferences, Input Method), then choose it in the program you type into.");
-    auto *box = new QMessageBox(QMessageBox::Information, tr("Type into others"), how, QMessageBox::NoButton, m_window);
+    auto *box = new QMessageBox(QMessageBox::Information, QCoreApplication::translate("OtherTyping", "Type into others"), how, QMessageBox::NoButton, m_window);
     box->setObjectName(QStringLiteral("engineOffer"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     if (onGnome()) {
