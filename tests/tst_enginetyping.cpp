@@ -110,6 +110,29 @@ private Q_SLOTS:
         QCOMPARE(typing.latin().isEmpty() ? QString() : typing.preedit(), preedit);
     }
 
+    // Ctrl+Shift+Space goes round the three modes, named as the window's.
+    void modesGoRound_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QList<TypingMode>>("modes");
+        QTest::newRow("Persian") << Language::Persian
+                                 << QList<TypingMode>{TypingMode::PersianFromLatin, TypingMode::Persian,
+                                                      TypingMode::Latin, TypingMode::PersianFromLatin};
+        QTest::newRow("Arabic") << Language::Arabic
+                                << QList<TypingMode>{TypingMode::ArabicFromLatin, TypingMode::Arabic,
+                                                     TypingMode::Latin, TypingMode::ArabicFromLatin};
+    }
+    void modesGoRound()
+    {
+        QFETCH(Language, language);
+        QFETCH(QList<TypingMode>, modes);
+        EngineTyping typing(language, *m_transliterator, layoutOf(language));
+        for (qsizetype i = 0; i < modes.size(); ++i) {
+            QCOMPARE(typing.typingMode(), modes.at(i));
+            run(typing, u"^"_qs);
+        }
+    }
+
     // A number chooses among the spellings, and the choice is learned: it
     // comes first next time, as in the window.
     void numberChoosesAndIsLearned()

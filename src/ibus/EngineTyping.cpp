@@ -112,3 +112,17 @@ void EngineTyping::switchMode()
         break;
     }
 }
+
+TypingMode EngineTyping::typingMode() const
+{
+    const bool arabic = m_language == Language::Arabic;
+    switch (m_mode) {
+    case Mode::FromLatin:
+        return arabic ? TypingMode::ArabicFromLatin : TypingMode::PersianFromLatin;
+    case Mode::Keys:
+        return arabic ? TypingMode::Arabic : TypingMode::Persian;
+    case Mode::Latin:
+        break;
+    }
+    return TypingMode::Latin;
+}

@@ -2,6 +2,7 @@
 
 #include "KeyLayout.h"
 #include "Language.h"
+#include "TypingMode.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,8 @@ public:
     QString finish();
 
     Mode mode() const { return m_mode; }
+    // The mode as the window's typing modes name it.
+    TypingMode typingMode() const;
     // The word under way, and its spellings, best first.
     const QString &latin() const { return m_latin; }
     const QStringList &spellings() const { return m_spellings; }

@@ -97,13 +97,39 @@ EngineTyping::Key keyOf(guint keyval, guint keycode, guint state)
     return key;
 }
 
+// The typing mode, in the desktop's menu of the input method and, on GNOME,
+// as the input source's indicator.
+IBusProperty *modeProperty(const EngineTyping &typing)
+{
+    const TypingModeRow &row = TypingModes::row(typing.typingMode());
+    const QString name = TypingModes::shownName(row);
+    IBusProperty *property = ibus_property_new("InputMode", PROP_TYPE_NORMAL, textOf(name), nullptr,
+                                               textOf(name), TRUE, TRUE, PROP_STATE_UNCHECKED, nullptr);
+    const QString symbol = typing.mode() == EngineTyping::Mode::Latin ? QStringLiteral("A")
+                         : typing.mode() == EngineTyping::Mode::Keys  ? QString(QChar(row.native[0]))
+                                                                      : QStringLiteral("a\u2192");
+    ibus_property_set_symbol(property, textOf(symbol));
+    return property;
+}
+
+void showMode(IBusEngine *engine)
+{
+    IBusPropList *list = ibus_prop_list_new();
+    ibus_prop_list_append(list, modeProperty(typingOf(engine)));
+    ibus_engine_register_properties(engine, list);
+}
+
 gboolean processKey(IBusEngine *engine, guint keyval, guint keycode, guint state)
 {
     if (state & IBUS_RELEASE_MASK)
         return FALSE;
-    const EngineTyping::Outcome out = typingOf(engine).press(keyOf(keyval, keycode, state));
+    EngineTyping &typing = typingOf(engine);
+    const EngineTyping::Mode before = typing.mode();
+    const EngineTyping::Outcome out = typing.press(keyOf(keyval, keycode, state));
     commit(engine, out.commit);
     show(engine);
+    if (typing.mode() != before)
+        showMode(engine);
     return out.taken;
 }
 
@@ -116,6 +142,7 @@ void letGo(IBusEngine *engine)
 void focusIn(IBusEngine *engine)
 {
     g_focused = engine;
+    showMode(engine);
     IBUS_ENGINE_CLASS(zarnab_engine_parent_class)->focus_in(engine);
 }
 
