@@ -327,6 +327,10 @@
         <source>IBus stopped: the last key was not typed. Start IBus again to type through it.</source>
         <translation>توقّف IBus: لم يُكتب المفتاح الأخير. شغّل IBus من جديد للكتابة عبره.</translation>
     </message>
+    <message>
+        <source>On this desktop Zarnab types into others through Xwayland: start it again with --type-into-others, and it keeps the focus where you type.</source>
+        <translation>على سطح المكتب هذا يكتب زرناب في البرامج الأخرى عبر Xwayland: شغّله من جديد مع ‎--type-into-others‎، فيبقى التركيز حيث تكتب.</translation>
+    </message>
 </context>
 <context>
     <name>KeyDescription</name>

@@ -323,6 +323,10 @@
         <source>IBus stopped: the last key was not typed. Start IBus again to type through it.</source>
         <translation>IBus stopped: the last key was not typed. Start IBus again to type through it.</translation>
     </message>
+    <message>
+        <source>On this desktop Zarnab types into others through Xwayland: start it again with --type-into-others, and it keeps the focus where you type.</source>
+        <translation>On this desktop Zarnab types into others through Xwayland: start it again with --type-into-others, and it keeps the focus where you type.</translation>
+    </message>
 </context>
 <context>
     <name>KeyDescription</name>

@@ -322,6 +322,10 @@
         <source>IBus stopped: the last key was not typed. Start IBus again to type through it.</source>
         <translation>IBus از کار افتاد: آخرین کلید تایپ نشد. برای تایپ از راه آن، IBus را دوباره راه بیندازید.</translation>
     </message>
+    <message>
+        <source>On this desktop Zarnab types into others through Xwayland: start it again with --type-into-others, and it keeps the focus where you type.</source>
+        <translation>در این میزکار زرناب از راه Xwayland در جای دیگر تایپ می‌کند: آن را با --type-into-others دوباره راه بیندازید تا فوکوس همان‌جا بماند که تایپ می‌کنید.</translation>
+    </message>
 </context>
 <context>
     <name>KeyDescription</name>

@@ -323,6 +323,10 @@
         <source>IBus stopped: the last key was not typed. Start IBus again to type through it.</source>
         <translation>IBus s’est arrêté&#xa0;: la dernière touche n’a pas été tapée. Relancez IBus pour taper par lui.</translation>
     </message>
+    <message>
+        <source>On this desktop Zarnab types into others through Xwayland: start it again with --type-into-others, and it keeps the focus where you type.</source>
+        <translation>Sur ce bureau, Zarnab tape ailleurs par Xwayland : relancez-le avec --type-into-others, et il laisse le focus là où vous tapez.</translation>
+    </message>
 </context>
 <context>
     <name>KeyDescription</name>

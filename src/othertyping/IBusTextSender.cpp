@@ -1,6 +1,7 @@
 #include "IBusTextSender.h"
 
 #include "EngineChannel.h"
+#include "NoFocusPlatform.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -50,6 +51,11 @@ bool IBusTextSender::engineHasField()
 
 QString IBusTextSender::typingUnavailable() const
 {
+    // A native window there takes the focus from the program typed into.
+    if (QGuiApplication::platformName() == QLatin1StringView("wayland")
+        && NoFocusPlatform::onFocusTakingDesktop(NoFocusPlatform::current()))
+        return tr("On this desktop Zarnab types into others through Xwayland: start it again with "
+                  "--type-into-others, and it keeps the focus where you type.");
     if (EngineChannel::request(Op::Probe, {}, 300) != Reply::Unreachable)
         return {};
     return m_fallback->typingUnavailable();
