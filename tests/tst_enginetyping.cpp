@@ -3,6 +3,7 @@
 // signs, the layout's keys, the mode switch, and what goes on to the program.
 #include "DictionaryService.h"
 #include "EngineTyping.h"
+#include "LearnedWords.h"
 #include "LoadedDictionaries.h"
 #include "Transliterator.h"
 #include "TypingMode.h"
@@ -105,7 +106,7 @@ private Q_SLOTS:
         QFETCH(QString, keys);
         QFETCH(QString, received);
         QFETCH(QString, preedit);
-        EngineTyping typing(language, *m_transliterator, layoutOf(language));
+        EngineTyping typing(language, words(), layoutOf(language));
         QCOMPARE(run(typing, keys), received);
         QCOMPARE(typing.latin().isEmpty() ? QString() : typing.preedit(), preedit);
     }
@@ -126,7 +127,7 @@ private Q_SLOTS:
     {
         QFETCH(Language, language);
         QFETCH(QList<TypingMode>, modes);
-        EngineTyping typing(language, *m_transliterator, layoutOf(language));
+        EngineTyping typing(language, words(), layoutOf(language));
         for (qsizetype i = 0; i < modes.size(); ++i) {
             QCOMPARE(typing.typingMode(), modes.at(i));
             run(typing, u"^"_qs);
@@ -137,7 +138,7 @@ private Q_SLOTS:
     // comes first next time, as in the window.
     void numberChoosesAndIsLearned()
     {
-        EngineTyping typing(Language::Persian, *m_transliterator, layoutOf(Language::Persian));
+        EngineTyping typing(Language::Persian, words(), layoutOf(Language::Persian));
         run(typing, u"salam"_qs);
         QVERIFY(typing.spellings().size() >= 2);
         const QString second = typing.spellings().at(1);
@@ -148,7 +149,32 @@ private Q_SLOTS:
         QCOMPARE(Transliterator(*m_service).candidates(Language::Persian, u"salam").value(0), second);
     }
 
+    // Chosen in the window while the engine runs: the engine ranks it first
+    // once the window has written it.
+    void learnedInTheWindowMeanwhile()
+    {
+        LearnedWords engineWords(*m_service);
+        EngineTyping typing(Language::Persian, [&]() -> Transliterator & { return engineWords.transliterator(); },
+                            layoutOf(Language::Persian));
+        const auto spellings = [&typing] {
+            run(typing, u"khoobi"_qs);
+            const QStringList found = typing.spellings();
+            run(typing, u"\x1b"_qs);
+            return found;
+        };
+        const QStringList before = spellings();
+        QVERIFY(before.size() >= 2);
+        Transliterator window(*m_service);
+        window.learn(Language::Persian, u"khoobi", before.last());
+        QTRY_COMPARE_WITH_TIMEOUT(spellings().value(0), before.last(), 30000);
+    }
+
 private:
+    EngineTyping::Words words()
+    {
+        return [this]() -> Transliterator & { return *m_transliterator; };
+    }
+
     QTemporaryDir m_data;
     DictionaryService *m_service = nullptr;
     std::unique_ptr<Transliterator> m_transliterator;

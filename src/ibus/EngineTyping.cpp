@@ -2,9 +2,9 @@
 
 #include "Transliterator.h"
 
-EngineTyping::EngineTyping(Language language, Transliterator &transliterator, std::optional<KeyLayout> layout)
+EngineTyping::EngineTyping(Language language, Words words, std::optional<KeyLayout> layout)
     : m_language(language)
-    , m_transliterator(transliterator)
+    , m_words(std::move(words))
     , m_layout(std::move(layout))
 {
 }
@@ -79,7 +79,7 @@ EngineTyping::Outcome EngineTyping::take(int index, const QString &after)
 {
     const QString chosen = m_spellings.value(index, m_latin);
     if (chosen != m_latin)
-        m_transliterator.learn(m_language, m_latin, chosen);
+        m_words().learn(m_language, m_latin, chosen);
     m_latin.clear();
     m_spellings.clear();
     return {true, chosen + after};
@@ -95,7 +95,7 @@ QString EngineTyping::finish()
 
 void EngineTyping::respell()
 {
-    m_spellings = m_latin.isEmpty() ? QStringList() : m_transliterator.candidates(m_language, m_latin);
+    m_spellings = m_latin.isEmpty() ? QStringList() : m_words().candidates(m_language, m_latin);
 }
 
 void EngineTyping::switchMode()

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class Transliterator;
@@ -34,9 +35,11 @@ public:
         QString commit;            // committed before the key goes on, if it does
     };
 
-    // `layout` may be empty (the layout could not be compiled): the keys
-    // mode is then skipped.
-    EngineTyping(Language language, Transliterator &transliterator, std::optional<KeyLayout> layout);
+    // The spellings come from whatever `words` gives at the time (learned
+    // choices are read again when they change). `layout` may be empty (the
+    // layout could not be compiled): the keys mode is then skipped.
+    using Words = std::function<Transliterator &()>;
+    EngineTyping(Language language, Words words, std::optional<KeyLayout> layout);
 
     Outcome press(const Key &key);
     // The word under way goes as it is shown, at a focus change or a reset.
@@ -57,7 +60,7 @@ private:
     void switchMode();
 
     Language m_language;
-    Transliterator &m_transliterator;
+    Words m_words;
     std::optional<KeyLayout> m_layout;
     Mode m_mode = Mode::FromLatin;
     QString m_latin;

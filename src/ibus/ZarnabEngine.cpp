@@ -3,6 +3,7 @@
 
 #include "DictionaryService.h"
 #include "EngineTyping.h"
+#include "LearnedWords.h"
 #include "TypingMode.h"
 
 #include <cstring>
@@ -12,7 +13,7 @@ namespace {
 
 IBusEngine *g_focused = nullptr;
 DictionaryService *g_service = nullptr;
-Transliterator *g_transliterator = nullptr;
+LearnedWords *g_words = nullptr;
 
 } // namespace
 
@@ -175,7 +176,9 @@ void constructed(GObject *object)
     const TypingModeRow &row = TypingModes::row(arabic ? TypingMode::Arabic : TypingMode::Persian);
     // The dictionary loads off this thread; until then, letter by letter.
     g_service->use(language);
-    self->typing = new EngineTyping(language, *g_transliterator, KeyLayout::compile(row.xkbLayout, row.xkbVariant));
+    self->typing = new EngineTyping(
+        language, [] -> Transliterator & { return g_words->transliterator(); },
+        KeyLayout::compile(row.xkbLayout, row.xkbVariant));
 }
 
 void destroy(IBusObject *object)
@@ -206,10 +209,10 @@ static void zarnab_engine_init(ZarnabEngine *self)
     self->typing = nullptr;
 }
 
-void zarnabUseWords(DictionaryService *service, Transliterator *transliterator)
+void zarnabUseWords(DictionaryService *service, LearnedWords *words)
 {
     g_service = service;
-    g_transliterator = transliterator;
+    g_words = words;
 }
 
 IBusEngine *zarnabFocusedEngine()

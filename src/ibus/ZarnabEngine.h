@@ -3,7 +3,7 @@
 #include <ibus.h>
 
 class DictionaryService;
-class Transliterator;
+class LearnedWords;
 
 // The IBus engine object: one per input context the daemon gives us. The one
 // a program's field has focused is where the window's text goes.
@@ -13,7 +13,7 @@ GType zarnab_engine_get_type(void);
 G_END_DECLS
 
 // The word engine all engine objects share; set before the first is made.
-void zarnabUseWords(DictionaryService *service, Transliterator *transliterator);
+void zarnabUseWords(DictionaryService *service, LearnedWords *words);
 
 // The engine of the field that has the focus now, or null.
 IBusEngine *zarnabFocusedEngine();

@@ -4,7 +4,7 @@
 #include "EngineServer.h"
 
 #include "DictionaryService.h"
-#include "Transliterator.h"
+#include "LearnedWords.h"
 
 #include <QCoreApplication>
 
@@ -32,8 +32,8 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Zarnab"));
     QCoreApplication::setOrganizationName(QStringLiteral("Zarnab"));
     DictionaryService service;
-    Transliterator transliterator(service);
-    zarnabUseWords(&service, &transliterator);
+    LearnedWords words(service);
+    zarnabUseWords(&service, &words);
 
     ibus_init();
     IBusBus *bus = ibus_bus_new();
