@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -142,7 +143,11 @@ void letGo(IBusEngine *engine)
 
 void focusIn(IBusEngine *engine)
 {
-    g_focused = engine;
+    // IBus's own stand-in for "no field" asks for nothing, not even focus.
+    if (engine->client_capabilities & IBUS_CAP_FOCUS)
+        g_focused = engine;
+    else
+        letGo(engine);
     showMode(engine);
     IBUS_ENGINE_CLASS(zarnab_engine_parent_class)->focus_in(engine);
 }
@@ -152,6 +157,22 @@ void focusOut(IBusEngine *engine)
     zarnabFinishWord(engine);
     letGo(engine);
     IBUS_ENGINE_CLASS(zarnab_engine_parent_class)->focus_out(engine);
+}
+
+// With the client's name: where no program's field has the focus, IBus
+// gives it to a stand-in of its own ("fake"), and what is committed there
+// reaches nobody. The window must hear that no field has the engine.
+void focusInId(IBusEngine *engine, const gchar *, const gchar *client)
+{
+    if (client && std::strcmp(client, "fake") == 0)
+        letGo(engine);
+    else
+        focusIn(engine);
+}
+
+void focusOutId(IBusEngine *engine, const gchar *)
+{
+    focusOut(engine);
 }
 
 void reset(IBusEngine *engine)
@@ -200,6 +221,8 @@ static void zarnab_engine_class_init(ZarnabEngineClass *klass)
     engine->process_key_event = processKey;
     engine->focus_in = focusIn;
     engine->focus_out = focusOut;
+    engine->focus_in_id = focusInId;
+    engine->focus_out_id = focusOutId;
     engine->reset = reset;
     engine->disable = disable;
 }
@@ -213,6 +236,15 @@ void zarnabUseWords(DictionaryService *service, LearnedWords *words)
 {
     g_service = service;
     g_words = words;
+}
+
+IBusEngine *zarnabCreateEngine(IBusFactory *, const gchar *name, gpointer connection)
+{
+    static guint serial = 0;
+    const std::string path = "/org/freedesktop/IBus/Engine/Zarnab/" + std::to_string(++serial);
+    // The client's name comes with each focus only to an engine made so.
+    return IBUS_ENGINE(g_object_new(ZARNAB_TYPE_ENGINE, "engine-name", name, "object-path", path.c_str(),
+                                    "connection", connection, "has-focus-id", TRUE, nullptr));
 }
 
 IBusEngine *zarnabFocusedEngine()

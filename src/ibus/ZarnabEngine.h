@@ -15,6 +15,9 @@ G_END_DECLS
 // The word engine all engine objects share; set before the first is made.
 void zarnabUseWords(DictionaryService *service, LearnedWords *words);
 
+// The factory's "create-engine" handler; `connection` is the bus's.
+IBusEngine *zarnabCreateEngine(IBusFactory *factory, const gchar *name, gpointer connection);
+
 // The engine of the field that has the focus now, or null.
 IBusEngine *zarnabFocusedEngine();
 // Commits the word under way as shown, before text from elsewhere.

@@ -47,6 +47,7 @@ int main(int argc, char **argv)
     IBusFactory *factory = ibus_factory_new(ibus_bus_get_connection(bus));
     for (const char *name : kEngines)
         ibus_factory_add_engine(factory, name, ZARNAB_TYPE_ENGINE);
+    g_signal_connect(factory, "create-engine", G_CALLBACK(zarnabCreateEngine), ibus_bus_get_connection(bus));
     ibus_bus_request_name(bus, kBusName, 0);
 
     EngineServer server;

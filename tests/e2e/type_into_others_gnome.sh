@@ -58,6 +58,8 @@ trap cleanup EXIT
 
 export HOME=$work XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 export XDG_CACHE_HOME=$work/cache LC_ALL=C.UTF-8 LANGUAGE=en XDG_CURRENT_DESKTOP=GNOME
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:log_path=$work/sanitizer"
+[ -n "${UBSAN_OPTIONS:-}" ] && export UBSAN_OPTIONS="$UBSAN_OPTIONS:log_path=$work/sanitizer"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM GTK_IM_MODULE QT_IM_MODULE XMODIFIERS IBUS_ADDRESS XAUTHORITY
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # A session bus, and a second one standing for the system bus, where logind
@@ -167,14 +169,13 @@ word=$'\u0628\u0627\u064e\u0628\u200c\u0647 '
 rd click $((WX + 182)) $((WY + 192))
 expect_sink "$word$word" "Paste there"
 [ "$(wc -l <"$SINK.focus")" -eq "$focus_lines" ] || fail "the GTK program lost the focus to a click: $(tr '\n' ' ' <"$SINK.focus")"
-# Closed: it ends cleanly, with no sanitizer's report.
+# Closed: it ends cleanly.
 kill "${pids[-1]}"
 status=0
 wait "${pids[-1]}" || status=$?
 unset 'pids[-1]'
 # A clean end on SIGTERM ends by the signal, once the texts are saved.
 [ "$status" -eq 0 ] || [ "$status" -eq 143 ] || fail "Zarnab ended with status $status"
-! grep -E 'Sanitizer|runtime error' "$work/zarnab.log" || fail "Zarnab met a fault"
 
 # The engine alone: Latin letters and Space become a Persian word. Until the
 # dictionary is read the word comes letter by letter; it is then taken back.
@@ -188,6 +189,8 @@ for attempt in 1 2 3 4 5 6 7 8 9 10; do
     wait_until 60 holds "$before" || fail "BackSpace did not take the word back"
 done
 expect_sink "$before"$'\u0633\u0644\u0627\u0645 ' "salam and Space"
-# The engine writes where GNOME Shell does.
-! grep -E 'Sanitizer|runtime error' "$work/shell.log" || fail "the engine met a fault"
+# The engine's output goes where GNOME Shell's daemon puts it: under the
+# sanitizers every report goes to files, and any there fails.
+reports=$(cat "$work"/sanitizer.* 2>/dev/null || true)
+[ -z "$reports" ] || fail "a sanitizer's report: $(head -c 3000 <<<"$reports")"
 echo "PASS"

@@ -23,6 +23,8 @@ trap ibus_cleanup EXIT
 export HOME="$E2E_DIR/home" XDG_RUNTIME_DIR="$E2E_DIR/run"
 mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 export IBUS_COMPONENT_PATH="$ZARNAB_IBUS_COMPONENT:/usr/share/ibus/component"
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:log_path=$E2E_DIR/sanitizer"
+[ -n "${UBSAN_OPTIONS:-}" ] && export UBSAN_OPTIONS="$UBSAN_OPTIONS:log_path=$E2E_DIR/sanitizer"
 unset GTK_IM_MODULE QT_IM_MODULE XMODIFIERS IBUS_ADDRESS
 read -r DBUS_SESSION_BUS_ADDRESS BUS_PID < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -sd ' ')
 export DBUS_SESSION_BUS_ADDRESS
@@ -161,6 +163,21 @@ engine_has "$(shown_window '^Zarnab test sink$')" || fail "the new Qt program di
 tap 648 79 47 45    # alef
 expect_in "$QT_FILE.2" $'\u0627' "the Qt program once IBus came back"
 [ "$(cat "$ARRIVALS")" = im ] || fail "the alef did not come as the engine's commit: $(cat "$ARRIVALS")"
-# The engine writes where the daemon does: a sanitizer's report there fails.
-! grep -E 'Sanitizer|runtime error' "$E2E_DIR/ibus.log" || fail "the engine met a fault"
+# A program without IBus: IBus's own stand-in holds the engine, and the
+# click goes the X server's way, not into nowhere.
+kill "$QT_PID"
+wait "$QT_PID" 2>/dev/null || true
+rm -f "$ARRIVALS"
+QT_IM_MODULE=compose ZARNAB_SINK_ARRIVALS="$ARRIVALS" "$ZARNAB_TEXTSINK" "$QT_FILE.3" &
+QT_PID=$!
+wait_until 60 window_shown '^Zarnab test sink$' || fail "the program without IBus did not appear"
+engine_has "$(shown_window '^Zarnab test sink$')" || fail "the program without IBus did not take the focus"
+tap 599 79 47 45    # beh
+expect_in "$QT_FILE.3" $'\u0628' "the program without IBus"
+[ "$(cat "$ARRIVALS")" = key ] || fail "the beh did not come as a key: $(cat "$ARRIVALS")"
+
+# The daemon gives the engine no output of ours: under the sanitizers their
+# reports go to files, and any there fails.
+reports=$(cat "$E2E_DIR"/sanitizer.* 2>/dev/null || true)
+[ -z "$reports" ] || fail "a sanitizer's report: $(head -c 3000 <<<"$reports")"
 echo "PASS"
