@@ -153,25 +153,23 @@ engine_gone() { [ ! -S "$XDG_RUNTIME_DIR/zarnab/ibus-engine" ]; }
 wait_until 60 engine_gone || fail "the engine outlived ibus-daemon"
 tap 599 79 47 45    # beh: lost
 start_ibus
-kill "$QT_PID"
-wait "$QT_PID" 2>/dev/null || true
-rm -f "$ARRIVALS"
-QT_IM_MODULE=ibus ZARNAB_SINK_ARRIVALS="$ARRIVALS" "$ZARNAB_TEXTSINK" "$QT_FILE.2" &
-QT_PID=$!
-wait_until 60 window_shown '^Zarnab test sink$' || fail "the Qt program did not appear again"
-engine_has "$(shown_window '^Zarnab test sink$')" || fail "the new Qt program did not take the focus"
+# The Qt program anew, with the input method module $1, writing to $2.
+restart_qt() {
+    kill "$QT_PID"
+    wait "$QT_PID" 2>/dev/null || true
+    rm -f "$ARRIVALS"
+    QT_IM_MODULE=$1 ZARNAB_SINK_ARRIVALS="$ARRIVALS" "$ZARNAB_TEXTSINK" "$2" &
+    QT_PID=$!
+    wait_until 60 window_shown '^Zarnab test sink$' || fail "the Qt program ($1) did not appear"
+    engine_has "$(shown_window '^Zarnab test sink$')" || fail "the Qt program ($1) did not take the focus"
+}
+restart_qt ibus "$QT_FILE.2"
 tap 648 79 47 45    # alef
 expect_in "$QT_FILE.2" $'\u0627' "the Qt program once IBus came back"
 [ "$(cat "$ARRIVALS")" = im ] || fail "the alef did not come as the engine's commit: $(cat "$ARRIVALS")"
 # A program without IBus: IBus's own stand-in holds the engine, and the
 # click goes the X server's way, not into nowhere.
-kill "$QT_PID"
-wait "$QT_PID" 2>/dev/null || true
-rm -f "$ARRIVALS"
-QT_IM_MODULE=compose ZARNAB_SINK_ARRIVALS="$ARRIVALS" "$ZARNAB_TEXTSINK" "$QT_FILE.3" &
-QT_PID=$!
-wait_until 60 window_shown '^Zarnab test sink$' || fail "the program without IBus did not appear"
-engine_has "$(shown_window '^Zarnab test sink$')" || fail "the program without IBus did not take the focus"
+restart_qt compose "$QT_FILE.3"
 tap 599 79 47 45    # beh
 expect_in "$QT_FILE.3" $'\u0628' "the program without IBus"
 [ "$(cat "$ARRIVALS")" = key ] || fail "the beh did not come as a key: $(cat "$ARRIVALS")"
