@@ -7,7 +7,7 @@ ZARNAB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Debian 12 / Ubuntu packages that building and running the program need.
 ZARNAB_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev libx11-dev libxtst-dev libxcb1-dev
+    qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev libx11-dev libxtst-dev libxcb1-dev
     libxkbcommon-dev libwayland-dev xkb-data libicu-dev
     libhunspell-dev hunspell-ar myspell-fa
     qt6-l10n-tools qt6-translations-l10n

@@ -75,7 +75,7 @@ private slots:
     {
         m_field = new CompositionArea;
         m_field->resize(600, 200);
-        m_spelling = new LatinSpelling(m_field, m_service);
+        m_spelling = new LatinSpelling(m_field, new StripHost(m_field), m_service);
         m_spelling->setLanguage(Language::Persian);
     }
 

@@ -4,6 +4,8 @@
 #include "CompositionArea.h"
 #include "BlockedLoad.h"
 #include "DictionaryService.h"
+#include "DwellChoice.h"
+#include "DwellClick.h"
 #include "FieldSize.h"
 #include "FlatButton.h"
 #include "KeyboardPanel.h"
@@ -11,13 +13,17 @@
 #include "Menus.h"
 #include "NoticeBar.h"
 #include "OtherTyping.h"
+#include "Scanner.h"
 #include "SetAsideNotes.h"
+#include "Settings.h"
 #include "ShownWindow.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <thread>
 
@@ -218,6 +224,79 @@ private Q_SLOTS:
         }
         // The offscreen screen is too small for the largest sizes.
         QVERIFY2(greyed > 0, qPrintable(QStringLiteral("%1x%2").arg(available.width()).arg(available.height())));
+    }
+
+    // A size chosen is seen at once, by the menu or a shortcut: the window
+    // and every key are drawn at the new scale without a new start or a
+    // message, the same window with the same text (a ZWNJ and a mark in it),
+    // and the size is kept. Back at 100 % by Ctrl+Alt+0.
+    void sizeAppliesAtOnce_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("from the menu") << true;
+        QTest::newRow("by Ctrl+Alt+-") << false;
+    }
+    void sizeAppliesAtOnce()
+    {
+        QFETCH(bool, byMenu);
+        const QString text = QStringLiteral("\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u064E\u0645");
+        window.field()->setText(text);
+        QWidget *key = window.child("SpeedButton42");
+        QVERIFY(key);
+        const QSize keySize = key->size();
+        QCOMPARE(window->windowHandle()->devicePixelRatio(), 1.0);
+        QCOMPARE(key->grab().size(), keySize);
+        if (byMenu) {
+            std::unique_ptr<QMenu> menu(window->menus()->windowMenu());
+            auto *a = menu->findChild<QAction *>(QStringLiteral("size75"));
+            QVERIFY(a && a->isEnabled());
+            a->trigger();
+        } else {
+            QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier | Qt::AltModifier);
+        }
+        QTRY_COMPARE(window->windowHandle()->devicePixelRatio(), 0.75);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(window->isVisible());
+        // The same layout, drawn smaller: 846 px at 75 % is 634.5 on the
+        // screen, which is 847 again, rounded.
+        QVERIFY2(qAbs(window->width() - 846) <= 1 && qAbs(window->height() - 581) <= 1,
+                 qPrintable(QStringLiteral("%1x%2").arg(window->width()).arg(window->height())));
+        QCOMPARE(key->size(), keySize);
+        QCOMPARE(key->grab().size(), (QSizeF(keySize) * 0.75).toSize());
+        QCOMPARE(window.field()->text(), text);
+        QCOMPARE(Settings().windowSize(), std::optional(75));
+
+        QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier | Qt::AltModifier);
+        QTRY_COMPARE(window->windowHandle()->devicePixelRatio(), 1.0);
+        QCOMPARE(key->grab().size(), keySize);
+        QCOMPARE(Settings().windowSize(), std::optional(100));
+        QCOMPARE(window.field()->text(), text);
+    }
+
+    // What the command line asks for one run reaches the window's features
+    // when they are built, and none of it is kept.
+    void runChoicesAreForThisRunOnly()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Zarnab.ini"));
+        RunChoices run;
+        run.scan = Settings::ScanMode::Two;
+        run.dwell = true;
+        run.dwellDelay = 600;
+        {
+            TfrmMain frm(std::make_unique<Settings>(path), 100, run);
+            QCOMPARE(frm.features().scanner->mode(), Settings::ScanMode::Two);
+            QVERIFY(frm.features().dwell->dwell()->isOn());
+            QCOMPARE(frm.features().dwell->dwell()->delay(), 600);
+        }
+        const Settings kept(path);
+        QCOMPARE(kept.scanMode(), Settings::ScanMode::Off);
+        QVERIFY(!kept.flag(Settings::Flag::Dwell));
+        QCOMPARE(kept.dwellDelay(), Settings::kDwellDefault);
+        // Without them, the kept choices.
+        TfrmMain plain(std::make_unique<Settings>(path), 100);
+        QCOMPARE(plain.features().scanner->mode(), Settings::ScanMode::Off);
+        QVERIFY(!plain.features().dwell->dwell()->isOn());
     }
 
     // A file set aside while the program runs (the word lists load on a

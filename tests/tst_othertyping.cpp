@@ -2,6 +2,7 @@
 // server: what each key sends, what the field then shows, refusals, the
 // unavailable case, the paste and what is remembered.
 #include "CompositionArea.h"
+#include "StripHost.h"
 #include "FlatButton.h"
 #include "KeyPress.h"
 #include "KeyboardPanel.h"
@@ -57,6 +58,7 @@ struct Fixture {
     QWidget window;
     CompositionArea *field = new CompositionArea(&window);
     KeyboardPanel *panel = new KeyboardPanel(field, &window);
+    StripHost *strip = new StripHost(field);
     RecordingSender *sender = nullptr;
     OtherTyping *others = nullptr;
 
@@ -67,7 +69,7 @@ struct Fixture {
             sender = rec.get();
             s = std::move(rec);
         }
-        others = new OtherTyping(&window, field, panel, settings, std::move(s));
+        others = new OtherTyping(&window, field, strip, panel, settings, std::move(s));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "DictionaryService.h"
 #include "FieldSize.h"
 #include "Settings.h"
+#include "StripHost.h"
 #include "SpellHighlighter.h"
 #include "SpellingTools.h"
 
@@ -58,6 +59,7 @@ private:
     DictionaryService *m_service = nullptr;
     std::unique_ptr<Settings> m_settings; // made once the test paths are set
     CompositionArea *m_field = nullptr;
+    StripHost *m_strip = nullptr; // the field's row, as the window makes it
     SpellingTools *m_tools = nullptr;
 };
 
@@ -79,6 +81,7 @@ void TestSpelling::init()
     m_settings->setFlag(Settings::Flag::SpellCheck, true);
     m_field = new CompositionArea;
     m_field->resize(600, 200);
+    m_strip = new StripHost(m_field);
     m_tools = new SpellingTools(m_field, m_service, m_settings.get());
     QCoreApplication::processEvents(); // the highlighter comes after the first turn
     QVERIFY(m_tools->highlighter());
@@ -304,7 +307,7 @@ void TestSpelling::missingDictionaryIsNamedInTheMenu()
 
 void TestSpelling::completionReplacesThePartialWord()
 {
-    CompletionStrip strip(m_field, m_service, m_settings.get());
+    CompletionStrip strip(m_field, m_strip, m_service, m_settings.get());
     // At the window's size, with the other-window buttons at the row's left.
     m_field->resize(kFieldSize);
     for (const QString &text : {u"Type into others"_qs, u"Paste there"_qs}) {
@@ -356,7 +359,7 @@ void TestSpelling::completionKeepsTheTextBefore()
 {
     QFETCH(QString, before);
     QFETCH(QString, partial);
-    CompletionStrip strip(m_field, m_service, m_settings.get());
+    CompletionStrip strip(m_field, m_strip, m_service, m_settings.get());
     m_field->AddLetter(before + partial);
     const auto offered = strip.completions();
     QVERIFY2(!offered.isEmpty(), "no completion offered");
@@ -372,7 +375,7 @@ void TestSpelling::completionKeepsTheTextBefore()
 
 void TestSpelling::completionStripHidesAndSwitchesOff()
 {
-    CompletionStrip strip(m_field, m_service, m_settings.get());
+    CompletionStrip strip(m_field, m_strip, m_service, m_settings.get());
     m_field->AddLetter(u"ززززززز"_qs); // nothing begins so
     QVERIFY(!strip.isShown());
     m_field->AddLetter(u" کتا"_qs);
@@ -395,7 +398,7 @@ void TestSpelling::completionStripHidesAndSwitchesOff()
     QVERIFY(!strip.isShown());
     QCOMPARE(Settings().flag(Settings::Flag::Completion), false);
     Settings fresh;
-    CompletionStrip next(m_field, m_service, &fresh);
+    CompletionStrip next(m_field, m_strip, m_service, &fresh);
     QVERIFY(!next.isEnabled());
     next.setEnabled(true);
 }
@@ -427,7 +430,7 @@ void TestSpelling::completionSpaceGivesWay()
     QFETCH(bool, byKey);
     QFETCH(bool, caretMoved);
     QFETCH(QString, expected);
-    CompletionStrip strip(m_field, m_service, m_settings.get());
+    CompletionStrip strip(m_field, m_strip, m_service, m_settings.get());
     const QString before = u"من ‌به «دانشگ"_qs;
     m_field->AddLetter(before);
     QVERIFY(!strip.completions().isEmpty());
@@ -476,7 +479,7 @@ void TestSpelling::completionChosenEveryWay()
 {
     QFETCH(QString, how);
     QFETCH(int, index);
-    CompletionStrip strip(m_field, m_service, m_settings.get());
+    CompletionStrip strip(m_field, m_strip, m_service, m_settings.get());
     m_field->resize(kFieldSize);
     m_field->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_field));

@@ -45,7 +45,7 @@ private slots:
     {
         m_field = new CompositionArea;
         m_field->resize(600, 200);
-        m_host = StripHost::of(m_field);
+        m_host = new StripHost(m_field);
         m_chosen.clear();
         for (int layer = StripHost::Modes; layer < StripHost::kLayers; ++layer) {
             m_host->setUp(StripHost::Layer(layer), QStringLiteral("layer %1").arg(layer),
@@ -107,10 +107,9 @@ private slots:
         QCOMPARE(StripRow::numbered(digit.at(0), shown), index);
     }
 
-    // One row per field, in its bottom row, under the text, whatever asks.
+    // One row per field, in its bottom row, under the text.
     void oneRowInTheFieldsBottomRow()
     {
-        QCOMPARE(StripHost::of(m_field), m_host);
         QCOMPARE(m_field->findChildren<StripHost *>().size(), 1);
         const QRect inside = m_field->contentsRect();
         QCOMPARE(m_host->geometry(), QRect(inside.left(), inside.bottom() + 1 - StripHost::kHeight, inside.width(),

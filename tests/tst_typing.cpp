@@ -6,6 +6,7 @@
 #include "KeyboardPanel.h"
 #include "MainWindow.h"
 #include "ModeStrip.h"
+#include "StripHost.h"
 #include "PhysicalTyping.h"
 #include "Settings.h"
 
@@ -92,6 +93,7 @@ class TestTyping : public QObject
 
 private:
     CompositionArea *area = nullptr;
+    StripHost *strip = nullptr; // the field's row, as the window makes it
     QWidget *panel = nullptr;
     PhysicalTyping *typing = nullptr;
 
@@ -101,6 +103,7 @@ private Q_SLOTS:
     void init()
     {
         area = new CompositionArea;
+        strip = new StripHost(area);
         area->resize(kFieldSize);
         // Stands in for the keyboard panel: keys found by name, as there.
         panel = new QWidget;
@@ -111,7 +114,7 @@ private Q_SLOTS:
             auto *b = new FlatButton(panel);
             b->setObjectName(QString::fromLatin1(name));
         }
-        typing = new PhysicalTyping(area, panel);
+        typing = new PhysicalTyping(area, strip, panel);
         QApplication::clipboard()->setText(QStringLiteral("xy"));
     }
     void cleanup()
@@ -282,7 +285,7 @@ private Q_SLOTS:
         QTemporaryDir empty;
         QVERIFY(!KeyLayout::compile("ir", "", empty.path()));
 
-        auto *latinOnly = new PhysicalTyping(area, panel, [&](const TypingModeRow &row) {
+        auto *latinOnly = new PhysicalTyping(area, strip, panel, [&](const TypingModeRow &row) {
             return KeyLayout::compile(row.xkbLayout, row.xkbVariant, empty.path());
         });
         delete typing; // only the one under test filters the keys
@@ -462,7 +465,7 @@ private Q_SLOTS:
         Settings settings;
         settings.setFlag(Settings::Flag::KeyMap, false);
         auto *keys = new KeyboardPanel(area);
-        auto *physical = new PhysicalTyping(area, keys);
+        auto *physical = new PhysicalTyping(area, strip, keys);
         auto *map = new KeyMap(keys, physical, &settings);
         QVERIFY(!map->isOn());
         map->setOn(true);

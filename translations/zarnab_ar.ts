@@ -897,10 +897,6 @@
         <translation>الحجم</translation>
     </message>
     <message>
-        <source>Zarnab will open at %1 the next time it starts.</source>
-        <translation>سيُفتح زرنب بحجم %1 في المرة القادمة.</translation>
-    </message>
-    <message>
         <source>Too large for this screen</source>
         <translation>أكبر من أن تتسع له هذه الشاشة</translation>
     </message>

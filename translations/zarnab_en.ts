@@ -885,10 +885,6 @@
         <translation>Size</translation>
     </message>
     <message>
-        <source>Zarnab will open at %1 the next time it starts.</source>
-        <translation>Zarnab will open at %1 the next time it starts.</translation>
-    </message>
-    <message>
         <source>Too large for this screen</source>
         <translation>Too large for this screen</translation>
     </message>

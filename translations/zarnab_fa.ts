@@ -882,10 +882,6 @@
         <translation>اندازه</translation>
     </message>
     <message>
-        <source>Zarnab will open at %1 the next time it starts.</source>
-        <translation>زرنب در اجرای بعدی با اندازهٔ %1 باز می‌شود.</translation>
-    </message>
-    <message>
         <source>Too large for this screen</source>
         <translation>برای این صفحه‌نمایش بیش از اندازه بزرگ است</translation>
     </message>

@@ -885,10 +885,6 @@
         <translation>Taille</translation>
     </message>
     <message>
-        <source>Zarnab will open at %1 the next time it starts.</source>
-        <translation>Zarnab s’ouvrira en taille %1 au prochain démarrage.</translation>
-    </message>
-    <message>
         <source>Too large for this screen</source>
         <translation>Trop grand pour cet écran</translation>
     </message>

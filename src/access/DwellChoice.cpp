@@ -1,11 +1,13 @@
 #include "DwellChoice.h"
 
 #include "DwellClick.h"
+#include "SettingToggle.h"
 #include "Settings.h"
 
 #include <QActionGroup>
 #include <QLocale>
 #include <QMenu>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <iterator>
@@ -41,16 +43,13 @@ void DwellChoice::addEntries(QMenu *menu)
     times->setObjectName(QStringLiteral("dwellMenu"));
     times->setToolTip(tr("A button the pointer rests on is pressed, as a click would"));
     times->setToolTipsVisible(true);
-    QAction *toggle = times->addAction(tr("On"));
-    toggle->setObjectName(QStringLiteral("dwellClick"));
-    toggle->setCheckable(true);
+    QAction *toggle = addSettingToggle(
+        times, m_settings,
+        {Settings::Flag::Dwell, "dwellClick", tr("On"), tr("A button the pointer rests on is pressed, as a click would")},
+        this, [this](bool on) { m_dwell->setOn(on); });
+    // On for this run only (the command line) shows as on, and is not kept.
+    const QSignalBlocker quiet(toggle);
     toggle->setChecked(m_dwell->isOn());
-    toggle->setToolTip(tr("A button the pointer rests on is pressed, as a click would"));
-    connect(toggle, &QAction::toggled, this, [this](bool on) {
-        m_dwell->setOn(on);
-        m_settings->setFlag(Settings::Flag::Dwell, on);
-        m_settings->sync();
-    });
     times->addSection(tr("Resting time"));
     auto *group = new QActionGroup(times);
     QList<int> delays(std::begin(kDelays), std::end(kDelays));

@@ -1,24 +1,18 @@
 #include "MainWindow.h"
 
 #include "About.h"
-#include "AboutButton.h"
-#include "BottomBar.h"
 #include "BuildSettings.h"
 #include "CloseRule.h"
 #include "CompositionArea.h"
 #include "DictionaryService.h"
-#include "FlatButton.h"
 #include "Menus.h"
 #include "NoticeBar.h"
-#include "OtherTyping.h"
 #include "KeyboardPanel.h"
 #include "OpenAddress.h"
 #include "QueryText.h"
 #include "RememberTools.h"
-#include "SetAsideNotes.h"
-#include "WriteNotes.h"
 #include "Settings.h"
-#include "TranslationColumn.h"
+#include "StripHost.h"
 #include "WebAddress.h"
 #include "WindowSize.h"
 
@@ -27,7 +21,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -76,7 +69,7 @@ QWidget *makeRegion(QWidget *parent, const char *name)
 
 TfrmMain::TfrmMain() : TfrmMain(nullptr, 100) {}
 
-TfrmMain::TfrmMain(std::unique_ptr<Settings> settings, int currentSize)
+TfrmMain::TfrmMain(std::unique_ptr<Settings> settings, int currentSize, const RunChoices &run)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint)
@@ -89,10 +82,12 @@ TfrmMain::TfrmMain(std::unique_ptr<Settings> settings, int currentSize)
     setLayoutDirection(Qt::LeftToRight);
 
     auto *outer = new RegionPanel(this);
+    m_outer.reset(outer);
     outer->setObjectName(QStringLiteral("Panelkeyb"));
     outer->setFrameStyle(QFrame::Panel | QFrame::Raised);
     outer->setLineWidth(1);
-    m_outer = outer;
+    m_owner = std::make_unique<QObject>();
+    m_owner->setObjectName(QStringLiteral("features"));
 
     outer->top = makeRegion(outer, "Panel1");
     outer->bottom = makeRegion(outer, "Panel3");
@@ -107,45 +102,23 @@ TfrmMain::TfrmMain(std::unique_ptr<Settings> settings, int currentSize)
     auto *fill = new QVBoxLayout(outer->top);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->setSpacing(0);
-    m_notice = new NoticeBar(outer->top);
-    fill->addWidget(m_notice);
+    // Made here, before the features: it comes before the field to the
+    // keyboard and to screen readers, as it does on the screen.
+    auto *notices = new NoticeBar(outer->top);
+    fill->addWidget(notices);
     fill->addWidget(m_memo, 1);
 
-    outer->rest = new KeyboardPanel(m_memo, outer);
-    m_context = {this, m_memo, static_cast<KeyboardPanel *>(outer->rest), new Menus(m_memo, this),
-                 m_settings.get(), m_dictionaries.get()};
-    m_features = buildFeatures(m_context, currentSize);
-    RememberTools *remember = m_features.remember;
-
-    // What the user must know once: a text given back, a file set aside.
-    connect(remember, &RememberTools::textsRecovered, m_notice, [this] {
-        m_notice->tell(tr("Zarnab did not end normally last time. Your text was kept: it is first in "
-                          "Recent texts, in the menu (%1).")
-                          .arg(QKeySequence(Qt::Key_F10).toString(QKeySequence::NativeText)));
-    });
-    connect(remember, &RememberTools::told, m_notice, &NoticeBar::tell);
-    SetAsideNotes &asides = SetAsideNotes::instance();
-    for (const SetAsideNotes::Note &note : asides.notes())
-        m_notice->tell(SetAsideNotes::message(note));
-    connect(&asides, &SetAsideNotes::noted, m_notice,
-            [this](const SetAsideNotes::Note &note) { m_notice->tell(SetAsideNotes::message(note)); });
-    // A file that could not be saved, once until it is saved again.
-    WriteNotes &writes = WriteNotes::instance();
-    for (const WriteNotes::Note &note : writes.failing())
-        m_notice->tell(WriteNotes::message(note));
-    connect(&writes, &WriteNotes::noted, m_notice,
-            [this](const WriteNotes::Note &note) { m_notice->tell(WriteNotes::message(note)); });
-    // What typing into others cannot do safely (note the keys it lends).
-    connect(m_features.others->sender(), &TextSender::notice, m_notice, &NoticeBar::tell);
-    // After the first paint: reading drafts never holds up the start.
-    QTimer::singleShot(0, remember, &RememberTools::recoverDrafts);
-
-    buildTranslationColumn(outer->left, *m_memo);
-    buildBottomBar(outer->bottom, *m_memo, [this](QWidget *bar) {
-        FlatButton *about = createAboutButton(bar);
-        connect(about, &FlatButton::clicked, this, &TfrmMain::SpeedButton102Click);
-        return about;
-    });
+    auto *keyboard = new KeyboardPanel(m_memo, outer);
+    outer->rest = keyboard;
+    // Made once, before any feature shows something on it; the menu button
+    // comes first at its left.
+    auto *strip = new StripHost(m_memo);
+    auto *menus = new Menus(m_memo, strip, this);
+    menus->setParent(m_owner.get());
+    m_context = {this, m_owner.get(), {outer->bottom, outer->left}, m_memo, keyboard, strip, notices,
+                 &m_memo->outlet(), &m_memo->keyPipeline(), menus, m_settings.get(), m_dictionaries.get(),
+                 [this] { SpeedButton102Click(); }};
+    m_features = buildFeatures(m_context, currentSize, run);
 
     // Set last: the field takes its own font, and setting the window's first
     // would have the field load this one too while it is being made.
@@ -170,10 +143,6 @@ TfrmMain::~TfrmMain()
     // Gone without a close (a quit that closes no window): the text is kept
     // all the same, while the field is still whole.
     m_features.remember->keepText();
-    // Every feature goes while the settings and the dictionaries they use
-    // are still here.
-    while (!children().isEmpty())
-        delete children().constFirst();
 }
 
 TAboutBox *TfrmMain::aboutBox()

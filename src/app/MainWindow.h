@@ -10,6 +10,7 @@ class CompositionArea;
 class DictionaryService;
 class Menus;
 class NoticeBar;
+class QObject;
 class QFrame;
 class Settings;
 class TAboutBox;
@@ -25,12 +26,13 @@ public:
     // The user's choices come from `settings`, or from the standard place
     // when none is given; `currentSize` is the size in percent Qt was started
     // with.
+    // `run` is what the command line asks of this run only.
     TfrmMain();
-    TfrmMain(std::unique_ptr<Settings> settings, int currentSize);
+    TfrmMain(std::unique_ptr<Settings> settings, int currentSize, const RunChoices &run = {});
     ~TfrmMain() override;
 
     CompositionArea *compositionArea() const { return m_memo; }
-    NoticeBar *noticeBar() const { return m_notice; }
+    NoticeBar *noticeBar() const { return m_context.notices; }
     Menus *menus() const { return m_context.menus; }
     DictionaryService *dictionaries() const { return m_dictionaries.get(); }
     const BuiltFeatures &features() const { return m_features; }
@@ -51,12 +53,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Declared first, so that they go last: the features use them to the end.
+    // Gone in the reverse order: the features that serve the whole window
+    // first, then the regions with the field and its own features, and last
+    // what they all use to the end.
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<DictionaryService> m_dictionaries;
-    QFrame *m_outer = nullptr;
+    std::unique_ptr<QFrame> m_outer;
+    std::unique_ptr<QObject> m_owner;
     CompositionArea *m_memo = nullptr;
-    NoticeBar *m_notice = nullptr;
     TAboutBox *m_aboutBox = nullptr;
     Features m_context;
     BuiltFeatures m_features;

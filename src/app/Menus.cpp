@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QShortcut>
 
-Menus::Menus(CompositionArea *field, QWidget *window)
+Menus::Menus(CompositionArea *field, StripHost *strip, QWidget *window)
     : QObject(window), m_field(field), m_window(window)
 {
     setObjectName(QStringLiteral("menus"));
@@ -23,7 +23,7 @@ Menus::Menus(CompositionArea *field, QWidget *window)
     m_button->setAccessibleDescription(tr("Texts and files, typing, other programs, view"));
     m_button->setToolTip(tr("Menu (%1)").arg(keys.toString(QKeySequence::NativeText)));
     // The field keeps the focus; F10 is the button's key.
-    StripHost::of(field)->addButton(m_button);
+    strip->addButton(m_button);
     connect(m_button, &QAbstractButton::clicked, this, &Menus::openWindowMenu);
     auto *shortcut = new QShortcut(keys, window);
     connect(shortcut, &QShortcut::activated, this, &Menus::openWindowMenu);

@@ -10,6 +10,7 @@
 class CompositionArea;
 class QMenu;
 class StripButton;
+class StripHost;
 class QWidget;
 
 // The program's two menus, filled when they open by the features that
@@ -44,7 +45,7 @@ public:
 
     // The window's menu opens from `button`, which goes at the left of the
     // row under the field; F10 opens it too.
-    Menus(CompositionArea *field, QWidget *window);
+    Menus(CompositionArea *field, StripHost *strip, QWidget *window);
     ~Menus() override;
 
     // `fill` adds the section's entries each time its menu opens, for as long

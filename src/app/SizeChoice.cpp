@@ -1,5 +1,6 @@
 #include "SizeChoice.h"
 
+#include "LiveScale.h"
 #include "Settings.h"
 #include "WindowSize.h"
 
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMenu>
-#include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
 
@@ -37,8 +37,7 @@ int step(int from, int direction)
 } // namespace
 
 SizeChoice::SizeChoice(QWidget *window, Settings *settings, int current)
-    : QObject(window), m_window(window), m_settings(settings), m_current(current),
-      m_chosen(settings->windowSize().value_or(current))
+    : QObject(window), m_window(window), m_settings(settings), m_current(current), m_shown(current)
 {
     const struct {
         const char *keys;
@@ -49,7 +48,7 @@ SizeChoice::SizeChoice(QWidget *window, Settings *settings, int current)
         const int direction = s.direction;
         connect(shortcut, &QShortcut::activated, this,
                 [this, direction] {
-                    const int to = direction == 0 ? 100 : step(m_chosen, direction);
+                    const int to = direction == 0 ? 100 : step(m_current, direction);
                     if (fits(to))
                         choose(to);
                 });
@@ -65,7 +64,7 @@ void SizeChoice::addEntries(QMenu *menu)
         QAction *a = sizes->addAction(sizeLabel(percent));
         a->setObjectName(QStringLiteral("size%1").arg(percent));
         a->setCheckable(true);
-        a->setChecked(percent == m_chosen);
+        a->setChecked(percent == m_current);
         // Only what fits the screen the window is on; the greyed entry says why.
         if (!fits(percent)) {
             a->setEnabled(false);
@@ -81,23 +80,33 @@ bool SizeChoice::fits(int percent) const
     // The screen measured at 100 %: this run's size is Qt's scale factor.
     const QScreen *screen = m_window->screen();
     return !screen || percent <= 100
-        || WindowSize::fits(percent, screen->availableGeometry().size() * m_current / 100);
+        || WindowSize::fits(percent, screen->availableGeometry().size() * m_shown / 100);
 }
 
 void SizeChoice::choose(int percent)
 {
-    if (percent == m_chosen)
-        return;
-    m_chosen = percent;
-    m_settings->setWindowSize(percent);
-    m_settings->sync();
+    // A size kept for a larger screen stays kept until another is chosen.
+    if (m_settings->windowSize() != percent) {
+        m_settings->setWindowSize(percent);
+        m_settings->sync();
+    }
     if (percent == m_current)
         return;
-    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("SizeChoice", "Size"),
-                    QCoreApplication::translate("SizeChoice",
-                                                "Zarnab will open at %1 the next time it starts.")
-                        .arg(sizeLabel(percent)),
-                    QMessageBox::Ok, m_window);
-    box.setObjectName(QStringLiteral("sizeMessage"));
-    box.exec();
+    m_current = percent;
+    // Once the key or the menu that asked is done with the native window
+    // made again here.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_shown == m_current)
+                return;
+            // The size the user gave the window, not what a window manager
+            // rounded or cut it to at the last scale: sizes do not creep.
+            const QSize now = m_window->size();
+            if (!m_size.isValid() || qAbs(now.width() - m_size.width()) > 1 || qAbs(now.height() - m_size.height()) > 1)
+                m_size = now;
+            LiveScale::apply(m_window, m_current, m_size);
+            m_shown = m_current;
+        },
+        Qt::QueuedConnection);
 }

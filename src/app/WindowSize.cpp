@@ -36,21 +36,23 @@ int largestFitting(QSize available)
     return best;
 }
 
+QPoint keptOnScreen(QPoint at, QSize client, const QRect &available)
+{
+    const QSize framed = WindowSize::framed(client);
+    return {framed.width() > available.width()
+                ? available.left()
+                : qBound(available.left(), at.x(), available.left() + available.width() - framed.width()),
+            framed.height() > available.height()
+                ? available.top()
+                : qBound(available.top(), at.y(), available.top() + available.height() - framed.height())};
+}
+
 QPoint openingPosition(QSize client, const QRect &desktop, const QRect &available)
 {
     // From the free space: QRect::center() rounds an odd-sized desktop down.
-    int x = desktop.left() + (desktop.width() - client.width()) / 2;
-    int y = desktop.top() + (desktop.height() - client.height()) / 2;
-    if (available.isValid()) {
-        const QSize framed = WindowSize::framed(client);
-        x = framed.width() > available.width()
-                ? available.left()
-                : qBound(available.left(), x, available.left() + available.width() - framed.width());
-        y = framed.height() > available.height()
-                ? available.top()
-                : qBound(available.top(), y, available.top() + available.height() - framed.height());
-    }
-    return {x, y};
+    const QPoint centred(desktop.left() + (desktop.width() - client.width()) / 2,
+                         desktop.top() + (desktop.height() - client.height()) / 2);
+    return available.isValid() ? keptOnScreen(centred, client, available) : centred;
 }
 
 ScaleFactor::ScaleFactor(int percent)

@@ -20,6 +20,11 @@ bool fits(int percent, QSize available);
 // pixels), or the smallest when none does.
 int largestFitting(QSize available);
 
+// `at` moved as little as needed for a window with a client area of
+// `client` to lie with its frame inside `available`; a window larger than
+// `available` goes to its top left.
+QPoint keptOnScreen(QPoint at, QSize client, const QRect &available);
+
 // Where a window with a client area of `client` opens: centred on the whole
 // desktop, but kept with its frame inside `available` (the screen less its
 // panels) so that the title bar is on the screen; a window larger than

@@ -3,11 +3,9 @@
 
 #include "BuildSettings.h"
 #include "CommandLine.h"
-#include "DwellChoice.h"
 #include "EndSignals.h"
+#include "LiveScale.h"
 #include "NoFocusPlatform.h"
-#include "OtherTyping.h"
-#include "Scanner.h"
 #include "Settings.h"
 #include "StandardStreams.h"
 #include "TextTools.h"
@@ -57,8 +55,7 @@ int answerWithoutWindow(int argc, char **argv, const QString &language)
 
 int main(int argc, char *argv[])
 {
-    // Qt takes its own options out of argv; a second application object
-    // needs them again.
+    // As given, before Qt takes its own options out of argv.
     const std::vector<QByteArray> arguments(argv, argv + argc);
     StandardStreams::guard();
 
@@ -92,17 +89,9 @@ int main(int argc, char *argv[])
         const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size() * size / 100;
         const int fitting = WindowSize::largestFitting(available);
         if (chosen ? !WindowSize::fits(size, available) && fitting != size : fitting < 100) {
-            app.reset();
-            static int againCount = int(arguments.size());
-            static std::vector<QByteArray> againStore = arguments;
-            static std::vector<char *> again;
-            for (QByteArray &a : againStore)
-                again.push_back(a.data());
-            again.push_back(nullptr);
+            // No window yet: Qt's scale changes freely.
             size = fitting;
-            WindowSize::ScaleFactor smaller(fitting);
-            app = std::make_unique<QApplication>(againCount, again.data());
-            smaller.restore();
+            LiveScale::setScale(fitting);
         }
     }
     UiLanguage::install(app.get(), language.language);
@@ -123,18 +112,14 @@ int main(int argc, char *argv[])
 
     // A kill, Ctrl+C or a logout ends the program as a close does, text kept.
     EndSignals::install();
-    TfrmMain frmMain(std::move(settings), size);
-    // Typing into other programs: remembered, or asked for on the command line.
-    OtherTyping *others = frmMain.features().others;
-    if (line.typeIntoOthers() && !others->setOn(true, false)) {
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(QCoreApplication::translate("main", "Cannot type into other windows: %1")
-                                    .arg(others->unavailableReason())));
-    }
-    if (const std::optional<Settings::ScanMode> scan = line.scan())
-        frmMain.features().scanner->setMode(*scan);
-    if (line.dwell())
-        frmMain.features().dwell->startForThisRun(line.dwellDelay());
+    // Typing into others, scanning and click by resting may be asked for
+    // this run only, on top of what is kept.
+    RunChoices run;
+    run.typeIntoOthers = line.typeIntoOthers();
+    run.scan = line.scan();
+    run.dwell = line.dwell();
+    run.dwellDelay = line.dwellDelay();
+    TfrmMain frmMain(std::move(settings), size, run);
     frmMain.show();
     return app->exec();
 }

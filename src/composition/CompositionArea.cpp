@@ -1,7 +1,7 @@
 #include "CompositionArea.h"
 
 #include "ArabicFonts.h"
-#include "KeyOutlet.h"
+#include "KeyPipeline.h"
 #include "SlicedInsert.h"
 #include "SoftSpace.h"
 
@@ -34,7 +34,7 @@ constexpr std::size_t kShapedParagraphsKept = 2000;
 } // namespace
 
 CompositionArea::CompositionArea(QWidget *parent)
-    : QPlainTextEdit(parent)
+    : QPlainTextEdit(parent), m_keyPipeline(new KeyPipeline(this))
 {
     setObjectName(QStringLiteral("Memo1"));
 
@@ -208,7 +208,7 @@ void CompositionArea::markSoftSpace()
 bool CompositionArea::typeOverSoftSpace(int position, const QString &text)
 {
     // Another program given the same keys has the space where it was.
-    if (m_softSpace < 0 || position != m_softSpace || !isOneChar(text) || KeyOutlet::isOn()
+    if (m_softSpace < 0 || position != m_softSpace || !isOneChar(text) || m_outlet.isOn()
         || document()->characterAt(position - 1) != u' ')
         return false;
     const SoftSpace rule = softSpaceBefore(QStringView(text).toUcs4().value(0));

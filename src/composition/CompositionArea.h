@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeyOutlet.h"
+
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -9,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class KeyPipeline;
 class QMenu;
 class SlicedInsert;
 
@@ -89,6 +92,17 @@ public:
 
     // Lets a helper reserve a strip of the field for itself.
     using QAbstractScrollArea::setViewportMargins;
+
+    // Where what the keys write goes while typing into others is on.
+    KeyOutlet &outlet() { return m_outlet; }
+    const KeyOutlet &outlet() const { return m_outlet; }
+    // The field's key handlers, in their fixed order.
+    KeyPipeline &keyPipeline() const { return *m_keyPipeline; }
+
+private:
+    KeyOutlet m_outlet;
+    KeyPipeline *m_keyPipeline; // a child, made first
+public:
 
 Q_SIGNALS:
     // Lets other parts of the program add their entries to the field's menu.

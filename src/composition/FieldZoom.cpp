@@ -1,5 +1,8 @@
 #include "FieldZoom.h"
 
+#include "CompositionArea.h"
+#include "KeyPipeline.h"
+
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QWheelEvent>
@@ -46,14 +49,14 @@ int zoomLevelOf(int percent)
     return -1;
 }
 
-FieldZoom::FieldZoom(QPlainTextEdit *field)
+FieldZoom::FieldZoom(CompositionArea *field)
     : QObject(field)
     , m_field(field)
     , m_basePixelSize(field->font().pixelSize() > 0 ? field->font().pixelSize()
                                                      : field->fontInfo().pixelSize())
     , m_level(kDefaultLevel)
 {
-    field->installEventFilter(this);
+    field->keyPipeline().add(KeyPipeline::Zoom, this, [this](QEvent *event) { return eventFilter(m_field, event); });
     // Wheel events reach the viewport first.
     field->viewport()->installEventFilter(this);
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class CompositionArea;
 class QPlainTextEdit;
 
 // Zoom levels in percent of the field's own font size; 100 is the design size.
@@ -20,7 +21,7 @@ class FieldZoom : public QObject
     Q_OBJECT
 
 public:
-    explicit FieldZoom(QPlainTextEdit *field);
+    explicit FieldZoom(CompositionArea *field);
 
     int level() const { return m_level; }
     void setLevel(int level);

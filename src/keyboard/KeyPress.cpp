@@ -6,18 +6,19 @@
 
 void pressKey(const KeyRow &row, CompositionArea &area)
 {
-    if (KeyOutlet::isOn()) {
+    const KeyOutlet &outlet = area.outlet();
+    if (outlet.isOn()) {
         // Typing into another program: the field shows only what got there.
         switch (row.action) {
         case KeyAction::Append:
             appendLetter(row.appendText(), area);
             break;
         case KeyAction::DeleteBack:
-            if (KeyOutlet::send(KeyOutlet::Edit::DeleteBack))
+            if (outlet.send(KeyOutlet::Edit::DeleteBack))
                 area.deleteBack();
             break;
         case KeyAction::NewLine:
-            if (KeyOutlet::send(KeyOutlet::Edit::NewLine))
+            if (outlet.send(KeyOutlet::Edit::NewLine))
                 area.newLine();
             break;
         case KeyAction::Clear:
@@ -56,7 +57,8 @@ bool pressKey(QStringView name, CompositionArea &area)
 
 void appendLetter(const QString &text, CompositionArea &area)
 {
-    if (KeyOutlet::isOn() && !KeyOutlet::send(KeyOutlet::Edit::Text, text))
+    const KeyOutlet &outlet = area.outlet();
+    if (outlet.isOn() && !outlet.send(KeyOutlet::Edit::Text, text))
         return;
     area.AddLetter(text);
 }

@@ -3,8 +3,8 @@
 #include "CompositionArea.h"
 #include "StripHost.h"
 
-CandidateStrip::CandidateStrip(CompositionArea *field)
-    : QObject(field), m_field(field), m_host(StripHost::of(field))
+CandidateStrip::CandidateStrip(CompositionArea *field, StripHost *strip)
+    : QObject(field), m_field(field), m_host(strip)
 {
     setObjectName(QStringLiteral("CandidateStrip"));
     m_host->setUp(StripHost::Candidates, tr("Spellings of the word being typed"),

@@ -18,7 +18,7 @@ class CandidateStrip : public QObject
     Q_OBJECT
 
 public:
-    explicit CandidateStrip(CompositionArea *field);
+    CandidateStrip(CompositionArea *field, StripHost *strip);
     ~CandidateStrip() override;
 
     void setCandidates(const QStringList &candidates); // empty hides them

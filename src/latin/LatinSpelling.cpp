@@ -4,6 +4,7 @@
 #include "CandidateStrip.h"
 #include "CompositionArea.h"
 #include "DictionaryService.h"
+#include "KeyPipeline.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -22,12 +23,13 @@ int candidateNumber(QChar c)
 
 } // namespace
 
-LatinSpelling::LatinSpelling(CompositionArea *field, DictionaryService *service)
+LatinSpelling::LatinSpelling(CompositionArea *field, StripHost *strip, DictionaryService *service)
     : QObject(field), m_field(field), m_watched(field), m_viewport(field->viewport()), m_service(service),
       m_transliterator(*service),
-      m_strip(new CandidateStrip(field))
+      m_strip(new CandidateStrip(field, strip))
 {
-    field->installEventFilter(this);
+    field->keyPipeline().add(KeyPipeline::LatinSpelling, this,
+                             [this](QEvent *event) { return eventFilter(m_watched, event); });
     field->viewport()->installEventFilter(this);
     connect(m_strip, &CandidateStrip::chosen, this, [this](int index) { choose(index); });
     connect(field, &CompositionArea::aboutToEdit, this, &LatinSpelling::finish);

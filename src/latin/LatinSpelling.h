@@ -12,6 +12,7 @@
 class CandidateStrip;
 class CompositionArea;
 class DictionaryService;
+class StripHost;
 class QKeyEvent;
 
 // Writing Arabic or Persian by spelling it in Latin letters. The letters of
@@ -27,7 +28,7 @@ class LatinSpelling : public QObject
 
 public:
     // The service is not owned and must outlive this.
-    LatinSpelling(CompositionArea *field, DictionaryService *service);
+    LatinSpelling(CompositionArea *field, StripHost *strip, DictionaryService *service);
 
     // The language spelled into, or none to stop (the word under way is
     // written as its first candidate).

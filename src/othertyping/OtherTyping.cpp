@@ -58,8 +58,8 @@ std::unique_ptr<TextSender> OtherTyping::platformSender()
     return TextSender::create(isOwnWindow);
 }
 
-OtherTyping::OtherTyping(QWidget *window, CompositionArea *field, KeyboardPanel *panel, Settings *settings,
-                         std::unique_ptr<TextSender> sender)
+OtherTyping::OtherTyping(QWidget *window, CompositionArea *field, StripHost *strip, KeyboardPanel *panel,
+                         Settings *settings, std::unique_ptr<TextSender> sender)
     : QObject(window)
     , m_window(window)
     , m_field(field)
@@ -75,7 +75,7 @@ OtherTyping::OtherTyping(QWidget *window, CompositionArea *field, KeyboardPanel 
         auto *shortcut = new QShortcut(keys, window);
         connect(shortcut, &QShortcut::activated, this, [this] { pasteIntoPrevious(); });
     }
-    addStripButtons();
+    addStripButtons(strip);
     if (m_settings && m_settings->flag(Settings::Flag::TypeIntoOthers))
         setOn(true, false);
     updateButtons();
@@ -83,8 +83,8 @@ OtherTyping::OtherTyping(QWidget *window, CompositionArea *field, KeyboardPanel 
 
 OtherTyping::~OtherTyping()
 {
-    if (m_on)
-        KeyOutlet::setSink({});
+    if (m_on && m_field)
+        m_field->outlet().setSink({});
 }
 
 bool OtherTyping::setOn(bool on, bool remember)
@@ -101,12 +101,12 @@ bool OtherTyping::setOn(bool on, bool remember)
     }
     m_on = on;
     if (on) {
-        KeyOutlet::setSink([this](KeyOutlet::Edit edit, const QString &text) { return deliver(int(edit), text); });
+        m_field->outlet().setSink([this](KeyOutlet::Edit edit, const QString &text) { return deliver(int(edit), text); });
         // Keys lent to the keymap go back before a signal ends the program.
         connect(&EndSignals::instance(), &EndSignals::ending, m_sender.get(), &TextSender::restoreKeymap,
                 Qt::UniqueConnection);
     } else {
-        KeyOutlet::setSink({});
+        m_field->outlet().setSink({});
         disconnect(&EndSignals::instance(), &EndSignals::ending, m_sender.get(), &TextSender::restoreKeymap);
     }
     // Clear and Select all would only act on our own field.
@@ -226,11 +226,10 @@ void OtherTyping::addMenuEntries(QMenu *menu)
             [this] { pasteIntoPrevious(TextSender::PasteKeys::ShiftInsert); });
 }
 
-void OtherTyping::addStripButtons()
+void OtherTyping::addStripButtons(StripHost *strip)
 {
     // At the left of the row under the field, which keeps them clear of
     // the typing modes and the words it offers.
-    StripHost *strip = StripHost::of(m_field);
     const auto makeButton = [strip](const QString &name, const QString &text) {
         auto *b = new StripButton(text, strip);
         b->setObjectName(name);

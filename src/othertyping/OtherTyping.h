@@ -12,6 +12,7 @@ class KeyboardPanel;
 class QAbstractButton;
 class QMenu;
 class Settings;
+class StripHost;
 class QWidget;
 
 // Writing straight into other programs, beside composing in the field:
@@ -27,8 +28,8 @@ class OtherTyping : public QObject
 
 public:
     // `settings` may be null (nothing remembered); it must outlive this.
-    OtherTyping(QWidget *window, CompositionArea *field, KeyboardPanel *panel, Settings *settings,
-                std::unique_ptr<TextSender> sender);
+    OtherTyping(QWidget *window, CompositionArea *field, StripHost *strip, KeyboardPanel *panel,
+                Settings *settings, std::unique_ptr<TextSender> sender);
     ~OtherTyping() override;
 
     // The sender for this display server, knowing the application's windows.
@@ -50,11 +51,11 @@ Q_SIGNALS:
 private:
     bool deliver(int edit, const QString &text);
     void tell(const QString &message);
-    void addStripButtons();
+    void addStripButtons(StripHost *strip);
     void updateButtons();
 
     QWidget *m_window;
-    CompositionArea *m_field;
+    QPointer<CompositionArea> m_field; // may go first: the outlet goes with it
     KeyboardPanel *m_panel;
     Settings *m_settings;
     std::unique_ptr<TextSender> m_sender;

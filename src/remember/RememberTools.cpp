@@ -331,8 +331,3 @@ void RememberTools::warn(const QString &text)
 {
     QMessageBox::warning(m_window ? m_window : m_field, tr("Zarnab"), text);
 }
-
-RememberTools *installRemember(CompositionArea *field, QWidget *window)
-{
-    return new RememberTools(field, window);
-}

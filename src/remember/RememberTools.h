@@ -89,6 +89,3 @@ private:
     History *m_history;
     Draft &m_draft;
 };
-
-// Installs RememberTools on `field`, its shortcuts in `window`.
-RememberTools *installRemember(CompositionArea *field, QWidget *window);

@@ -32,12 +32,12 @@ QRect inWindow(const QWidget *w, const QWidget *window, const QRect &r)
 
 } // namespace
 
-Scanner::Scanner(QWidget *window, CompositionArea *field, KeyboardPanel *keyboard, Settings *settings)
+Scanner::Scanner(QWidget *window, CompositionArea *field, StripHost *strip, KeyboardPanel *keyboard, Settings *settings)
     : QObject(window)
     , m_window(window)
     , m_field(field)
     , m_keyboard(keyboard)
-    , m_strip(StripHost::of(field))
+    , m_strip(strip)
     , m_settings(settings)
     , m_highlight(new ScanHighlight(window))
 {

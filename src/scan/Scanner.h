@@ -32,7 +32,7 @@ class Scanner : public QObject
     Q_OBJECT
 
 public:
-    Scanner(QWidget *window, CompositionArea *field, KeyboardPanel *keyboard, Settings *settings);
+    Scanner(QWidget *window, CompositionArea *field, StripHost *strip, KeyboardPanel *keyboard, Settings *settings);
     ~Scanner() override;
 
     Settings::ScanMode mode() const { return m_mode; }

@@ -218,6 +218,15 @@ QString Settings::scanKey(int which) const
     return name.isEmpty() ? QString::fromLatin1(which == 0 ? "Space" : "Return") : name;
 }
 
+bool Settings::keepFlag(Flag which, bool on)
+{
+    // Already kept as it is: no write.
+    if (readBool(rowOf(which).key) == on)
+        return true;
+    setFlag(which, on);
+    return sync();
+}
+
 bool Settings::sync()
 {
     m_settings->sync();

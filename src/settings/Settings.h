@@ -40,6 +40,9 @@ public:
     };
     bool flag(Flag which) const;
     void setFlag(Flag which, bool on);
+    // Sets `which` and writes it at once, so that a crash keeps the choice;
+    // false when the file could not be written.
+    bool keepFlag(Flag which, bool on);
 
     bool showInvisible() const { return flag(Flag::ShowInvisible); }
     void setShowInvisible(bool on) { setFlag(Flag::ShowInvisible, on); }

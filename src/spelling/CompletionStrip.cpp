@@ -11,8 +11,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-CompletionStrip::CompletionStrip(CompositionArea *field, DictionaryService *service, Settings *settings)
-    : QObject(field), m_field(field), m_host(StripHost::of(field)), m_settings(settings), m_completer(*service),
+CompletionStrip::CompletionStrip(CompositionArea *field, StripHost *strip, DictionaryService *service, Settings *settings)
+    : QObject(field), m_field(field), m_host(strip), m_settings(settings), m_completer(*service),
       m_enabled(settings->flag(Settings::Flag::Completion))
 {
     setObjectName(QStringLiteral("CompletionStrip"));
@@ -39,8 +39,7 @@ bool CompletionStrip::isShown() const
 void CompletionStrip::setEnabled(bool on)
 {
     m_enabled = on;
-    m_settings->setFlag(Settings::Flag::Completion, on);
-    m_settings->sync();
+    m_settings->keepFlag(Settings::Flag::Completion, on);
     refresh();
 }
 
@@ -98,16 +97,17 @@ void CompletionStrip::choose(int index)
     // only goes on from it.
     const QString bare = ArabicScript::stripMarks(m_partial);
     const QString word = bare != m_partial && c.word.startsWith(bare) ? m_partial + c.word.mid(bare.size()) : c.word;
-    if (KeyOutlet::isOn()) {
+    const KeyOutlet &outlet = m_field->outlet();
+    if (outlet.isOn()) {
         // Another program has the partial word too: finish it there first.
         const bool extends = word.startsWith(m_partial);
         bool sent = true;
         for (qsizetype i = 0; sent && !extends && i < m_partial.size(); ++i) {
             if (!m_partial[i].isLowSurrogate())
-                sent = KeyOutlet::send(KeyOutlet::Edit::DeleteBack);
+                sent = outlet.send(KeyOutlet::Edit::DeleteBack);
         }
         const QString rest = (extends ? word.mid(m_partial.size()) : word) + c.after;
-        if (!sent || (!rest.isEmpty() && !KeyOutlet::send(KeyOutlet::Edit::Text, rest)))
+        if (!sent || (!rest.isEmpty() && !outlet.send(KeyOutlet::Edit::Text, rest)))
             return;
     }
     cursor.beginEditBlock();
@@ -117,7 +117,7 @@ void CompletionStrip::choose(int index)
     cursor.insertText(word + c.after);
     cursor.endEditBlock();
     m_field->setTextCursor(cursor);
-    if (c.after == u' ' && !KeyOutlet::isOn())
+    if (c.after == u' ' && !outlet.isOn())
         m_field->markSoftSpace();
     m_completer.noteWritten(c.word);
     refresh();

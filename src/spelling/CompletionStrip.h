@@ -24,7 +24,7 @@ public:
     static constexpr int kMax = WordCompleter::kShown;
 
     // The service is not owned and must outlive this.
-    CompletionStrip(CompositionArea *field, DictionaryService *service, Settings *settings);
+    CompletionStrip(CompositionArea *field, StripHost *strip, DictionaryService *service, Settings *settings);
     ~CompletionStrip() override;
 
     bool isEnabled() const { return m_enabled; }

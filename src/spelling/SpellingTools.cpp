@@ -2,6 +2,7 @@
 
 #include "CompositionArea.h"
 #include "DictionaryService.h"
+#include "SettingToggle.h"
 #include "Settings.h"
 #include "SpellHighlighter.h"
 
@@ -44,8 +45,7 @@ bool SpellingTools::isEnabled() const
 void SpellingTools::setEnabled(bool on)
 {
     m_enabled = on;
-    m_settings->setFlag(Settings::Flag::SpellCheck, on);
-    m_settings->sync();
+    m_settings->keepFlag(Settings::Flag::SpellCheck, on);
     attach();
     m_highlighter->setEnabled(on);
 }
@@ -122,10 +122,8 @@ void SpellingTools::addSuggestions(QMenu *menu)
 
 void SpellingTools::addSwitch(QMenu *menu)
 {
-    auto *toggle = menu->addAction(tr("Check spelling"));
-    toggle->setCheckable(true);
-    toggle->setChecked(m_enabled);
-    connect(toggle, &QAction::toggled, this, &SpellingTools::setEnabled);
+    addSettingToggle(menu, m_settings, {Settings::Flag::SpellCheck, "spellCheck", tr("Check spelling")}, this,
+                     [this](bool on) { setEnabled(on); });
     for (Language language : allLanguages) {
         const DictionaryService::Availability a = m_service->availability(language);
         if (a.available)

@@ -1,6 +1,7 @@
 #include "StripHost.h"
 
 #include "CompositionArea.h"
+#include "KeyPipeline.h"
 #include "StripAccessible.h"
 #include "StripRow.h"
 
@@ -39,13 +40,6 @@ QString StripHost::numberKey(int number)
     return QKeySequence(Qt::AltModifier | Qt::Key(Qt::Key_0 + number)).toString(QKeySequence::NativeText);
 }
 
-StripHost *StripHost::of(CompositionArea *field)
-{
-    if (auto *host = field->findChild<StripHost *>(QString(), Qt::FindDirectChildrenOnly))
-        return host;
-    return new StripHost(field);
-}
-
 StripHost::StripHost(CompositionArea *field)
     : QWidget(field), m_field(field)
 {
@@ -56,6 +50,7 @@ StripHost::StripHost(CompositionArea *field)
     StripAccessible::install();
     field->setViewportMargins(0, 0, 0, kHeight);
     field->installEventFilter(this);
+    field->keyPipeline().add(KeyPipeline::StripChoice, this, [this](QEvent *event) { return choiceKey(event); });
     place();
     show();
 }
@@ -225,12 +220,15 @@ void StripHost::resizeEvent(QResizeEvent *event)
 
 bool StripHost::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_field)
-        return false;
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Resize) {
+    if (watched == m_field && event->type() == QEvent::Resize)
         place();
-    } else if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && kStyles[shown()].altDigits) {
+    return false;
+}
+
+bool StripHost::choiceKey(QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && kStyles[shown()].altDigits) {
         // Alt+digit chooses a numbered word; typing itself never has Alt.
         const auto *key = static_cast<QKeyEvent *>(event);
         const auto mods = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier);

@@ -34,8 +34,9 @@ public:
     // What the row may show; a later layer with items hides those before it.
     enum Layer { Modes, Completions, Candidates, kLayers };
 
-    // The row of `field`, made on first request.
-    static StripHost *of(CompositionArea *field);
+    // The row of `field`, made once by the window and handed to whoever
+    // shows something there.
+    explicit StripHost(CompositionArea *field);
     // The key that chooses item `number` (1 to 9), as menus name it: "Alt+1".
     static QString numberKey(int number);
     ~StripHost() override;
@@ -83,8 +84,9 @@ private:
         QString note;
     };
 
-    explicit StripHost(CompositionArea *field);
     void place();
+    // Alt+digit chooses a numbered word; true when the key was one.
+    bool choiceKey(QEvent *event);
     // Lays the segments out again; tells screen readers when they changed.
     void relayout(bool changed);
     int itemWidth(Layer layer, const StripItem &item) const;

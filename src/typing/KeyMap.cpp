@@ -4,6 +4,7 @@
 #include "KeyTable.h"
 #include "KeyboardPanel.h"
 #include "PhysicalTyping.h"
+#include "SettingToggle.h"
 #include "Settings.h"
 
 #include <QMenu>
@@ -43,18 +44,16 @@ void KeyMap::setOn(bool on)
     if (on == m_on)
         return;
     m_on = on;
-    m_settings->setFlag(Settings::Flag::KeyMap, on);
-    m_settings->sync();
+    m_settings->keepFlag(Settings::Flag::KeyMap, on);
     refresh();
 }
 
 void KeyMap::addMenuEntry(QMenu *menu)
 {
-    QAction *action = menu->addAction(tr("Show the physical keys on the keys"));
-    action->setCheckable(true);
-    action->setChecked(m_on);
-    action->setToolTip(tr("In Arabic and Persian mode, each key shows the physical key that types it"));
-    connect(action, &QAction::toggled, this, &KeyMap::setOn);
+    addSettingToggle(menu, m_settings,
+                     {Settings::Flag::KeyMap, "showKeyMap", tr("Show the physical keys on the keys"),
+                      tr("In Arabic and Persian mode, each key shows the physical key that types it")},
+                     this, [this](bool on) { setOn(on); });
 }
 
 void KeyMap::refresh()

@@ -13,8 +13,8 @@ QString switchKeys()
 }
 } // namespace
 
-ModeStrip::ModeStrip(CompositionArea *field)
-    : QObject(field), m_host(StripHost::of(field))
+ModeStrip::ModeStrip(CompositionArea *field, StripHost *strip)
+    : QObject(field), m_host(strip)
 {
     setObjectName(QStringLiteral("typingModeStrip"));
     m_host->setUp(StripHost::Modes, tr("Typing modes"), [this](int index) {

@@ -19,7 +19,7 @@ class ModeStrip : public QObject
     Q_OBJECT
 
 public:
-    explicit ModeStrip(CompositionArea *field);
+    ModeStrip(CompositionArea *field, StripHost *strip);
     ~ModeStrip() override;
 
     void setMode(TypingMode mode);

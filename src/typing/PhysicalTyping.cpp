@@ -1,8 +1,10 @@
 #include "PhysicalTyping.h"
 
 #include "CompositionArea.h"
+#include "KeyPipeline.h"
 #include "KeyboardPanel.h"
 #include "ModeStrip.h"
+#include "Settings.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -49,7 +51,7 @@ WritingMode writingModeOf(TypingMode mode)
     }
 }
 
-PhysicalTyping::PhysicalTyping(CompositionArea *area, QWidget *keyPanel, LayoutLoader loader)
+PhysicalTyping::PhysicalTyping(CompositionArea *area, StripHost *strip, QWidget *keyPanel, LayoutLoader loader)
     : QObject(area)
     , m_area(area)
     , m_watched(area)
@@ -57,13 +59,27 @@ PhysicalTyping::PhysicalTyping(CompositionArea *area, QWidget *keyPanel, LayoutL
     , m_held(keyPanel)
     , m_loader(loader ? std::move(loader) : LayoutLoader(loadFromSystem))
 {
-    m_strip = new ModeStrip(area);
+    m_strip = new ModeStrip(area, strip);
     m_strip->setUsable([this](TypingMode mode) {
         const auto it = m_layouts.find(mode);
         return it == m_layouts.end() || it->second.has_value() || mode == TypingMode::Latin;
     });
     connect(m_strip, &ModeStrip::chosen, this, &PhysicalTyping::setMode);
-    area->installEventFilter(this);
+    area->keyPipeline().add(KeyPipeline::PhysicalLayout, this,
+                            [this](QEvent *event) { return eventFilter(m_watched, event); });
+}
+
+void PhysicalTyping::keepModeIn(Settings *settings)
+{
+    if (const std::optional<QString> name = settings->writingMode()) {
+        for (const TypingModeRow &row : TypingModes::rows())
+            if (*name == QLatin1StringView(row.name))
+                setMode(row.mode);
+    }
+    connect(this, &PhysicalTyping::modeChanged, this, [settings](TypingMode mode) {
+        settings->setWritingMode(QString::fromLatin1(TypingModes::row(mode).name));
+        settings->sync();
+    });
 }
 
 PhysicalTyping::~PhysicalTyping()

@@ -13,6 +13,8 @@
 #include <optional>
 
 class CompositionArea;
+class Settings;
+class StripHost;
 class KeyboardPanel;
 class ModeStrip;
 class QKeyEvent;
@@ -32,12 +34,15 @@ public:
 
     // `keyPanel` holds the on-screen keys lit while a physical key is held.
     // Layouts come from the system's keyboard data unless `loader` is given.
-    PhysicalTyping(CompositionArea *area, QWidget *keyPanel, LayoutLoader loader = {});
+    PhysicalTyping(CompositionArea *area, StripHost *strip, QWidget *keyPanel, LayoutLoader loader = {});
     ~PhysicalTyping() override;
 
     TypingMode mode() const { return m_mode; }
     // False, and the mode unchanged, when the mode's layout cannot be loaded.
     bool setMode(TypingMode mode);
+    // Takes the mode kept in `settings`, and keeps every mode chosen from now
+    // on; `settings` outlives this.
+    void keepModeIn(Settings *settings);
     void switchToNext();
     // Loads the mode's layout on first use: most runs never need one.
     bool isUsable(TypingMode mode);

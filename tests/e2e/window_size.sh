@@ -1,6 +1,6 @@
-# The window's size: a size chosen earlier scales the whole window, hit areas
-# included; until one is chosen, a screen too small for 100 % gets the
-# largest size that fits, with the title bar on the screen.
+# The window's size: a size chosen scales the whole window at once, hit areas
+# included, and is kept; until one is chosen, a screen too small for 100 %
+# gets the largest size that fits, with the title bar on the screen.
 source "$(dirname "$0")/lib.sh"
 
 mkdir -p "$XDG_CONFIG_HOME/Zarnab"
@@ -13,26 +13,36 @@ eval "$(xdotool getwindowgeometry --shell "$WIN")"
 click_at $(((107 + 599 + 23) * 3 / 2)) $(((203 + 79 + 22) * 3 / 2))
 click_at $(((107 + 367 + 23) * 3 / 2)) $(((203 + 4 + 10) * 3 / 2))
 expect_text "بَ"
-# Choices are kept: a smaller size (Ctrl+Alt+-, with a message that it
-# applies from the next start) and the field's zoom (Ctrl++).
-# Shortcuts of the window need it to be the active one; on a busy machine
-# the focus may take a moment to reach it, so the key is sent again while
-# the message does not come (once it is up, the modal message keeps a late
-# key from the window).
+# A size chosen applies at once, with no message and no new start, and is
+# kept with the field's zoom (Ctrl++). The window's native window is made
+# again at the new size, with a new id: the size keys go to the focused
+# window, not to an id that is gone before the key is released. Shortcuts of
+# the window need it to be
+# the active one; on a busy machine the focus may take a moment to reach it,
+# so the key is sent again until the window has the new size (a second key
+# that arrives late only asks for the size it already has: 125 % is one step
+# down from 150 %, and the key is sent while the window is still at 150 %).
+client_is() { # WIDTH_MIN WIDTH_MAX HEIGHT_MIN HEIGHT_MAX
+    local w
+    w=$(xdotool search --onlyvisible --pid "$APP_PID" --name 'Vozirod' | head -n 1) || return 1
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    (( WIDTH >= $1 && WIDTH <= $2 && HEIGHT >= $3 && HEIGHT <= $4 ))
+}
 deadline=$((SECONDS + 60))
-until
-    xdotool windowfocus --sync "$WIN"
-    xdotool key --window "$WIN" ctrl+alt+minus
-    wait_until 5 window_shown '^Size$'
-do
-    [ "$SECONDS" -lt "$deadline" ] || fail "no message about the new size"
+until client_is 1057 1058 726 727; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "Ctrl+Alt+- did not make the window smaller at once"
+    if client_is 1268 1270 871 873; then
+        xdotool windowfocus --sync "$WIN"
+        xdotool key ctrl+alt+minus
+    fi
+    wait_until 5 client_is 1057 1058 726 727 || true
 done
-msg=$(shown_window '^Size$')
-# To the focused dialog, not to its window by id: the dialog is gone before
-# the key is released, and xdotool would stop there with Return held down.
-xdotool windowfocus --sync "$msg"
-xdotool key Return
-wait_until 60 window_gone '^Size$' || fail "Enter did not close the message"
+window_shown '^Size$' && fail "a message came with the new size"
+WIN=$(xdotool search --onlyvisible --pid "$APP_PID" --name 'Vozirod' | head -n 1)
+# The keys are where they are drawn at 125 %: beh and fatha again.
+click_at $(((107 + 599 + 23) * 5 / 4)) $(((203 + 79 + 22) * 5 / 4))
+click_at $(((107 + 367 + 23) * 5 / 4)) $(((203 + 4 + 10) * 5 / 4))
+expect_text "بَبَ"
 xdotool windowfocus --sync "$WIN"
 xdotool key --window "$WIN" ctrl+equal
 kept() {
@@ -41,11 +51,26 @@ kept() {
 wait_until 60 kept || true
 grep -qx 'size=125' "$XDG_CONFIG_HOME/Zarnab/Zarnab.ini" || fail "the size chosen was not kept: $(cat "$XDG_CONFIG_HOME/Zarnab/Zarnab.ini")"
 grep -qx 'zoom=110' "$XDG_CONFIG_HOME/Zarnab/Zarnab.ini" || fail "the zoom was not kept: $(cat "$XDG_CONFIG_HOME/Zarnab/Zarnab.ini")"
-eval "$(xdotool getwindowgeometry --shell "$WIN")"
-(( WIDTH >= 1268 && WIDTH <= 1270 )) || fail "the size changed before a new start: ${WIDTH}x${HEIGHT}"
+
+# Every size offered fits this 1280x1024 screen: Ctrl+Alt+= goes up to
+# 150 %, and no further (200 % does not fit): the zoom asked for after the
+# second Ctrl+Alt+= is kept once that key has been handled.
+xdotool windowfocus --sync "$WIN"
+xdotool key ctrl+alt+equal
+wait_until 60 client_is 1268 1270 871 873 || fail "Ctrl+Alt+= did not make the window larger at once"
+WIN=$(xdotool search --onlyvisible --pid "$APP_PID" --name 'Vozirod' | head -n 1)
+xdotool windowfocus --sync "$WIN"
+xdotool key ctrl+alt+equal ctrl+equal
+zoomed() { grep -q '^zoom=' "$XDG_CONFIG_HOME/Zarnab/Zarnab.ini" && ! grep -qx 'zoom=110' "$XDG_CONFIG_HOME/Zarnab/Zarnab.ini"; }
+wait_until 60 zoomed || fail "the zoom after the last size key was not kept: $(cat "$XDG_CONFIG_HOME/Zarnab/Zarnab.ini")"
+client_is 1268 1270 871 873 || fail "the window went beyond 150 %: ${WIDTH}x${HEIGHT}"
+(( X >= 0 && Y >= 0 && X + WIDTH + 8 <= 1280 && Y + HEIGHT + 40 <= 1024 )) \
+    || fail "at 150 % the window is ${WIDTH}x${HEIGHT} at $X,$Y: it does not fit 1280x1024 with its frame"
+grep -qx 'size=150' "$XDG_CONFIG_HOME/Zarnab/Zarnab.ini" || fail "a size too large was kept: $(cat "$XDG_CONFIG_HOME/Zarnab/Zarnab.ini")"
 kill "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
 APP_PID=""
+printf '[window]\nsize=125\n' >"$XDG_CONFIG_HOME/Zarnab/Zarnab.ini"
 start_app
 eval "$(xdotool getwindowgeometry --shell "$WIN")"
 (( WIDTH >= 1057 && WIDTH <= 1058 && HEIGHT >= 726 && HEIGHT <= 727 )) \
