@@ -64,10 +64,16 @@ expect_in() {
     wait_until 60 holds "$1" "$2" \
         || fail "$3: it holds '$(cat "$1" 2>/dev/null)' ($(od -An -tx1 "$1" 2>/dev/null | tr -d '\n')), expected '$2'"
 }
-# The program has the field of the engine: IBus focused it.
+# The engine says a program's field has it (the window's own probe).
+field_has_engine() {
+    [ "$(/usr/bin/python3 -c 'import os, socket
+s = socket.socket(socket.AF_UNIX, socket.SOCK_SEQPACKET)
+s.connect(os.environ["XDG_RUNTIME_DIR"] + "/zarnab/ibus-engine"); s.send(b"q"); print(s.recv(1).decode())' 2>/dev/null)" = k ]
+}
+# The program has the focus, and IBus has given its field the engine.
 engine_has() {
     xdotool windowactivate --sync "$1" 2>/dev/null
-    wait_until 60 active_is "$1"
+    wait_until 60 active_is "$1" && wait_until 60 field_has_engine
 }
 # A pause after each click, as a hand leaves: a click that waits too long
 # for the program is taken for a held press.
@@ -161,7 +167,14 @@ restart_qt() {
     QT_IM_MODULE=$1 ZARNAB_SINK_ARRIVALS="$ARRIVALS" "$ZARNAB_TEXTSINK" "$2" &
     QT_PID=$!
     wait_until 60 window_shown '^Zarnab test sink$' || fail "the Qt program ($1) did not appear"
-    engine_has "$(shown_window '^Zarnab test sink$')" || fail "the Qt program ($1) did not take the focus"
+    local win
+    win=$(shown_window '^Zarnab test sink$')
+    if [ "$1" = ibus ]; then
+        engine_has "$win" || fail "the Qt program ($1) did not take the focus"
+    else
+        xdotool windowactivate --sync "$win" 2>/dev/null
+        wait_until 60 active_is "$win" || fail "the Qt program ($1) did not take the focus"
+    fi
 }
 restart_qt ibus "$QT_FILE.2"
 tap 648 79 47 45    # alef
