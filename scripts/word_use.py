@@ -16,7 +16,21 @@
 """
 import collections, gzip, html, io, os, re, struct, sys, zipfile
 
-MARKS = re.compile('[\u064B-\u065F\u0670\u0640\u06D6-\u06ED]')
+
+def script_class(*kinds):
+    """A regex class of the kinds of src/unicode/script-chars.txt, which the program's own tables print."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src', 'unicode', 'script-chars.txt')
+    ranges = []
+    for line in open(path, encoding='ascii'):
+        kind, *points = line.split() or ['']
+        if kind in kinds:
+            first, last = (chr(int(p, 16)) for p in points)
+            ranges.append(re.escape(first) + '-' + re.escape(last))
+    return '[' + ''.join(ranges) + ']'
+
+
+# Marks and tatweel, left out of every word as the program leaves them out.
+MARKS = re.compile(script_class('mark', 'tatweel'))
 WORD = re.compile('[\u0621-\u063A\u0641-\u064A\u0671-\u06D3\u06D5\u200C]+')
 PERSIAN_ONLY = re.compile('[\u067E\u0686\u0698\u06AF\u06A9\u06CC]')
 

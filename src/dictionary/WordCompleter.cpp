@@ -2,6 +2,7 @@
 
 #include "ArabicScript.h"
 #include "DictionaryService.h"
+#include "PersianMorphology.h"
 
 #include <QSet>
 
@@ -75,12 +76,23 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
     // More than shown is asked of each list: the word as written and other
     // spellings of one word are left out. The index keeps this many ready.
     const int asked = max + 4;
+    // After a ZWNJ written, the user's own words too only where they go on
+    // from it, and begin with the ZWNJ as written (کتابهای as کتاب‌های).
+    const bool afterJoiner = prefix.contains(QChar(ArabicScript::zwnj));
+    const auto goOn = [&](const QString &w) {
+        if (!afterJoiner)
+            return w;
+        const QString rest = PersianMorphology::restAfterJoiner(prefix, w);
+        return rest.isNull() ? rest : prefix + rest;
+    };
     // A Persian prefix is offered whole, since it takes a ZWNJ and not a space.
     for (const QString &w : m_service.wordCounts().complete(prefix, asked, true))
         if (ArabicScript::foldKey(w).size() > ArabicScript::foldKey(prefix).size() || isPersianPrefix(w))
-            add(w);
+            if (const QString g = goOn(w); !g.isNull())
+                add(g);
     for (const QString &w : m_service.userWords().complete(prefix, max))
-        add(w);
+        if (const QString g = goOn(w); !g.isNull())
+            add(g);
 
     if (words.size() < max) {
         // The dictionaries' words by use, then the forms made by putting a
@@ -92,7 +104,9 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
         };
         std::vector<Found> found, derived;
         const WordLanguage guess = guessLanguage(prefix);
-        const WordLanguage context = guess == WordLanguage::Either ? languageBefore(before) : guess;
+        WordLanguage context = guess == WordLanguage::Either ? languageBefore(before) : guess;
+        if (context == WordLanguage::Either && m_keyboard)
+            context = *m_keyboard == Language::Persian ? WordLanguage::Persian : WordLanguage::Arabic;
         for (Language language : allLanguages) {
             if (!mayBe(guess, language))
                 continue;
@@ -114,6 +128,14 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
                         derived.push_back({w, dictionary->use(stem), likely});
                 }
             }
+        }
+        // Where the word or the words before it show the language, the other
+        // language's words only when this one has none (no Arabic ملف among
+        // Persian words).
+        const auto unlikely = [](const Found &f) { return !f.likely; };
+        if (!std::all_of(found.begin(), found.end(), unlikely)) {
+            std::erase_if(found, unlikely);
+            std::erase_if(derived, unlikely);
         }
         const auto byUse = [](const Found &a, const Found &b) {
             return a.likely != b.likely ? a.likely : a.use > b.use;

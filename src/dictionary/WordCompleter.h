@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 class DictionaryService;
 
 // Completions of the word being written: first the words this user has
@@ -33,6 +35,9 @@ public:
     QList<Completion> complete(QStringView partial, int max = kShown, QStringView before = {});
     // Counts a finished word for the ranking (not saved at once).
     void noteWritten(QStringView word);
+    // The language the keyboard writes: it decides where neither the word
+    // nor the words before it show one.
+    void setKeyboardLanguage(std::optional<Language> language) { m_keyboard = language; }
 
     // The word being written: what lies between the last space (or other
     // non-word character) before the caret and the caret, ZWNJ included.
@@ -43,4 +48,5 @@ public:
 
 private:
     DictionaryService &m_service;
+    std::optional<Language> m_keyboard;
 };

@@ -11,6 +11,22 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+namespace {
+
+// The language of the keyboard's typing mode, as the settings keep its name
+// ("Persian", "Arabic from Latin"); none for Latin or before one is chosen.
+std::optional<Language> keyboardLanguage(const Settings &settings)
+{
+    const std::optional<QString> mode = settings.writingMode();
+    if (mode && mode->startsWith(u"Persian"))
+        return Language::Persian;
+    if (mode && mode->startsWith(u"Arabic"))
+        return Language::Arabic;
+    return std::nullopt;
+}
+
+} // namespace
+
 CompletionStrip::CompletionStrip(CompositionArea *field, StripHost *strip, DictionaryService *service, Settings *settings)
     : QObject(field), m_field(field), m_host(strip), m_settings(settings), m_completer(*service),
       m_enabled(settings->flag(Settings::Flag::Completion))
@@ -54,6 +70,7 @@ void CompletionStrip::refresh()
         const QTextBlock block = caret.block();
         const QString text = block.text();
         m_partial = WordCompleter::partialWordBefore(text, caret.positionInBlock());
+        m_completer.setKeyboardLanguage(keyboardLanguage(*m_settings));
         if (!m_partial.isEmpty())
             m_completions = m_completer.complete(m_partial, kMax,
                                                  QStringView(text).first(caret.positionInBlock() - m_partial.size()));
@@ -93,10 +110,9 @@ void CompletionStrip::choose(int index)
     QTextCursor cursor = m_field->textCursor();
     if (WordCompleter::partialWordBefore(cursor.block().text(), cursor.positionInBlock()) != m_partial)
         return; // the text moved on under the strip
-    // The vowel marks written in the word are kept where the completion
-    // only goes on from it.
-    const QString bare = ArabicScript::stripMarks(m_partial);
-    const QString word = bare != m_partial && c.word.startsWith(bare) ? m_partial + c.word.mid(bare.size()) : c.word;
+    // What was written stays: its marks, joiners and letters, whatever form
+    // of a letter the word has.
+    const QString word = ArabicScript::keepWritten(m_partial, c.word);
     const KeyOutlet &outlet = m_field->outlet();
     if (outlet.isOn()) {
         // Another program has the partial word too: finish it there first.

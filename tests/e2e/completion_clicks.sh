@@ -1,6 +1,7 @@
 # Clicks «به کتاب‌خ» (the ZWNJ from the space bar's variants) and «في المَدْر»
 # (with their vowel marks), takes the first completion of each from the
-# strip under the field, and reads back the words before them unchanged.
+# strip under the field, and reads back the words before them unchanged and
+# the words written kept whole, the ZWNJ and the marks too.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/poll.sh"
 
@@ -63,10 +64,10 @@ click_key 256 79 47 45     # khah
 wait_until 30 clipboard_is "به کتاب‌خ" || fail "clicked '$(xclip -o -selection clipboard)'"
 xdotool key --window "$WIN" ctrl+End 2>/dev/null
 complete_first
-wait_until 60 text_like 'به کتاب* ' || true
+wait_until 60 text_like 'به کتاب‌خ?* ' || true
 got=$GOT
 case "$got" in
-    "به کتاب"*" ") ;;
+    "به کتاب‌خ"?*" ") ;; # going on from the ZWNJ, never without it
     *) fail "Persian: after the completion '$got'" ;;
 esac
 [ "$got" != "به کتاب‌خ" ] || fail "Persian: the completion was not taken"
