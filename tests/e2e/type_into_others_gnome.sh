@@ -181,7 +181,8 @@ unset 'pids[-1]'
 # dictionary is read the word comes letter by letter; it is then taken back.
 before=$word$word
 ends() { [[ $(cat "$SINK") == *"$1" ]]; }
-for attempt in 1 2 3 4 5 6 7 8 9 10; do
+deadline=$((SECONDS + 240))
+while [ "$SECONDS" -lt "$deadline" ]; do
     rd keys 'salam '
     wait_until 60 ends $'\u0644\u0627\u0645 ' || fail "the Latin word did not come as Persian: $(cat "$SINK")"
     ends $'\u0633\u0644\u0627\u0645 ' && break

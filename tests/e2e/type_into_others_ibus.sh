@@ -130,7 +130,8 @@ expect_in "$GTK_FILE" "$word$word$word" "pasting into the GTK program"
 gtk_ends() { [[ $(cat "$GTK_FILE") == *"$1" ]]; }
 before=$(cat "$GTK_FILE"; echo .)
 before=${before%.}
-for attempt in 1 2 3 4 5 6 7 8 9 10; do
+deadline=$((SECONDS + 240))
+while [ "$SECONDS" -lt "$deadline" ]; do
     xdotool type --delay 60 salam
     xdotool key space
     wait_until 60 gtk_ends $'\u0644\u0627\u0645 ' || fail "the Latin word did not come as Persian: $(cat "$GTK_FILE")"
