@@ -1,5 +1,6 @@
 #include "DictionaryService.h"
 #include "LayoutFix.h"
+#include "LoadedDictionaries.h"
 #include "SpellingAccuracy.h"
 #include "Transliterator.h"
 
@@ -36,10 +37,8 @@ void TestTransliterator::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     m_service = new DictionaryService(this);
     m_service->setDataFolder(m_data.path());
-    for (Language language : allLanguages) {
-        if (!m_service->waitUntilLoaded(language))
-            QSKIP(qPrintable(u"install %1 to run these tests"_qs.arg(m_service->availability(language).package)));
-    }
+    if (const QString missing = missingDictionary(*m_service); !missing.isEmpty())
+        QSKIP(qPrintable(u"install %1 to run these tests"_qs.arg(missing)));
 }
 
 void TestTransliterator::bestCandidate_data()

@@ -228,6 +228,21 @@
     </message>
 </context>
 <context>
+    <name>EngineOffer</name>
+    <message>
+        <source>Zarnab types into every program, GNOME&apos;s and KDE&apos;s on Wayland too, through its input method &quot;Persian (Zarnab)&quot; or &quot;Arabic (Zarnab)&quot;, which is not active now. Add it to your input sources (GNOME: Settings, Keyboard; KDE and others: IBus Preferences, Input Method), then choose it in the program you type into.</source>
+        <translation>يكتب زرناب في كل البرامج، ومنها برامج جنوم وكيدي على ويلاند، عبر طريقة الإدخال الخاصة به «Persian (Zarnab)» أو «Arabic (Zarnab)»، وهي غير مفعّلة الآن. أضفها إلى مصادر الإدخال لديك (جنوم: الإعدادات، لوحة المفاتيح؛ كيدي وغيرها: تفضيلات IBus، طريقة الإدخال)، ثم اخترها في البرنامج الذي تكتب فيه.</translation>
+    </message>
+    <message>
+        <source>Add &quot;Persian (Zarnab)&quot; to GNOME&apos;s input sources now?</source>
+        <translation>هل تُضاف «Persian (Zarnab)» إلى مصادر الإدخال في جنوم الآن؟</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s input sources could not be read: nothing was changed.</source>
+        <translation>تعذّرت قراءة مصادر الإدخال في جنوم: لم يُغيَّر شيء.</translation>
+    </message>
+</context>
+<context>
     <name>FieldMenu</name>
     <message>
         <source>Copy as</source>
@@ -308,6 +323,17 @@
     <message>
         <source>(damaged, only its start) %1</source>
         <translation>(تالف، بدايته فقط) %1</translation>
+    </message>
+</context>
+<context>
+    <name>IBusTextSender</name>
+    <message>
+        <source>IBus stopped: the last key was not typed. Start IBus again to type through it.</source>
+        <translation>توقّف IBus: لم يُكتب المفتاح الأخير. شغّل IBus من جديد للكتابة عبره.</translation>
+    </message>
+    <message>
+        <source>On this desktop Zarnab types into others through Xwayland: start it again with --type-into-others, and it keeps the focus where you type.</source>
+        <translation>على سطح المكتب هذا يكتب زرناب في البرامج الأخرى عبر Xwayland: شغّله من جديد مع ‎--type-into-others‎، فيبقى التركيز حيث تكتب.</translation>
     </message>
 </context>
 <context>

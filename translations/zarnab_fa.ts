@@ -228,6 +228,21 @@
     </message>
 </context>
 <context>
+    <name>EngineOffer</name>
+    <message>
+        <source>Zarnab types into every program, GNOME&apos;s and KDE&apos;s on Wayland too, through its input method &quot;Persian (Zarnab)&quot; or &quot;Arabic (Zarnab)&quot;, which is not active now. Add it to your input sources (GNOME: Settings, Keyboard; KDE and others: IBus Preferences, Input Method), then choose it in the program you type into.</source>
+        <translation>زرناب از راه روش ورودی خود، «Persian (Zarnab)» یا «Arabic (Zarnab)»، در همهٔ برنامه‌ها تایپ می‌کند، در برنامه‌های گنوم و کی‌دی‌ای روی ویلند هم؛ این روش ورودی اکنون فعال نیست. آن را به منابع ورودی خود بیفزایید (گنوم: تنظیمات، صفحه‌کلید؛ کی‌دی‌ای و دیگران: ترجیحات IBus، روش ورودی) و سپس در برنامه‌ای که در آن تایپ می‌کنید برگزینید.</translation>
+    </message>
+    <message>
+        <source>Add &quot;Persian (Zarnab)&quot; to GNOME&apos;s input sources now?</source>
+        <translation>«Persian (Zarnab)» اکنون به منابع ورودی گنوم افزوده شود؟</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s input sources could not be read: nothing was changed.</source>
+        <translation>منابع ورودی گنوم خوانده نشد: چیزی تغییر نکرد.</translation>
+    </message>
+</context>
+<context>
     <name>FieldMenu</name>
     <message>
         <source>Copy as</source>
@@ -303,6 +318,17 @@
     <message>
         <source>(damaged, only its start) %1</source>
         <translation>(آسیب‌دیده، فقط آغازش) %1</translation>
+    </message>
+</context>
+<context>
+    <name>IBusTextSender</name>
+    <message>
+        <source>IBus stopped: the last key was not typed. Start IBus again to type through it.</source>
+        <translation>IBus از کار افتاد: آخرین کلید تایپ نشد. برای تایپ از راه آن، IBus را دوباره راه بیندازید.</translation>
+    </message>
+    <message>
+        <source>On this desktop Zarnab types into others through Xwayland: start it again with --type-into-others, and it keeps the focus where you type.</source>
+        <translation>در این میزکار زرناب از راه Xwayland در جای دیگر تایپ می‌کند: آن را با --type-into-others دوباره راه بیندازید تا فوکوس همان‌جا بماند که تایپ می‌کنید.</translation>
     </message>
 </context>
 <context>

@@ -228,6 +228,21 @@
     </message>
 </context>
 <context>
+    <name>EngineOffer</name>
+    <message>
+        <source>Zarnab types into every program, GNOME&apos;s and KDE&apos;s on Wayland too, through its input method &quot;Persian (Zarnab)&quot; or &quot;Arabic (Zarnab)&quot;, which is not active now. Add it to your input sources (GNOME: Settings, Keyboard; KDE and others: IBus Preferences, Input Method), then choose it in the program you type into.</source>
+        <translation>Zarnab tape dans tous les programmes, ceux de GNOME et de KDE sous Wayland aussi, par sa méthode de saisie «&#xa0;Persian (Zarnab)&#xa0;» ou «&#xa0;Arabic (Zarnab)&#xa0;», qui n’est pas active pour l’instant. Ajoutez-la à vos sources de saisie (GNOME&#xa0;: Paramètres, Clavier&#xa0;; KDE et les autres&#xa0;: Préférences d’IBus, Méthode de saisie), puis choisissez-la dans le programme où vous tapez.</translation>
+    </message>
+    <message>
+        <source>Add &quot;Persian (Zarnab)&quot; to GNOME&apos;s input sources now?</source>
+        <translation>Ajouter «&#xa0;Persian (Zarnab)&#xa0;» aux sources de saisie de GNOME maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s input sources could not be read: nothing was changed.</source>
+        <translation>Les sources de saisie de GNOME n’ont pas pu être lues&#xa0;: rien n’a été changé.</translation>
+    </message>
+</context>
+<context>
     <name>FieldMenu</name>
     <message>
         <source>Copy as</source>
@@ -304,6 +319,17 @@
     <message>
         <source>(damaged, only its start) %1</source>
         <translation>(endommagé, seul son début) %1</translation>
+    </message>
+</context>
+<context>
+    <name>IBusTextSender</name>
+    <message>
+        <source>IBus stopped: the last key was not typed. Start IBus again to type through it.</source>
+        <translation>IBus s’est arrêté&#xa0;: la dernière touche n’a pas été tapée. Relancez IBus pour taper par lui.</translation>
+    </message>
+    <message>
+        <source>On this desktop Zarnab types into others through Xwayland: start it again with --type-into-others, and it keeps the focus where you type.</source>
+        <translation>Sur ce bureau, Zarnab tape ailleurs par Xwayland : relancez-le avec --type-into-others, et il laisse le focus là où vous tapez.</translation>
     </message>
 </context>
 <context>

@@ -8,13 +8,7 @@
 set -euo pipefail
 : "${ZARNAB_BIN:?}" "${ZARNAB_WAYLANDPOINTER:?}"
 
-fail() {
-    echo "FAIL: $*" >&2
-    for f in "${work:-}"/*.log; do
-        [ -f "$f" ] && { echo "--- $f" >&2; tail -n 30 "$f" >&2; }
-    done
-    exit 1
-}
+source "$(dirname "$0")/fail_logs.sh"
 
 for tool in sway swaymsg foot; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
