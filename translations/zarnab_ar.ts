@@ -121,6 +121,10 @@
         <source>Prints the completions of each prefix: one line a prefix, parted by spaces. With no prefix, reads queries from standard input, one a line, each the text before the caret (a line ending in a space asks for the next word), and prints the strip&apos;s words for each, best first.</source>
         <translation>يطبع إكمالات كل بادئة: سطر لكل بادئة، مفصولة بمسافات. دون بادئة، يقرأ الاستعلامات من الدخل القياسي، سطرًا لكل استعلام، كلٌّ منها النص الذي قبل المؤشر (السطر المنتهي بمسافة يطلب الكلمة التالية)، ويطبع لكل منها كلمات الشريط، الأفضل أولًا.</translation>
     </message>
+    <message>
+        <source>Prints the keys, one line a key parted by tabs: its name, what it writes (or &lt;delete-back&gt;, &lt;new-line&gt;, &lt;clear&gt;, &lt;select-all&gt;), and its left, top, width and height in the keyboard region at the size the window opens at.</source>
+        <translation>يطبع المفاتيح، سطرًا لكل مفتاح بحقول تفصلها علامات الجدولة: اسمه، وما يكتبه (أو &lt;delete-back&gt;، &lt;new-line&gt;، &lt;clear&gt;، &lt;select-all&gt;)، ويساره وأعلاه وعرضه وارتفاعه في منطقة لوحة المفاتيح، بالحجم الذي تُفتح به النافذة.</translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>

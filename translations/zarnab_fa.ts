@@ -121,6 +121,10 @@
         <source>Prints the completions of each prefix: one line a prefix, parted by spaces. With no prefix, reads queries from standard input, one a line, each the text before the caret (a line ending in a space asks for the next word), and prints the strip&apos;s words for each, best first.</source>
         <translation>تکمیل‌های هر پیشوند را می‌نویسد: هر پیشوند در یک سطر، جداشده با فاصله. بی پیشوند، پرسش‌ها را از ورودی استاندارد می‌خواند، هر کدام در یک سطر و هر یک متن پیش از مکان‌نما (سطری که به فاصله پایان یابد واژهٔ بعدی را می‌خواهد)، و برای هر کدام واژه‌های نوار را می‌نویسد، بهترین نخست.</translation>
     </message>
+    <message>
+        <source>Prints the keys, one line a key parted by tabs: its name, what it writes (or &lt;delete-back&gt;, &lt;new-line&gt;, &lt;clear&gt;, &lt;select-all&gt;), and its left, top, width and height in the keyboard region at the size the window opens at.</source>
+        <translation>کلیدها را چاپ می‌کند، هر کلید در یک سطر با جداکنندهٔ تب: نام آن، آنچه می‌نویسد (یا &lt;delete-back&gt;، &lt;new-line&gt;، &lt;clear&gt;، &lt;select-all&gt;)، و چپ، بالا، پهنا و بلندی آن در ناحیهٔ صفحه‌کلید، در اندازه‌ای که پنجره با آن باز می‌شود.</translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>

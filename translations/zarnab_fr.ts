@@ -121,6 +121,10 @@
         <source>Prints the completions of each prefix: one line a prefix, parted by spaces. With no prefix, reads queries from standard input, one a line, each the text before the caret (a line ending in a space asks for the next word), and prints the strip&apos;s words for each, best first.</source>
         <translation>Affiche les complétions de chaque préfixe : une ligne par préfixe, séparées par des espaces. Sans préfixe, lit des requêtes sur l&apos;entrée standard, une par ligne, chacune le texte avant le curseur (une ligne finie par une espace demande le mot suivant), et affiche pour chacune les mots du bandeau, le meilleur en premier.</translation>
     </message>
+    <message>
+        <source>Prints the keys, one line a key parted by tabs: its name, what it writes (or &lt;delete-back&gt;, &lt;new-line&gt;, &lt;clear&gt;, &lt;select-all&gt;), and its left, top, width and height in the keyboard region at the size the window opens at.</source>
+        <translation>Affiche les touches, une ligne par touche, champs séparés par des tabulations : son nom, ce qu’elle écrit (ou &lt;delete-back&gt;, &lt;new-line&gt;, &lt;clear&gt;, &lt;select-all&gt;), puis sa gauche, son haut, sa largeur et sa hauteur dans la zone du clavier, à la taille où la fenêtre s’ouvre.</translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>
@@ -329,7 +333,7 @@
     </message>
     <message>
         <source>On this desktop Zarnab types into others through Xwayland: start it again with --type-into-others, and it keeps the focus where you type.</source>
-        <translation>Sur ce bureau, Zarnab tape ailleurs par Xwayland : relancez-le avec --type-into-others, et il laisse le focus là où vous tapez.</translation>
+        <translation>Sur ce bureau, Zarnab tape ailleurs par Xwayland&#xa0;: relancez-le avec --type-into-others, et il laisse le focus là où vous tapez.</translation>
     </message>
 </context>
 <context>
