@@ -1,11 +1,11 @@
 // Costs of the dictionary core, and the clicks that completion saves when
 // writing a text by clicking: our sample texts in data/, or others given as
-//   zarnab_bench_dictionary [--no-own-lists] [--text-fa FILE] [--text-ar FILE] [benchmark flags]
+//   zarnab_bench_dictionary [--no-own-lists] [--no-next-words] [--text-fa FILE] [--text-ar FILE] [benchmark flags]
 // (scripts/bench-words gives it text from packages, without our lists).
 #include "ArabicScript.h"
+#include "ClickCount.h"
 #include "DictionaryService.h"
 #include "PersianFixer.h"
-#include "SoftSpace.h"
 #include "SpellChecker.h"
 #include "Transliterator.h"
 #include "WordCompleter.h"
@@ -28,6 +28,7 @@ namespace {
 
 DictionaryService *service = nullptr;
 QString textFiles[2]; // Persian, Arabic: instead of the samples
+bool nextWords = true; // false: the strip without the words that come next
 
 QString sample(const char *name)
 {
@@ -119,20 +120,25 @@ void BM_Suggest(benchmark::State &state)
 }
 BENCHMARK(BM_Suggest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(400);
 
-// Completions after every click of every word of the sample.
+// The strip's words after every click of every word of the sample, each
+// with its line before it, as the strip asks: the next word before the
+// first letter, then the completions.
 void BM_Completions(benchmark::State &state)
 {
-    const QStringList words = sampleWords(sample(state.range(0) ? "arabic-sample.txt" : "persian-sample.txt"));
-    QStringList prefixes;
-    for (const QString &w : words)
-        for (qsizetype k = 1; k < w.size(); ++k)
-            prefixes << w.left(k);
+    const QString text = sample(state.range(0) ? "arabic-sample.txt" : "persian-sample.txt");
+    std::vector<std::pair<QString, QString>> queries; // the word so far, the line before it
+    for (const QString &line : text.split(u'\n')) {
+        for (const auto &span : ArabicScript::words(line))
+            for (qsizetype k = 0; k < span.length; ++k)
+                queries.emplace_back(line.mid(span.start, k), line.left(span.start));
+    }
     WordCompleter completer(*service);
     std::vector<double> times;
     qsizetype i = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(completer.complete(prefixes[i++ % prefixes.size()]));
+        const auto &[partial, before] = queries[std::size_t(i++) % queries.size()];
+        benchmark::DoNotOptimize(completer.complete(partial, WordCompleter::kShown, before));
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     state.counters["p50_ms"] = percentile(times, 0.5);
@@ -161,98 +167,22 @@ void BM_Fixer100k(benchmark::State &state)
 }
 BENCHMARK(BM_Fixer100k)->Unit(benchmark::kMillisecond);
 
-// Clicks to write the sample with and without the completion strip. Each
-// word is typed a unit at a click until the strip offers it (a click writes
-// it and its space), or offers a prefix of it that ends in a ZWNJ (می).
-// A word followed by punctuation costs a click more: the completion's space
-// is taken back before the sign is written.
-// Whether every character of `s` goes before a completion's soft space.
-bool givesWay(QStringView s)
-{
-    for (const char32_t c : s.toUcs4())
-        if (softSpaceBefore(c) != SoftSpace::GoesOver)
-            return false;
-    return true;
-}
-
 void BM_ClicksSaved(benchmark::State &state)
 {
     const QString text = sample(state.range(0) ? "arabic-sample.txt" : "persian-sample.txt");
     const bool learn = state.range(1);
-    double plain = 0, with = 0;
+    ClickCount count;
     for (auto _ : state) {
         service->wordCounts() = WordStore(); // no history at the start
         WordCompleter completer(*service);
-        plain = with = 0;
-        for (const QString &line : text.split(u'\n')) {
-            QString before; // the line so far, as the strip sees it
-            for (const QString &token : line.split(u' ', Qt::SkipEmptyParts)) {
-                const qsizetype from = before.size();
-                before += token + u' ';
-                plain += token.size() + 1;
-                const auto spans = ArabicScript::words(token);
-                if (spans.isEmpty() || spans.first().start != 0) {
-                    with += token.size() + 1;
-                    continue;
-                }
-                const QString word = token.left(spans.first().length);
-                const qsizetype rest = token.size() - word.size();
-                qsizetype typed = 0;
-                double clicks = 0;
-                bool done = false;
-                while (typed < word.size() && !done) {
-                    bool jumped = false;
-                    if (typed > 0) {
-                        for (const auto &c : completer.complete(QStringView(word).first(typed), WordCompleter::kShown, QStringView(before).first(from))) {
-                            const QString written = c.word + c.after;
-                            if (c.word == word) {
-                                clicks += 1;
-                                done = true;
-                                break;
-                            }
-                            if (c.after != u' ' && written.size() > typed && word.startsWith(written)) {
-                                clicks += 1;
-                                typed = written.size();
-                                jumped = true;
-                                break;
-                            }
-                            // The word goes on past the completion's soft space:
-                            // a ZWNJ takes its place, marks go before it.
-                            if (c.after == u' ' && c.word.size() > typed && word.startsWith(c.word)) {
-                                const QStringView more = QStringView(word).sliced(c.word.size());
-                                if (more.front() == QChar(ArabicScript::zwnj)) {
-                                    clicks += 2;
-                                    typed = c.word.size() + 1;
-                                    jumped = true;
-                                    break;
-                                }
-                                if (givesWay(more)) {
-                                    clicks += 1 + more.size();
-                                    done = true;
-                                    break;
-                                }
-                            }
-                        }
-                    }
-                    if (!done && !jumped) {
-                        clicks += 1;
-                        ++typed;
-                    }
-                }
-                // After a completion, signs that end a word go before its soft
-                // space; anything else needs the space taken back, then its own.
-                const bool overSpace = givesWay(QStringView(token).sliced(word.size()));
-                with += clicks + (done ? (rest && !overSpace ? 1 + rest + 1 : rest) : rest + 1);
-                if (learn)
-                    completer.noteWritten(word);
-            }
-            plain += 1; // the line break
-            with += 1;
-        }
+        completer.setNextWords(nextWords);
+        count = countClicks(completer, text, learn);
     }
-    state.counters["clicks_plain"] = plain;
-    state.counters["clicks_with"] = with;
-    state.counters["saved_pct"] = 100.0 * (1.0 - with / plain);
+    state.counters["clicks_plain"] = count.plain;
+    state.counters["clicks_with"] = count.with;
+    state.counters["saved_pct"] = count.savedPercent();
+    // The part of saved_pct that the next words gave, taken before their first letter.
+    state.counters["next_word_pct"] = 100.0 * count.ahead / count.plain;
     state.SetLabel(std::string(state.range(0) ? "Arabic" : "Persian") + (learn ? ", learning" : ", no history"));
 }
 BENCHMARK(BM_ClicksSaved)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -271,6 +201,8 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-own-lists") == 0)
             s.setOwnLists(false);
+        else if (std::strcmp(argv[i], "--no-next-words") == 0)
+            nextWords = false;
         else if ((std::strcmp(argv[i], "--text-fa") == 0 || std::strcmp(argv[i], "--text-ar") == 0) && i + 1 < argc)
             textFiles[argv[i][7] == 'a' ? 1 : 0] = QString::fromLocal8Bit(argv[i + 1]), ++i;
         else
@@ -313,15 +245,17 @@ int main(int argc, char **argv)
         WordCompleter completer(s);
         Transliterator transliterator(s);
         for (const char *name : {"persian-sample.txt", "arabic-sample.txt"}) {
-            for (const QString &w : sampleWords(sample(name)))
+            for (const QString &w : sampleWords(sample(name))) {
                 completer.complete(w.left(2));
+                completer.complete({}, WordCompleter::kShown, w + u' '); // the next words after it
+            }
         }
         for (Language language : allLanguages) {
             for (const char *latin : {"salam", "ketab", "madrese", "daneshgah", "kitab", "almadrasa", "shukran", "merci"})
                 transliterator.candidates(language, QString::fromLatin1(latin));
         }
     }
-    std::printf("After completing every word of the samples and spelling words from Latin: +%ld KiB\n",
+    std::printf("After completing every word of the samples, the next words after each and spelling words from Latin: +%ld KiB\n",
                 residentKiB() - before);
     const auto t1 = Clock::now();
     for (Language language : allLanguages)

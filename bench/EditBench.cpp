@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -37,6 +38,16 @@ void paintNow(CompositionArea &area)
     settle();
 }
 
+// A paste as a user makes it; a long one goes in slices, and what follows
+// starts once it is all in.
+void pasteWhole(CompositionArea &area, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    area.paste();
+    while (area.isInserting())
+        QCoreApplication::processEvents();
+}
+
 // A shown field at its design size holding `text`, caret at the end, painted.
 // `paste` puts the text in through the clipboard, as a user would.
 std::unique_ptr<CompositionArea> makeField(const QString &text, bool paste)
@@ -46,8 +57,7 @@ std::unique_ptr<CompositionArea> makeField(const QString &text, bool paste)
     area->show();
     settle();
     if (paste) {
-        QGuiApplication::clipboard()->setText(text);
-        area->paste();
+        pasteWhole(*area, text);
     } else {
         area->setText(text);
         area->setSelStart(int(area->textLength()));
@@ -113,6 +123,27 @@ const Case kCases[] = {
          }
          delete tools;
      }},
+    // The floor: a bare QPlainTextEdit of the same size, font and text
+    // option holding the same text, one letter put at its end and painted.
+    {"click_floor", false, Count::Auto,
+     [](benchmark::State &state, CompositionArea &area) {
+         QPlainTextEdit floor;
+         floor.setFont(area.font());
+         floor.document()->setDefaultTextOption(area.document()->defaultTextOption());
+         floor.resize(area.size());
+         floor.setPlainText(area.toPlainText());
+         area.hide();
+         floor.show();
+         settle();
+         floor.moveCursor(QTextCursor::End);
+         floor.viewport()->repaint();
+         for (auto _ : state) {
+             floor.textCursor().insertText(kBeh);
+             floor.ensureCursorVisible();
+             floor.viewport()->repaint();
+             settle();
+         }
+     }},
     {"click_literal", false, Count::Auto,
      [](benchmark::State &state, CompositionArea &area) {
          for (auto _ : state) {
@@ -149,8 +180,7 @@ const Case kCases[] = {
              benchmark::DoNotOptimize(docline(area));
              state.PauseTiming();
              area.clearText();
-             QGuiApplication::clipboard()->setText(text);
-             area.paste();
+             pasteWhole(area, text);
              paintNow(area);
              state.ResumeTiming();
          }
@@ -173,8 +203,7 @@ const Case kCases[] = {
              benchmark::DoNotOptimize(area.lineCount());
              state.PauseTiming();
              area.clearText();
-             QGuiApplication::clipboard()->setText(text);
-             area.paste();
+             pasteWhole(area, text);
              paintNow(area);
              state.ResumeTiming();
          }

@@ -58,8 +58,8 @@ void RatioTable::print() const
     std::printf("\nFigures in ms of CPU time; \"x1k\" is the cost against the same case on 1 k units.\n");
 
     std::printf("\nOne key click (AddLetter + repaint) against the literal way (set the whole text again)\n");
-    std::printf("%-11s %-6s %10s %8s %10s %8s %9s %10s\n", "shape", "size", "click", "x1k", "literal", "x1k",
-                "lit/click", "paint only");
+    std::printf("%-11s %-6s %10s %8s %10s %8s %9s %10s %10s %8s\n", "shape", "size", "click", "x1k", "literal", "x1k",
+                "lit/click", "paint only", "floor", "x floor");
     for (const char *shape : kShapes) {
         const double click1k = ms(key("click", shape, "1000"));
         const double literal1k = ms(key("click_literal", shape, "1000"));
@@ -73,6 +73,9 @@ void RatioTable::print() const
             ratioCell(literal, literal1k);
             ratioCell(literal, click);
             cell(ms(key("repaint_only", shape, kSizes[i])));
+            const double floor = ms(key("click_floor", shape, kSizes[i]));
+            cell(floor);
+            ratioCell(click, floor);
             std::printf("\n");
         }
     }
@@ -121,6 +124,10 @@ void RatioTable::print() const
     line("... within 3x of the click on 1 k", c1m >= 0 && c1k > 0 ? c1m / c1k : -1, "x", 3);
     line("click at the end of one 10 k paragraph, 16 ms", s10k, "ms", 16);
     line("docline after a click on 1 M, under 5 ms", d1m, "ms", 5);
+    line("click at the end of one 1 M paragraph, one frame", ms("click/single/1000000"), "ms", 16);
+    line("delete-back there, one frame", ms("delete_back/single/1000000"), "ms", 16);
+    line("new line there, one frame", ms("new_line/single/1000000"), "ms", 16);
+    line("docline after a click there, under 5 ms", ms("docline_after_click/single/1000000"), "ms", 5);
     std::printf("  growth of a click in one paragraph for each 10x in length (linear: 10x):");
     const char *const sizes[] = {"1000", "10000", "100000", "1000000"};
     for (int i = 1; i < 4; ++i) {

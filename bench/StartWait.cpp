@@ -82,6 +82,19 @@ bool nextEvent(Display *dpy, XEvent *ev, double deadline)
     return true;
 }
 
+// A window made and gone again before it is watched, or one that takes no
+// drawing (input only), cannot be watched: that is no fault of the bench.
+int damageMajor = -1;
+int ignoreWatchErrors(Display *dpy, XErrorEvent *error)
+{
+    if (error->request_code == damageMajor)
+        return 0;
+    char text[256];
+    XGetErrorText(dpy, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "X error: %s (request %d)\n", text, error->request_code);
+    std::exit(2);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -100,6 +113,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the X server has no DAMAGE extension\n");
         return 2;
     }
+    int firstEvent = 0, firstError = 0;
+    if (XQueryExtension(dpy, "DAMAGE", &damageMajor, &firstEvent, &firstError))
+        XSetErrorHandler(ignoreWatchErrors);
     const Window root = DefaultRootWindow(dpy);
     XSelectInput(dpy, root, SubstructureNotifyMask);
     XSync(dpy, False);

@@ -6,13 +6,13 @@
 //                                               top-1 and top-5 on the word lists,
 //                                               with or without our hand-written lists
 #include "DictionaryService.h"
+#include "SpellingAccuracy.h"
 #include "Transliterator.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -22,23 +22,11 @@
 
 namespace {
 
-struct Pair {
-    QString latin;
-    QString word;
-};
+using SpellingAccuracy::Pair;
 
 QList<Pair> readPairs(const char *code)
 {
-    QList<Pair> out;
-    QFile file(QStringLiteral(ZARNAB_TRANSLIT_DATA "/translit-%1.tsv").arg(QLatin1String(code)));
-    if (!file.open(QIODevice::ReadOnly))
-        return out;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        const QStringList f = line.split(u'\t');
-        if (f.size() == 2 && !line.startsWith(u'#'))
-            out.append({f[0], f[1]});
-    }
-    return out;
+    return SpellingAccuracy::readPairs(QStringLiteral(ZARNAB_TRANSLIT_DATA "/translit-%1.tsv").arg(QLatin1String(code)));
 }
 
 bool ownLists = true;
@@ -97,19 +85,16 @@ int accuracy(bool verbose)
     Fixture &f = fixture();
     for (const char *code : {"fa", "ar"}) {
         const Language language = std::strcmp(code, "fa") == 0 ? Language::Persian : Language::Arabic;
-        const QList<Pair> pairs = readPairs(code);
-        int top1 = 0, top5 = 0;
-        for (const Pair &p : pairs) {
+        const SpellingAccuracy::Result r = SpellingAccuracy::measure(f.transliterator, language, readPairs(code));
+        for (const Pair &p : r.missed) {
+            if (!verbose)
+                break;
             const QStringList c = f.transliterator.candidates(language, p.latin);
-            const qsizetype at = c.indexOf(p.word);
-            top1 += at == 0;
-            top5 += at >= 0 && at < 5;
-            if (verbose && at != 0)
-                std::printf("%s\t%s\t%s\t%lld\t%s\n", code, qPrintable(p.latin), qPrintable(p.word), qlonglong(at),
-                            qPrintable(c.mid(0, 3).join(u' ')));
+            std::printf("%s\t%s\t%s\t%lld\t%s\n", code, qPrintable(p.latin), qPrintable(p.word),
+                        qlonglong(c.indexOf(p.word)), qPrintable(c.mid(0, 3).join(u' ')));
         }
-        std::printf("%s: %lld pairs, top-1 %.1f %%, top-5 %.1f %%\n", code, qlonglong(pairs.size()),
-                    100.0 * top1 / std::max<qsizetype>(1, pairs.size()), 100.0 * top5 / std::max<qsizetype>(1, pairs.size()));
+        std::printf("%s: %lld pairs, top-1 %.1f %%, top-5 %.1f %%\n", code, qlonglong(r.pairs), r.top1Percent(),
+                    r.top5Percent());
     }
     return 0;
 }

@@ -42,7 +42,6 @@ void ask(const PrefixIndex &index, const SpellingIndex &spellings)
         }
         index.complete(p, 8, true);
         index.use(p);
-        index.containsKey(p);
     }
     if (spellings.isEmpty())
         return;

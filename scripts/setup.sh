@@ -12,6 +12,7 @@ ZARNAB_PACKAGES=(
     libhunspell-dev hunspell-ar myspell-fa
     qt6-l10n-tools qt6-translations-l10n
     libespeak-ng-dev espeak-ng-data libasound2-dev
+    libibus-1.0-dev
     fonts-noto-core fonts-noto-ui-core fonts-dejavu-core
 )
 # What the tests, benchmarks and fuzz targets need on top (scripts/test,
@@ -23,6 +24,7 @@ ZARNAB_TEST_PACKAGES=(
     libbenchmark-dev libxdamage-dev
     clang libclang-rt-dev
     openbox x11-xkb-utils xterm
+    ibus ibus-gtk3 gir1.2-gtk-3.0 python3-gi gnome-shell xwayland python3-dbusmock
 )
 
 zarnab_install_missing() {

@@ -13,10 +13,32 @@
   word_use.py table COUNTED OCR_LIST SOURCES
       Counts the words of the text COUNTED and prints the table the program
       reads: word, count, 1 if the word is in OCR_LIST else 0.
+  word_use.py next COUNTED SOURCES [--pairs N] [--triples N] [--keep N]
+      Counts which word follows one or two words in the text COUNTED and
+      prints the table NextWordsBuilder reads, a line a context: its words,
+      the times it was counted, and the words after it with their counts
+      (word, space, count, space ...), tab-separated; each pair counted at
+      least --pairs times (2) and each triple at least --triples times (2),
+      the --keep (40) most counted after each context. "^" stands for the
+      start of a line or sentence.
 """
 import collections, gzip, html, io, os, re, struct, sys, zipfile
 
-MARKS = re.compile('[\u064B-\u065F\u0670\u0640\u06D6-\u06ED]')
+
+def script_class(*kinds):
+    """A regex class of the kinds of src/unicode/script-chars.txt, which the program's own tables print."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src', 'unicode', 'script-chars.txt')
+    ranges = []
+    for line in open(path, encoding='ascii'):
+        kind, *points = line.split() or ['']
+        if kind in kinds:
+            first, last = (chr(int(p, 16)) for p in points)
+            ranges.append(re.escape(first) + '-' + re.escape(last))
+    return '[' + ''.join(ranges) + ']'
+
+
+# Marks and tatweel, left out of every word as the program leaves them out.
+MARKS = re.compile(script_class('mark', 'tatweel'))
 WORD = re.compile('[\u0621-\u063A\u0641-\u064A\u0671-\u06D3\u06D5\u200C]+')
 PERSIAN_ONLY = re.compile('[\u067E\u0686\u0698\u06AF\u06A9\u06CC]')
 
@@ -166,10 +188,57 @@ def table(counted, ocr, sources):
         print(f'{w}\t{counts[w]}\t{int(w in listed)}')
 
 
+SENTENCE_START = '^'
+
+
+def line_words(line):
+    """The words of a line, with None where a sign or a foreign token breaks
+    the sentence, as the completion strip reads the text before the caret."""
+    for token in line.split():
+        m = WORD.match(MARKS.sub('', token))
+        word = m.group(0).strip('\u200C') if m else ''
+        if not word:
+            yield None
+            continue
+        yield word
+        if len(m.group(0)) != len(MARKS.sub('', token)):
+            yield None
+
+
+def next_table(counted, sources, pairs=2, triples=2, keep=40):
+    grams = [collections.Counter(), collections.Counter(), collections.Counter()]
+    for line in open(counted, encoding='utf-8'):
+        before = [SENTENCE_START]
+        for word in line_words(line):
+            if word is None:
+                before = [SENTENCE_START]
+                continue
+            grams[0][(word,)] += 1
+            grams[1][(before[-1], word)] += 1
+            if len(before) >= 2:
+                grams[2][(before[-2], before[-1], word)] += 1
+            before = before[-1:] + [word]
+    print('# Next words: context, times counted, the words after it with their counts. Made by scripts/make-word-use from')
+    print('# ' + sources)
+    floors = {1: 1, 2: pairs, 3: triples}
+    for n in (1, 2, 3):
+        after, totals = collections.defaultdict(list), collections.Counter()
+        for gram, count in grams[n - 1].items():
+            totals[gram[:-1]] += count
+            if count >= floors[n]:
+                after[gram[:-1]].append((count, gram[-1]))
+        for context in sorted(after):
+            kept = sorted(after[context], key=lambda e: (-e[0], e[1]))[:keep * (4 if n == 1 else 1)]
+            print(' '.join(context) + '\t' + str(totals[context]) + '\t' + ' '.join(f'{w} {c}' for c, w in kept))
+
+
 if __name__ == '__main__':
     if len(sys.argv) > 1 and sys.argv[1] == 'text':
         text(sys.argv[2:])
     elif len(sys.argv) == 5 and sys.argv[1] == 'table':
         table(*sys.argv[2:])
+    elif len(sys.argv) >= 4 and sys.argv[1] == 'next':
+        options = dict(zip(sys.argv[4::2], map(int, sys.argv[5::2])))
+        next_table(sys.argv[2], sys.argv[3], options.get('--pairs', 2), options.get('--triples', 2), options.get('--keep', 40))
     else:
         sys.exit(__doc__)

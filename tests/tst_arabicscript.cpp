@@ -16,6 +16,8 @@ private slots:
     void guess_data();
     void guess();
     void foldKey();
+    void keepWritten_data();
+    void keepWritten();
     void partialWord();
 };
 
@@ -83,6 +85,33 @@ void TestArabicScript::foldKey()
     QCOMPARE(ArabicScript::foldKey(u"می\u200cروم"), u"میروم"_qs);
     QCOMPARE(ArabicScript::foldKey(u"كتـاب"), u"کتاب"_qs);
     QCOMPARE(ArabicScript::stripMarks(u"مُحَمَّد"), u"محمد"_qs);
+}
+
+void TestArabicScript::keepWritten_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("kept");
+    const QString zwnj(QChar(0x200C));
+    QTest::newRow("marks written") << u"المَدْر"_qs << u"المدرسة"_qs << u"المَدْرسة"_qs;
+    QTest::newRow("arabic kaf and a mark in persian") << u"كِتا"_qs << u"کتاب"_qs << u"كِتاب"_qs;
+    QTest::newRow("tatweel written") << u"کتـا"_qs << u"کتاب"_qs << u"کتـاب"_qs;
+    QTest::newRow("the word's zwnj") << u"کتابه"_qs << u"کتاب"_qs + zwnj + u"ها"_qs << u"کتاب"_qs + zwnj + u"ها"_qs;
+    QTest::newRow("zwnj written, word joined") << u"کتاب"_qs + zwnj << u"کتابها"_qs << u"کتاب"_qs + zwnj + u"ها"_qs;
+    QTest::newRow("zwnj in both, once") << u"کتاب"_qs + zwnj << u"کتاب"_qs + zwnj + u"ها"_qs << u"کتاب"_qs + zwnj + u"ها"_qs;
+    QTest::newRow("zwj written") << u"ال\u200Dمدر"_qs << u"المدرسة"_qs << u"ال\u200Dمدرسة"_qs;
+    QTest::newRow("the written mark, not the word's") << u"مَد"_qs << u"مُدرسة"_qs << u"مَدرسة"_qs;
+    QTest::newRow("a mark last, once") << u"مُ"_qs << u"مُدرس"_qs << u"مُدرس"_qs;
+    QTest::newRow("no word of what was written") << u"سل"_qs << u"کتاب"_qs << u"کتاب"_qs;
+}
+
+// Every unit written stays, in its order, whatever the completion's form.
+void TestArabicScript::keepWritten()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, word);
+    QFETCH(QString, kept);
+    QCOMPARE(ArabicScript::keepWritten(written, word), kept);
 }
 
 void TestArabicScript::partialWord()

@@ -1,10 +1,13 @@
 #include "CompositionArea.h"
 #include "FieldSize.h"
 #include "SlicedInsert.h"
+#include "UndoWatch.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDeadlineTimer>
+#include <QHash>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -72,6 +75,89 @@ const Edit kEdits[] = {
          a->document()->setDefaultTextOption(o);
      }},
 };
+// A clipboard holding a text of another program: each ask gives a copy of
+// its own, as a text that came over the X server does.
+class OtherProgramsText : public QMimeData
+{
+public:
+    explicit OtherProgramsText(QString text) : m_text(std::move(text)) { }
+    bool hasFormat(const QString &mime) const override { return mime == QLatin1String("text/plain"); }
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+
+protected:
+    QVariant retrieveData(const QString &mime, QMetaType) const override
+    {
+        if (mime != QLatin1String("text/plain"))
+            return {};
+        ++asked;
+        return QString(m_text.constData(), m_text.size());
+    }
+
+public:
+    mutable int asked = 0;
+
+private:
+    QString m_text;
+};
+
+// An encoder for joinedDisplayLines that shows where each line starts and ends.
+void bracketed(QString &out, QStringView line)
+{
+    out += QLatin1Char('[');
+    out += line;
+    out += QLatin1Char(']');
+}
+
+QString joinedAs(const QStringList &lines)
+{
+    QString out;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            out += QLatin1String("|");
+        bracketed(out, lines[i]);
+    }
+    return out;
+}
+
+// Replaces the first of beh, teh or a digit at or after `from` by one of the
+// same width, so that no line breaks elsewhere.
+void swapSameWidth(CompositionArea *area, int from)
+{
+    static const QHash<QChar, QChar> swaps{{beh[0], teh[0]}, {teh[0], beh[0]}, {u'6', u'9'}, {u'1', u'2'}};
+    const QString text = area->text();
+    for (int i = from; i < text.size(); ++i) {
+        if (swaps.contains(text[i])) {
+            area->setSelection(i, 1);
+            area->insertPlainText(swaps.value(text[i]));
+            return;
+        }
+    }
+}
+
+// The field's word wrap worked out afresh: each paragraph laid out whole in
+// one QTextLayout with the field's font, text option and width.
+QStringList fullLayoutLines(const CompositionArea &area)
+{
+    const QTextDocument *doc = area.document();
+    const qreal width = area.viewport()->width() - 2 * doc->documentMargin();
+    QStringList lines;
+    const QStringList paragraphs = area.text().split(QStringLiteral("\r\n"));
+    for (qsizetype p = 0; p < paragraphs.size(); ++p) {
+        const QString &text = paragraphs[p];
+        if (p == paragraphs.size() - 1 && text.isEmpty())
+            break; // the empty line after a final break is not counted
+        QTextLayout layout(text, doc->defaultFont());
+        layout.setTextOption(doc->defaultTextOption());
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine())
+            l.setLineWidth(width);
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i)
+            lines << text.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+    }
+    return lines;
+}
+
 } // namespace
 
 class TestComposition : public QObject
@@ -420,6 +506,7 @@ private Q_SLOTS:
         area->setText(wrappingText(8));
         QVERIFY(area->lineCount() > 8); // counted once before the edit
         QCOMPARE(area->line(3), area->displayLines().at(3));
+        QCOMPARE(area->joinedDisplayLines(&bracketed, QLatin1StringView("|")), joinedAs(area->displayLines()));
 
         kEdits[edit].apply(area);
 
@@ -434,10 +521,80 @@ private Q_SLOTS:
 
         const QStringList expected = fresh.displayLines();
         QCOMPARE(area->displayLines(), expected);
+        QCOMPARE(area->joinedDisplayLines(&bracketed, QLatin1StringView("|")), joinedAs(expected));
         QCOMPARE(area->lineCount(), expected.size());
         for (const int i : {0, int(expected.size()) / 2, int(expected.size()) - 1})
             QCOMPARE(area->line(i), expected.value(i));
         QCOMPARE(area->line(int(expected.size())), QString());
+    }
+
+    // One long paragraph is edited at its end as the keys do: its display
+    // lines, and the encoded lines kept for them, must stay the wrap that
+    // laying out the whole paragraph afresh gives, whatever the text holds.
+    void longParagraphLinesMatchFullLayout_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        const QString zwnj = QStringLiteral("\u200C");
+        const QString mi = QStringLiteral("\u0645\u06CC"); // "mi"
+        const QString word = QStringLiteral("\u0628\u0646\u0648\u06CC\u0633\u0645"); // "benevisam"
+        QStringList marked, persian, mixed, longWords;
+        for (int i = 0; i < 120; ++i) {
+            marked << beh + fatha + QStringLiteral("\u0651") + teh + QStringLiteral("\u064B") + salam.left(i % 4 + 1);
+            persian << mi + zwnj + word + (i % 5 ? QString() : zwnj);
+            mixed << (i % 4 ? salam : QStringLiteral("Qt 6.4")) + (i % 7 ? QString() : QStringLiteral(" (123)"));
+            longWords << QString(i % 3 ? 7 : 90, QChar(0x0628)) + fatha;
+        }
+        for (const int width : {120, 300, 700}) {
+            const QByteArray w = " at " + QByteArray::number(width);
+            QTest::newRow("marks" + w) << marked.join(QLatin1Char(' ')) << width;
+            QTest::newRow("zwnj" + w) << persian.join(QLatin1Char(' ')) << width;
+            QTest::newRow("mixed directions" + w) << mixed.join(QLatin1Char(' ')) << width;
+            QTest::newRow("long words" + w) << longWords.join(QLatin1Char(' ')) << width;
+        }
+        QTest::newRow("after other paragraphs") << wrappingText(3) + QStringLiteral("\r\n") + persian.join(QLatin1Char(' ')) << 300;
+    }
+    void longParagraphLinesMatchFullLayout()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        area->resize(width, kFieldSize.height());
+        area->setText(text);
+        const auto matches = [this](const char *step) {
+            const QStringList expected = fullLayoutLines(*area);
+            QVERIFY2(expected.size() > 1 || area->textLength() < 50, step);
+            QCOMPARE(area->displayLines(), expected);
+            QCOMPARE(area->lineCount(), expected.size());
+            QCOMPARE(area->line(int(expected.size()) - 1), expected.last());
+            QCOMPARE(area->joinedDisplayLines(&bracketed, QLatin1StringView("|")), joinedAs(expected));
+        };
+        matches("as put");
+        if (QTest::currentTestFailed())
+            return;
+        const std::function<void()> steps[] = {
+            [this] { area->AddLetter(beh); },
+            [this] { area->AddLetter(fatha); },
+            [this] { area->AddLetter(QStringLiteral("\u200C")); },
+            [this] { area->deleteBack(); },
+            [this] { area->deleteBack(); },
+            [this] { area->AddLetter(QStringLiteral(" ") + salam + QStringLiteral(" ")); }, // a completion
+            [this] { area->AddLetter(QString(60, QChar(0x062A))); },
+            [this] { area->AddLetter(QStringLiteral(" abc")); },
+            [this] { area->newLine(); },
+            [this] { area->AddLetter(salam); },
+            [this] { area->deleteBack(); area->deleteBack(); area->deleteBack(); area->deleteBack(); area->deleteBack(); },
+            [this] { area->setSelStart(40); area->AddLetter(teh); },
+            [this] { swapSameWidth(area, 5); }, // the same breaks, another text
+            [this] { swapSameWidth(area, int(area->textLength()) / 2); },
+        };
+        for (const auto &step : steps) {
+            const QString before = area->text();
+            step();
+            QVERIFY(area->text() != before);
+            matches("after an edit");
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
     // Paragraphs seen on screen keep their shaped text for quick repaints,
@@ -541,6 +698,43 @@ private Q_SLOTS:
         QVERIFY(area->text().endsWith(beh));
     }
 
+    // A paste of megabytes from another program is asked for once and goes
+    // in as pieces cut after its breaks: the field ends with exactly the
+    // text, whatever lies at the cuts, and one undo takes it all back.
+    void longPasteFromAnotherProgram_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString pair = QStringLiteral("\U0001F600");
+        QStringList paragraphs;
+        for (qsizetype units = 0; units < 2500000; units += 125)
+            paragraphs << pair + wrappingText(1).left(117 - paragraphs.size() % 5) + QChar(0x200C) + fatha + pair;
+        const QString many = paragraphs.join(QStringLiteral("\r\n"));
+        QTest::newRow("paragraphs, CR LF") << many;
+        QTest::newRow("paragraphs, LF, a final break") << QString(many).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) + u'\n';
+        const QString one = QString(many).remove(QLatin1Char('\r')).replace(u'\n', u' ');
+        QTest::newRow("one paragraph") << one;
+        QTest::newRow("one paragraph, one break near its end") << one + QStringLiteral("\r\n") + salam;
+        QTest::newRow("one paragraph after a break") << QStringLiteral("\r\n") + one;
+    }
+    void longPasteFromAnotherProgram()
+    {
+        QFETCH(QString, text);
+        const QString before = salam + QStringLiteral("\r\n") + beh + QChar(0x200C) + teh;
+        setState(before, 1, 2);
+        auto *clip = new OtherProgramsText(text);
+        QGuiApplication::clipboard()->setMimeData(clip);
+        QSignalSpy finished(area, &CompositionArea::insertFinished);
+        area->paste();
+        QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, 240000);
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
+        QCOMPARE(clip->asked, 1);
+        const QString expected = before.left(1) + QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n")) + before.mid(3);
+        QVERIFY(area->text() == expected);
+        area->undo();
+        QCOMPARE(area->text(), before);
+        QGuiApplication::clipboard()->clear();
+    }
+
     // An edit that comes during a long insert lands after the text going in.
     void editDuringLongInsertComesAfterIt()
     {
@@ -642,6 +836,43 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!area->isInserting(), 120000);
         QVERIFY(last.isDetached());
         QVERIFY(area->text() == first + last);
+    }
+
+    // What an edit taught is taken back when that edit is undone, and only
+    // then: not for an older or a newer step, not twice, not when the
+    // history is dropped with the whole text; a redo teaches it again,
+    // until a new edit leaves nothing to redo.
+    void undoWatchTellsOfItsStepOnly()
+    {
+        UndoWatch watch(area->document());
+        QStringList told;
+        const auto edit = [&](const QString &word) {
+            area->AddLetter(word);
+            watch.watchLastStep([&told, word] { told << u'-' + word; }, [&told, word] { told << u'+' + word; });
+        };
+        const QString mi = QStringLiteral("\u0645\u06CC\u200C");
+        const QString ravam = QStringLiteral("\u0631\u0648\u0645 ");
+        area->AddLetter(QStringLiteral("x "));
+        edit(mi);
+        edit(ravam);
+        area->AddLetter(QStringLiteral("\u064F"));
+        area->undo(); // the mark: nothing watched
+        QCOMPARE(told, QStringList());
+        area->undo();
+        area->redo();
+        area->undo();
+        area->undo();
+        QCOMPARE(told, (QStringList{u'-' + ravam, u'+' + ravam, u'-' + ravam, u'-' + mi}));
+        QCOMPARE(area->text(), QStringLiteral("x "));
+        told.clear();
+        area->AddLetter(QStringLiteral("y")); // nothing left to redo
+        area->undo();
+        area->redo();
+        QCOMPARE(told, QStringList());
+        edit(QStringLiteral("\u0633\u0644\u0627\u0645"));
+        area->setText(QStringLiteral("new")); // no history left to undo it with
+        area->undo();
+        QCOMPARE(told, QStringList());
     }
 };
 

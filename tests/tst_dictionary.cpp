@@ -1,6 +1,7 @@
 #include "ArabicScript.h"
 #include "Dictionary.h"
 #include "KeyOrder.h"
+#include "PersianMorphology.h"
 #include "DictionaryService.h"
 #include "SpellChecker.h"
 #include "WordCompleter.h"
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include <numeric>
+#include <thread>
 #include <random>
 
 // Against the installed Debian dictionaries (hunspell-ar, myspell-fa),
@@ -41,6 +43,15 @@ private slots:
     void wordListRead_data();
     void wordListRead();
     void keyOrder();
+    void persianForms_data();
+    void persianForms();
+    void restAfterJoiner_data();
+    void restAfterJoiner();
+    void askedFromManyThreads();
+    void completionsGoOnFromAZwnj_data();
+    void completionsGoOnFromAZwnj();
+    void completionsKeepToTheTextsLanguage_data();
+    void completionsKeepToTheTextsLanguage();
 
 private:
     QTemporaryDir m_data;
@@ -482,6 +493,190 @@ void TestDictionary::keyOrder()
             KeyOrder::sort(ids, keyOf, tie);
         QVERIFY(ids == expected);
     }
+}
+
+void TestDictionary::persianForms_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("derived");
+    QTest::newRow("stem") << u"کتاب"_qs << true;
+    QTest::newRow("plural") << u"کتابها"_qs << true;
+    QTest::newRow("plural and possessive") << u"کتابهایشان"_qs << true;
+    QTest::newRow("indefinite") << u"کتابی"_qs << true;
+    QTest::newRow("possessive after a plural in an") << u"دوستانم"_qs << true;
+    QTest::newRow("plural of a word in heh") << u"نویسندگان"_qs << true;
+    QTest::newRow("continuous") << u"میروم"_qs << true;
+    QTest::newRow("negative continuous") << u"نمیروم"_qs << true;
+    QTest::newRow("negative of a subjunctive") << u"نروم"_qs << true;
+    QTest::newRow("negative before a noun") << u"نکتاب"_qs << false;
+    QTest::newRow("two plurals") << u"کتابهاها"_qs << false;
+    QTest::newRow("suffix on an unknown stem") << u"کتاپها"_qs << false;
+    QTest::newRow("prefix twice") << u"میمیروم"_qs << false;
+}
+
+// The rules alone, over stems given here: what they derive does not hang on
+// what a dictionary happens to list.
+void TestDictionary::persianForms()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, derived);
+    const QSet<QString> stems{u"کتاب"_qs, u"دوست"_qs, u"نویسنده"_qs, u"روم"_qs, u"بروم"_qs};
+    const auto known = [&](const QString &stem) { return stems.contains(stem); };
+    QCOMPARE(PersianMorphology::derives(word, known), derived);
+}
+
+void TestDictionary::restAfterJoiner_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("rest"); // null: the word does not go on from the ZWNJ
+    const QString z(QChar(0x200C));
+    QTest::newRow("plural joined in the list") << u"کتاب"_qs + z << u"کتابها"_qs << u"ها"_qs;
+    QTest::newRow("the list's own zwnj") << u"کتاب"_qs + z << u"کتاب"_qs + z + u"خانه"_qs << u"خانه"_qs;
+    QTest::newRow("a compound written joined") << u"کتاب"_qs + z << u"کتابخانه"_qs << QString();
+    QTest::newRow("one word, not stem and ending") << u"فرمان"_qs + z << u"فرمانده"_qs << QString();
+    QTest::newRow("copula after heh") << u"خانه"_qs + z << u"خانهام"_qs << u"ام"_qs;
+    QTest::newRow("copula after another letter") << u"کتاب"_qs + z << u"کتابام"_qs << QString();
+    QTest::newRow("ezafe after heh") << u"خانه"_qs + z << u"خانهی"_qs << u"ی"_qs;
+    QTest::newRow("a letter after the zwnj") << u"کتاب"_qs + z + u"ه"_qs << u"کتابهای"_qs << u"ای"_qs;
+    QTest::newRow("marks in the word") << u"کتاب"_qs + z << u"کِتابِ"_qs + z + u"ها"_qs << u"ها"_qs;
+    QTest::newRow("nothing more") << u"کتاب"_qs + z << u"کتاب"_qs << QString();
+    QTest::newRow("no zwnj written") << u"کتاب"_qs << u"کتابها"_qs << QString();
+}
+
+void TestDictionary::restAfterJoiner()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, word);
+    QFETCH(QString, rest);
+    const QString got = PersianMorphology::restAfterJoiner(prefix, word);
+    QCOMPARE(got.isNull(), rest.isNull());
+    QCOMPARE(got, rest);
+}
+
+// known() reads the lexicon without the lock while spell() and suggest()
+// use Hunspell under it, reading it on first need: many threads asking at
+// once, before Hunspell is read, get the answers one thread gets (and, under
+// the sanitizers, touch nothing unguarded).
+void TestDictionary::askedFromManyThreads()
+{
+    QString error;
+    const Dictionary::LoadOptions options{true, m_service->cacheFolder()};
+    const auto fresh = [&] { return Dictionary::load(DictionaryLocator::find(Language::Persian), &error, nullptr, options); };
+    const std::unique_ptr<Dictionary> persian = fresh(), alone = fresh();
+    QVERIFY2(persian && alone, qPrintable(error));
+    QVERIFY(!persian->hasChecker());
+    const QStringList words{u"کتاب\u200cها"_qs, u"دوستانم"_qs, u"نمی\u200cنویسم"_qs, u"کتاپ"_qs, u"خانهها"_qs, u"ززز"_qs};
+    struct Answers {
+        QList<bool> known, spelt;
+        QList<QStringList> suggested;
+        bool operator==(const Answers &) const = default;
+    };
+    const auto ask = [&](const Dictionary &d, int from) {
+        Answers a;
+        for (qsizetype i = 0; i < words.size(); ++i) { // each thread in its own order
+            const QString &w = words[(i + from) % words.size()];
+            a.known.append(d.known(w));
+            a.spelt.append(d.spell(w));
+            a.suggested.append(d.suggest(w, 2));
+        }
+        return a;
+    };
+    std::vector<Answers> expected;
+    for (int t = 0; t < 4; ++t)
+        expected.push_back(ask(*alone, t));
+    QVERIFY(expected[0].known.contains(true) && expected[0].known.contains(false));
+    QVERIFY(expected[0].spelt.contains(true) && expected[0].spelt.contains(false));
+    std::atomic_int differed{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] { differed += ask(*persian, t) == expected[std::size_t(t)] ? 0 : 1; });
+    for (std::thread &t : threads)
+        t.join();
+    QCOMPARE(differed.load(), 0);
+}
+
+void TestDictionary::completionsGoOnFromAZwnj_data()
+{
+    QTest::addColumn<QString>("partial");
+    QTest::addColumn<QStringList>("soon"); // one of these among the first three
+    const QString z(QChar(0x200C));
+    QTest::newRow("plural after a noun") << u"کتاب"_qs + z << QStringList{u"کتاب"_qs + z + u"ها"_qs, u"کتاب"_qs + z + u"های"_qs};
+    QTest::newRow("after a final heh") << u"خانه"_qs + z << QStringList{u"خانه"_qs + z + u"ها"_qs, u"خانه"_qs + z + u"های"_qs};
+    QTest::newRow("where the list has joined words") << u"فرمان"_qs + z << QStringList{u"فرمان"_qs + z + u"ها"_qs};
+    QTest::newRow("a word with its own zwnj forms") << u"دانشگاه"_qs + z << QStringList{u"دانشگاه"_qs + z + u"ها"_qs};
+    QTest::newRow("a letter after the zwnj") << u"کتاب"_qs + z + u"ه"_qs << QStringList{u"کتاب"_qs + z + u"ها"_qs};
+    QTest::newRow("verb prefix") << u"می"_qs + z << QStringList{u"می"_qs + z + u"کند"_qs, u"می"_qs + z + u"شود"_qs};
+    QTest::newRow("arabic kaf kept") << u"كتاب"_qs + z << QStringList{u"كتاب"_qs + z + u"ها"_qs, u"كتاب"_qs + z + u"های"_qs};
+}
+
+// After a ZWNJ the strip goes on from it: every word begins with what was
+// written, unit for unit, and the ZWNJ's endings come first, also for a
+// word this user has written joined.
+void TestDictionary::completionsGoOnFromAZwnj()
+{
+    QFETCH(QString, partial);
+    QFETCH(QStringList, soon);
+    DictionaryService service;
+    QTemporaryDir data;
+    service.setDataFolder(data.path());
+    QVERIFY(service.waitUntilLoaded(Language::Persian));
+    QVERIFY(service.waitUntilLoaded(Language::Arabic));
+    WordCompleter completer(service);
+    const QString joined = ArabicScript::withoutJoiners(soon.first());
+    for (int i = 0; i < 3; ++i)
+        completer.noteWritten(joined);
+    QStringList words;
+    for (const auto &c : completer.complete(partial, WordCompleter::kShown, u"این "_qs))
+        words << c.word;
+    QVERIFY2(words.size() >= 3, qPrintable(words.join(u' ')));
+    for (const QString &w : words)
+        QVERIFY2(w.startsWith(partial) && w.size() > partial.size(), qPrintable(w));
+    QCOMPARE(words.first(), soon.first()); // the user's own word, with the ZWNJ as written
+    QVERIFY(!words.contains(joined));
+    const QStringList first = words.mid(0, 3);
+    QVERIFY2(std::all_of(soon.begin(), soon.end(), [&](const QString &w) { return first.contains(w) || words.contains(w); }),
+             qPrintable(words.join(u' ')));
+}
+
+void TestDictionary::completionsKeepToTheTextsLanguage_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("partial");
+    QTest::addColumn<QString>("keyboard"); // the typing mode's language, if any
+    QTest::newRow("fa text, mim lam") << u"این کتاب را "_qs << u"مل"_qs << QString();
+    QTest::newRow("fa text, mim ain") << u"این کتاب را "_qs << u"مع"_qs << QString();
+    QTest::newRow("ar text, mim lam") << u"هذه المدرسة "_qs << u"مل"_qs << QString();
+    QTest::newRow("ar text over a fa keyboard") << u"ذهبت إلى "_qs << u"ب"_qs << u"fa"_qs;
+    QTest::newRow("fa keyboard, nothing before") << QString() << u"مل"_qs << u"fa"_qs;
+    QTest::newRow("fa keyboard, a word both share") << u"من "_qs << u"م"_qs << u"fa"_qs;
+    QTest::newRow("fa keyboard, feh reh dal") << QString() << u"فرد"_qs << u"fa"_qs;
+    QTest::newRow("ar keyboard, nothing before") << QString() << u"م"_qs << u"ar"_qs;
+}
+
+// Where the words before, or else the keyboard, show the language, a word
+// only the other language's dictionary has is not offered while this one
+// has words (no ملف, مع, فردية among Persian words).
+void TestDictionary::completionsKeepToTheTextsLanguage()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, partial);
+    QFETCH(QString, keyboard);
+    QVERIFY(m_service->waitUntilLoaded(Language::Persian));
+    QVERIFY(m_service->waitUntilLoaded(Language::Arabic));
+    const WordLanguage shown = WordCompleter::languageBefore(before);
+    const Language language = shown == WordLanguage::Persian ? Language::Persian
+                            : shown == WordLanguage::Arabic  ? Language::Arabic
+                            : keyboard == u"fa"              ? Language::Persian
+                                                             : Language::Arabic;
+    const auto own = m_service->use(language);
+    WordCompleter completer(*m_service);
+    if (!keyboard.isEmpty())
+        completer.setKeyboardLanguage(keyboard == u"fa" ? Language::Persian : Language::Arabic);
+    const auto offered = completer.complete(partial, WordCompleter::kShown, before);
+    QCOMPARE(offered.size(), WordCompleter::kShown);
+    for (const auto &c : offered)
+        QVERIFY2(own->use(c.word) >= 0 || own->known(c.word), qPrintable(c.word));
 }
 
 QTEST_GUILESS_MAIN(TestDictionary)

@@ -1,6 +1,7 @@
 #include "AddressCheck.h"
 #include "CompositionArea.h"
 #include "KeyPress.h"
+#include "KeyWriting.h"
 #include "MainWindow.h"
 #include "PlainText.h"
 #include "QueryText.h"
@@ -67,10 +68,10 @@ private:
     // A key appends after whatever is there; the arrow key takes it back.
     void checkKeysStillWork(const QString &text)
     {
-        QVERIFY(pressKey(u"SpeedButton42", *area));
+        QVERIFY(pressKey(keyWriting(u"\u0628"), *area));
         QVERIFY(area->text() == text + QStringLiteral("\u0628"));
         QCOMPARE(area->selStart(), text.size() + 1);
-        QVERIFY(pressKey(u"SpeedButton29", *area));
+        QVERIFY(pressKey(keyDoing(KeyAction::DeleteBack), *area));
         QVERIFY(area->text() == text);
     }
 
@@ -144,7 +145,7 @@ private Q_SLOTS:
         // Typing goes on at the caret, and the whole text can still be cleared.
         QTest::keyClicks(area, QStringLiteral("ok"));
         QVERIFY(area->text() == expected + QStringLiteral("ok"));
-        QVERIFY(pressKey(u"SpeedButton30", *area));
+        QVERIFY(pressKey(keyDoing(KeyAction::Clear), *area));
         QVERIFY(area->text().isEmpty());
         QCOMPARE(area->lineCount(), 0);
     }
@@ -186,11 +187,11 @@ private Q_SLOTS:
         checkKeysStillWork(text);
 
         // Selected and cut away in one go: the field is empty and usable again.
-        QVERIFY(pressKey(u"SpeedButton75", *area));
+        QVERIFY(pressKey(keyDoing(KeyAction::SelectAll), *area));
         QCOMPARE(area->selLength(), text.size());
         QTest::keyClick(area, Qt::Key_X, Qt::ControlModifier);
         QVERIFY(area->text().isEmpty());
-        QVERIFY(pressKey(u"SpeedButton42", *area));
+        QVERIFY(pressKey(keyWriting(u"\u0628"), *area));
         QCOMPARE(area->text(), QStringLiteral("\u0628"));
     }
 };

@@ -3,11 +3,12 @@
 #include "ClickThrough.h"
 #include "CompositionArea.h"
 #include "FlatButton.h"
+#include "KeyboardPanel.h"
+#include "KeyboardPicture.h"
 #include "KeyFacePainter.h"
 #include "KeyTable.h"
 #include "KeyVariants.h"
-#include "KeyboardPanel.h"
-#include "KeyboardPicture.h"
+#include "KeyWriting.h"
 #include "VariantPopup.h"
 
 #include <QAccessible>
@@ -153,15 +154,15 @@ private Q_SLOTS:
     void pressOnOneKeyReleaseOnAnotherRunsNothing()
     {
         QSignalSpy clicked(panel, &KeyboardPanel::keyClicked);
-        const QPoint beh = KeyTable::lookup(u"SpeedButton42")->geometry().center();
-        const QPoint alef = KeyTable::lookup(u"SpeedButton43")->geometry().center();
+        const QPoint beh = KeyTable::lookup(keyWriting(u"\u0628"))->geometry().center();
+        const QPoint alef = KeyTable::lookup(keyWriting(u"\u0627"))->geometry().center();
         QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, inWindow(beh));
-        QVERIFY(panel->key(u"SpeedButton42")->isDown());
+        QVERIFY(panel->key(keyWriting(u"\u0628"))->isDown());
         QTest::mouseMove(window->windowHandle(), inWindow(alef));
         QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, inWindow(alef));
         QCOMPARE(memo->text(), QString());
         QCOMPARE(clicked.size(), 0);
-        QVERIFY(!panel->key(u"SpeedButton42")->isDown());
+        QVERIFY(!panel->key(keyWriting(u"\u0628"))->isDown());
 
         // And the next ordinary click still counts once.
         clickThrough(panel, alef);
@@ -193,27 +194,27 @@ private Q_SLOTS:
         QFETCH(bool, backOnTheKey);
         QFETCH(bool, clicks);
         QSignalSpy clicked(panel, &KeyboardPanel::keyClicked);
-        const QPoint beh = inWindow(KeyTable::lookup(u"SpeedButton42")->geometry().center());
-        const QPoint alef = inWindow(KeyTable::lookup(u"SpeedButton43")->geometry().center());
+        const QPoint beh = inWindow(KeyTable::lookup(keyWriting(u"\u0628"))->geometry().center());
+        const QPoint alef = inWindow(KeyTable::lookup(keyWriting(u"\u0627"))->geometry().center());
         QWindow *w = window->windowHandle();
         QTest::mousePress(w, Qt::LeftButton, {}, beh);
         if (moveAfter >= 0) {
             QTest::mouseMove(w, alef, moveAfter);
-            QVERIFY(!panel->key(u"SpeedButton42")->isDown());
+            QVERIFY(!panel->key(keyWriting(u"\u0628"))->isDown());
             if (backOnTheKey)
                 QTest::mouseMove(w, beh, 1);
         }
         QTest::mouseRelease(w, Qt::LeftButton, {}, backOnTheKey ? beh : alef,
                             releaseAfter - qMax(0, moveAfter) - (backOnTheKey ? 1 : 0));
         QCOMPARE(memo->text(), clicks ? QStringLiteral("\u0628") : QString());
-        QCOMPARE(clicked, clicks ? QList<QList<QVariant>>{{QStringLiteral("SpeedButton42")}} : QList<QList<QVariant>>{});
-        QVERIFY(!panel->key(u"SpeedButton42")->isDown());
-        QVERIFY(!panel->key(u"SpeedButton43")->isDown());
+        QCOMPARE(clicked, clicks ? QList<QList<QVariant>>{{keyWriting(u"\u0628")}} : QList<QList<QVariant>>{});
+        QVERIFY(!panel->key(keyWriting(u"\u0628"))->isDown());
+        QVERIFY(!panel->key(keyWriting(u"\u0627"))->isDown());
     }
 
     void rightButtonRunsNothing()
     {
-        const QPoint beh = KeyTable::lookup(u"SpeedButton42")->geometry().center();
+        const QPoint beh = KeyTable::lookup(keyWriting(u"\u0628"))->geometry().center();
         clickThrough(panel, beh, Qt::RightButton);
         QCOMPARE(memo->text(), QString());
     }
@@ -361,7 +362,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         QFETCH(QString, text);
-        QVERIFY(panel->openVariants(u"SpeedButton43"));
+        QVERIFY(panel->openVariants(keyWriting(u"\u0627")));
         QVERIFY(panel->openPopup());
         if (how == u"escape")
             QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
@@ -398,11 +399,11 @@ private Q_SLOTS:
     // A held press opens the popup and then writes nothing; the key lets go.
     void heldPressOpensThePopup()
     {
-        const QPoint alef = inWindow(centreInPanel("SpeedButton43"));
+        const QPoint alef = inWindow(centreInPanel(qPrintable(keyWriting(u"\u0627"))));
         QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, alef);
-        QVERIFY(panel->key(u"SpeedButton43")->isDown());
+        QVERIFY(panel->key(keyWriting(u"\u0627"))->isDown());
         QTRY_VERIFY(panel->openPopup());
-        QVERIFY(!panel->key(u"SpeedButton43")->isDown());
+        QVERIFY(!panel->key(keyWriting(u"\u0627"))->isDown());
         // Released as long after the press as it was held (the events' time).
         QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, alef, KeyboardPanel::kHoldMs + 50);
         QCOMPARE(memo->text(), QString());
@@ -410,7 +411,7 @@ private Q_SLOTS:
 
         // A quick click still just writes.
         panel->openPopup()->dismiss();
-        clickThrough(panel, centreInPanel("SpeedButton43"));
+        clickThrough(panel, centreInPanel(qPrintable(keyWriting(u"\u0627"))));
         QTest::qWait(KeyboardPanel::kHoldMs + 100);
         QVERIFY(!panel->openPopup());
         QCOMPARE(memo->text(), QStringLiteral("\u0627"));
@@ -529,8 +530,8 @@ private Q_SLOTS:
 
         // Clicks that run nothing leave the caret and selection alone.
         clickThrough(panel, QPoint(2, 100));
-        const QPoint beh = KeyTable::lookup(u"SpeedButton42")->geometry().center();
-        const QPoint alef = KeyTable::lookup(u"SpeedButton43")->geometry().center();
+        const QPoint beh = KeyTable::lookup(keyWriting(u"\u0628"))->geometry().center();
+        const QPoint alef = KeyTable::lookup(keyWriting(u"\u0627"))->geometry().center();
         QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, inWindow(beh));
         QTest::mouseMove(window->windowHandle(), inWindow(alef));
         QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, inWindow(alef));

@@ -1,6 +1,7 @@
 #include "CompositionArea.h"
 #include "KeyPress.h"
 #include "KeyTable.h"
+#include "KeyWriting.h"
 
 #include <QSet>
 #include <QTest>
@@ -146,7 +147,7 @@ private Q_SLOTS:
             const QString text = row.appendText();
             QVERIFY2(area->text() == QStringLiteral("x") + text, row.name);
             QCOMPARE(area->selStart(), 1 + text.size());
-            pressKey(u"SpeedButton29", *area);
+            pressKey(keyDoing(KeyAction::DeleteBack), *area);
             QVERIFY2(area->text() == QStringLiteral("x") + text.chopped(1), row.name);
         }
     }
@@ -155,24 +156,24 @@ private Q_SLOTS:
     {
         QCOMPARE(rowsWhere([](const KeyRow &r) { return r.action != KeyAction::Append; }).size(), 4);
 
-        pressKey(u"SpeedButton42", *area); // beh
-        pressKey(u"SpeedButton8", *area);  // fatha
+        pressKey(keyWriting(u"\u0628"), *area);
+        pressKey(keyWriting(u"\u064E"), *area);
         QCOMPARE(area->text(), QStringLiteral("\u0628\u064E"));
 
         area->setText(QStringLiteral("ab"));
         area->setSelStart(2);
-        pressKey(u"SpeedButton29", *area); // delete-back
+        pressKey(keyDoing(KeyAction::DeleteBack), *area);
         QCOMPARE(area->text(), QStringLiteral("a"));
 
-        pressKey(u"SpeedButton59", *area); // new line
-        pressKey(u"SpeedButton42", *area);
+        pressKey(keyDoing(KeyAction::NewLine), *area);
+        pressKey(keyWriting(u"\u0628"), *area);
         QCOMPARE(area->text(), QStringLiteral("a\r\n\u0628"));
 
-        pressKey(u"SpeedButton75", *area); // select all
+        pressKey(keyDoing(KeyAction::SelectAll), *area);
         QCOMPARE(area->selStart(), 0);
         QCOMPARE(area->selLength(), 4);
 
-        pressKey(u"SpeedButton30", *area); // clear
+        pressKey(keyDoing(KeyAction::Clear), *area);
         QCOMPARE(area->text(), QString());
     }
 

@@ -1,6 +1,7 @@
 #include "CompositionArea.h"
 #include "DictionaryService.h"
 #include "FlatButton.h"
+#include "KeyWriting.h"
 #include "LiveHeap.h"
 #include "MainWindow.h"
 #include "ShownWindow.h"
@@ -26,7 +27,7 @@ private Q_SLOTS:
         QVERIFY(window.open());
         for (Language language : allLanguages)
             window->dictionaries()->waitUntilLoaded(language, true);
-        auto *beh = qobject_cast<FlatButton *>(window.child("SpeedButton42"));
+        auto *beh = qobject_cast<FlatButton *>(window.child(qPrintable(keyWriting(u"\u0628"))));
         QVERIFY(beh);
         const auto type = [&](int letters) {
             for (int i = 0; i < letters; ++i) {

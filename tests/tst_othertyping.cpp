@@ -4,8 +4,9 @@
 #include "CompositionArea.h"
 #include "StripHost.h"
 #include "FlatButton.h"
-#include "KeyPress.h"
 #include "KeyboardPanel.h"
+#include "KeyPress.h"
+#include "KeyWriting.h"
 #include "LentKeyNotes.h"
 #include "LentKeys.h"
 #include "OtherTyping.h"
@@ -93,15 +94,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("sent");
         QTest::addColumn<QString>("shown");
         QTest::newRow("letters and a mark")
-            << QStringList{"SpeedButton42", "SpeedButton43", "SpeedButton8"}
+            << QStringList{keyWriting(u"\u0628"), keyWriting(u"\u0627"), keyWriting(u"\u064E")}
             << QStringList{QStringLiteral("text:\u0628"), QStringLiteral("text:\u0627"), QStringLiteral("text:\u064E")}
             << QStringLiteral("\u0628\u0627\u064E");
         QTest::newRow("delete-back and new line")
-            << QStringList{"SpeedButton42", "SpeedButton43", "SpeedButton29", "SpeedButton59"}
+            << QStringList{keyWriting(u"\u0628"), keyWriting(u"\u0627"), keyDoing(KeyAction::DeleteBack), keyDoing(KeyAction::NewLine)}
             << QStringList{QStringLiteral("text:\u0628"), QStringLiteral("text:\u0627"), "BackSpace", "Return"}
             << QStringLiteral("\u0628\r\n");
         QTest::newRow("clear and select all send nothing and keep the field")
-            << QStringList{"SpeedButton42", "SpeedButton30", "SpeedButton75"}
+            << QStringList{keyWriting(u"\u0628"), keyDoing(KeyAction::Clear), keyDoing(KeyAction::SelectAll)}
             << QStringList{QStringLiteral("text:\u0628")} << QStringLiteral("\u0628");
     }
     void keysGoToTheOtherWindow()
@@ -122,15 +123,15 @@ private Q_SLOTS:
     {
         Fixture f;
         f.others->setOn(true, false);
-        QVERIFY(!f.panel->key(u"SpeedButton30")->isEnabled());
-        QVERIFY(!f.panel->key(u"SpeedButton75")->isEnabled());
-        QVERIFY(f.panel->key(u"SpeedButton29")->isEnabled());
+        QVERIFY(!f.panel->key(keyDoing(KeyAction::Clear))->isEnabled());
+        QVERIFY(!f.panel->key(keyDoing(KeyAction::SelectAll))->isEnabled());
+        QVERIFY(f.panel->key(keyDoing(KeyAction::DeleteBack))->isEnabled());
         QVERIFY(f.window.windowFlags() & Qt::WindowDoesNotAcceptFocus);
         f.others->setOn(false, false);
-        QVERIFY(f.panel->key(u"SpeedButton30")->isEnabled());
+        QVERIFY(f.panel->key(keyDoing(KeyAction::Clear))->isEnabled());
         QVERIFY(!(f.window.windowFlags() & Qt::WindowDoesNotAcceptFocus));
         // Off: the field is written again, nothing sent.
-        pressKey(u"SpeedButton42", *f.field);
+        pressKey(keyWriting(u"\u0628"), *f.field);
         QVERIFY(f.sender->log.isEmpty());
         QCOMPARE(f.field->text(), QStringLiteral("\u0628"));
     }
@@ -147,9 +148,9 @@ private Q_SLOTS:
         QFETCH(int, answer);
         Fixture f;
         f.others->setOn(true, false);
-        pressKey(u"SpeedButton42", *f.field);
+        pressKey(keyWriting(u"\u0628"), *f.field);
         f.sender->answer = TextSender::Result(answer);
-        for (const char16_t *k : {u"SpeedButton43", u"SpeedButton29", u"SpeedButton59"})
+        for (const QString &k : {keyWriting(u"\u0627"), keyDoing(KeyAction::DeleteBack), keyDoing(KeyAction::NewLine)})
             pressKey(k, *f.field);
         QCOMPARE(f.field->text(), QStringLiteral("\u0628"));
     }
@@ -160,7 +161,7 @@ private Q_SLOTS:
         f.window.resize(900, 600);
         f.window.show();
         f.others->setOn(true, false);
-        QVERIFY(f.panel->openVariants(u"SpeedButton80")); // space: ZWNJ among its variants
+        QVERIFY(f.panel->openVariants(keyWriting(u" "))); // ZWNJ among its variants
         VariantPopup *popup = f.panel->openPopup();
         QVERIFY(popup);
         for (FlatButton *k : popup->keys()) {
@@ -185,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(type->toolTip(), QStringLiteral("no way here"));
         QAction *paste = menu.findChild<QAction *>(QStringLiteral("pasteIntoPrevious"));
         QVERIFY(paste && !paste->isEnabled());
-        pressKey(u"SpeedButton42", *f.field);
+        pressKey(keyWriting(u"\u0628"), *f.field);
         QCOMPARE(f.field->text(), QStringLiteral("\u0628"));
     }
 
@@ -436,6 +437,36 @@ private Q_SLOTS:
         QCOMPARE(SetAsideNotes::instance().notes().last().path, f.fileName());
     }
 
+    // A dead copy's note whose lock cannot be taken (here a folder holds
+    // the lock's name) is not taken for a running copy's in silence: it is
+    // left as it is, and the user is told which note and why.
+    void noteWhoseLockCannotBeTakenIsTold()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("lent-keys"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/1-dead.lock")));
+        QFile note(folder + QStringLiteral("/1-dead.keys"));
+        QVERIFY(note.open(QIODevice::WriteOnly));
+        note.write(":9 253 1000627 0\n");
+        note.close();
+        LentKeyNotes notes(folder);
+        QSignalSpy told(&notes, &LentKeyNotes::failed);
+        QVERIFY(notes.claimDead().isEmpty());
+        QCOMPARE(told.count(), 1);
+        QVERIFY(told[0][0].toString().contains(QDir::toNativeSeparators(note.fileName())));
+        QVERIFY(note.exists());
+        // A running copy's lock is no failure.
+        QVERIFY(QDir(folder + QStringLiteral("/1-dead.lock")).removeRecursively());
+        LentKeyNotes running(folder);
+        running.write({{":9", {250, 0x100064e, {0}}}});
+        QVERIFY(running.isWritten());
+        told.clear();
+        QList<LentKeyNotes::Claimed> dead = notes.claimDead();
+        QCOMPARE(dead.size(), 1);
+        QCOMPARE(told.count(), 0);
+        notes.release(dead[0], {});
+    }
+
     // A note that cannot be written is tried again, and the user told once
     // when it still cannot be; a try that works tells nothing.
     void failedNoteWritesAreRetriedThenTold()
@@ -483,7 +514,7 @@ private Q_SLOTS:
         {
             Fixture f(&settings);
             QVERIFY(f.others->isOn());
-            pressKey(u"SpeedButton42", *f.field);
+            pressKey(keyWriting(u"\u0628"), *f.field);
             QCOMPARE(f.sender->log, QStringList{QStringLiteral("text:\u0628")});
             // For this run only: not written.
             f.others->setOn(false, false);

@@ -126,6 +126,7 @@ private Q_SLOTS:
     void closeAsksWhenTheTextCanBeKeptNowhere();
     void draftFollowsTheTextAndGoesOnClose();
     void bigDraftTakenInSlices();
+    void bigDraftHandedOverInSlices();
     void textWrittenInPiecesIsWhole();
     void draftOfAnEndedRunIsGivenBack();
     void damagedDraftIsSetAside();
@@ -567,33 +568,54 @@ void TestRemember::draftFollowsTheTextAndGoesOnClose()
     QCOMPARE(History(dir.filePath(QStringLiteral("h.json"))).entries().first().text, QStringLiteral("x"));
 }
 
+// `lines` one after the other, each ending in a break, until there are at
+// least `units`.
+static QString repeatedLines(const QStringList &lines, qsizetype units)
+{
+    QString out;
+    for (qsizetype i = 0; out.size() < units; ++i)
+        out += lines[i % lines.size()] + u'\n';
+    return out;
+}
+
+// Gathers a text taken in slices into `got`; `done` once it is all there.
+static TextSnapshot::Slices gathering(QString &got, bool &done)
+{
+    return {[&got] { got.clear(); }, [&got](const QString &part) { got += part; }, [&done] { done = true; }, {}};
+}
+
+// A field in a window whose texts are kept, its draft in a folder of its own.
+struct FieldWithDraft {
+    QTemporaryDir dir;
+    QWidget window;
+    CompositionArea *field = new CompositionArea(&window);
+    RememberTools *tools = new RememberTools(field, &window,
+                                             std::make_unique<History>(dir.filePath(QStringLiteral("h.json"))), dir.path());
+};
+
 // A big text is copied for the draft a few paragraphs at a time, exactly,
 // and taken again when it changes meanwhile.
 void TestRemember::bigDraftTakenInSlices()
 {
-    QString big;
-    const QString lines[] = {QStringLiteral("به کتاب\u200Cخانه می\u200Cروم"), QStringLiteral("في المَدْرَسَةِ\u00A0٣"),
-                             QString(), QStringLiteral("a\tb")};
-    for (int i = 0; big.size() < TextSnapshot::kAtOnceUnits * 2; ++i)
-        big += lines[i % 4] + u'\n';
-    QTemporaryDir dir;
-    QWidget window;
-    auto *field = new CompositionArea(&window);
-    auto *tools = new RememberTools(field, &window, std::make_unique<History>(dir.filePath(QStringLiteral("h.json"))),
-                                    dir.path());
+    const QString big = repeatedLines({QStringLiteral("به کتاب\u200Cخانه می\u200Cروم"), QStringLiteral("في المَدْرَسَةِ\u00A0٣"),
+                                       QString(), QStringLiteral("a\tb")},
+                                      TextSnapshot::kAtOnceUnits * 2);
+    FieldWithDraft kept;
+    CompositionArea *field = kept.field;
+    RememberTools *tools = kept.tools;
     field->setText(big);
     QCOMPARE(TextSnapshot::wholeText(*field->document()), big);
 
     TextSnapshot snapshot(field->document());
     QString got;
     bool done = false;
-    snapshot.take([&](const QString &text) { got = text, done = true; });
+    snapshot.takeInSlices(gathering(got, done));
     QVERIFY(!done); // not in one go
     QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
     QCOMPARE(got, big);
 
     done = false;
-    snapshot.take([&](const QString &text) { got = text, done = true; });
+    snapshot.takeInSlices(gathering(got, done));
     QCoreApplication::processEvents(); // a slice or so taken
     QTextCursor(field->document()).insertText(QStringLiteral("اول "));
     QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
@@ -614,7 +636,7 @@ void TestRemember::bigDraftTakenInSlices()
     underliner.setDocument(field->document());
     done = false;
     const int revision = field->document()->revision();
-    snapshot.take([&](const QString &text) { got = text, done = true; });
+    snapshot.takeInSlices(gathering(got, done));
     for (QTextBlock b = field->document()->begin(); !done && b.isValid(); b = b.next().next().next()) {
         underliner.rehighlightBlock(b);
         QCoreApplication::processEvents();
@@ -626,6 +648,63 @@ void TestRemember::bigDraftTakenInSlices()
 
     // The draft the field keeps is that text.
     QTRY_VERIFY_WITH_TIMEOUT(draftTexts(tools->draft().filePath()) == QStringList{QStringLiteral("اول ") + big}, 60000);
+}
+
+// Taken for the draft, a big text is handed over a slice at a time, never
+// whole: the slices since the last start make the text exactly (pairs,
+// ZWNJ and marks at their edges), an edit takes it again from its start,
+// no slice comes while the taker is not ready, and the draft written from
+// them is the text.
+void TestRemember::bigDraftHandedOverInSlices()
+{
+    const QString big = repeatedLines({QStringLiteral("\U0001F600به کتاب\u200Cخانه می\u200Cروم\U0001F600"),
+                                       QStringLiteral("في المَدْرَسَةِ\u00A0٣\u064B"), QString(), QStringLiteral("a\tb\u200C")},
+                                      TextSnapshot::kAtOnceUnits * 3);
+    FieldWithDraft kept;
+    CompositionArea *field = kept.field;
+    RememberTools *tools = kept.tools;
+    field->setText(QString(big).replace(u'\n', QStringLiteral("\r\n")));
+
+    TextSnapshot snapshot(field->document());
+    QStringList parts;
+    int begun = 0;
+    bool ended = false;
+    bool ready = true;
+    const auto slices = [&] {
+        return TextSnapshot::Slices{[&] { ++begun, parts.clear(); }, [&](const QString &part) { parts << part; },
+                                    [&] { ended = true; }, [&] { return ready; }};
+    };
+    snapshot.takeInSlices(slices());
+    QVERIFY(!ended);
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 60000);
+    QCOMPARE(begun, 1);
+    QVERIFY(parts.size() > 1);
+    for (const QString &part : std::as_const(parts))
+        QVERIFY(part.size() < big.size() && part.endsWith(u'\n')); // whole paragraphs
+    QVERIFY(parts.join(QString()) == big);
+
+    ended = false;
+    begun = 0;
+    snapshot.takeInSlices(slices());
+    QCoreApplication::processEvents(); // a slice or so taken
+    QTextCursor(field->document()).insertText(QStringLiteral("اول "));
+    ready = false;
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const qsizetype whileWaiting = parts.size();
+    QTest::qWait(20);
+    QCoreApplication::processEvents();
+    QCOMPARE(parts.size(), whileWaiting);
+    QVERIFY(!ended);
+    ready = true;
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 60000);
+    QCOMPARE(begun, 2);
+    QVERIFY(parts.join(QString()) == QStringLiteral("اول ") + big);
+
+    // The field's own draft, written slice by slice, is that text.
+    QTRY_VERIFY_WITH_TIMEOUT(draftTexts(tools->draft().filePath()) == QStringList{QStringLiteral("اول ") + big}, 60000);
+    field->AddLetter(QStringLiteral("\u200Cها"));
+    QTRY_VERIFY_WITH_TIMEOUT(draftTexts(tools->draft().filePath()) == QStringList{QStringLiteral("اول ") + big + QStringLiteral("\u200Cها")}, 60000);
 }
 
 // Written a megabyte at a time, the text comes out byte for byte, a

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -47,6 +48,8 @@ private slots:
     void completionSpaceGivesWay();
     void completionChosenEveryWay_data();
     void completionChosenEveryWay();
+    void completionGoesOnFromAZwnj_data();
+    void completionGoesOnFromAZwnj();
     void fixPreview_data();
     void fixPreview();
 
@@ -328,18 +331,24 @@ void TestSpelling::completionReplacesThePartialWord()
         QVERIFY2(c.word.startsWith(u"دانشگ"_qs), qPrintable(c.word));
     QCOMPARE(strip.host()->segments().size(), offered.size()); // all fit on the strip
 
+    const int counted = m_service->wordCounts().count(offered[0].word);
     strip.choose(0);
     QCOMPARE(m_field->text(), u"سلام "_qs + offered[0].word + offered[0].after);
     QCOMPARE(m_field->selStart(), m_field->text().size()); // the caret after it
-    QVERIFY(!strip.isShown());                  // nothing to complete after the space
+    QVERIFY(strip.isShown());                   // after the space, the next words
     m_field->undo();
     QCOMPARE(m_field->text(), u"سلام دانشگ"_qs);
+    // Undone, it taught nothing.
+    QCOMPARE(m_service->wordCounts().count(offered[0].word), counted);
+    QCOMPARE(strip.completions(), offered);
 
-    // The word chosen is now counted as this user's, so it comes first.
+    // Kept, a word that was not first is counted as this user's, so it
+    // comes first.
+    QVERIFY(offered.size() > 1);
+    strip.choose(1);
     m_field->clearText();
     m_field->AddLetter(u"دانشگ"_qs);
-    QCOMPARE(strip.completions().value(0).word, offered[0].word);
-    QVERIFY(m_service->wordCounts().contains(offered[0].word));
+    QCOMPARE(strip.completions().value(0).word, offered[1].word);
 }
 
 void TestSpelling::completionKeepsTheTextBefore_data()
@@ -364,11 +373,18 @@ void TestSpelling::completionKeepsTheTextBefore()
     const auto offered = strip.completions();
     QVERIFY2(!offered.isEmpty(), "no completion offered");
     strip.choose(0);
-    // Marks written in the word stay where the completion goes on from it.
-    const QString bare = ArabicScript::stripMarks(partial);
-    const QString word = offered[0].word.startsWith(bare) ? partial + offered[0].word.mid(bare.size())
-                                                          : offered[0].word;
-    QCOMPARE(m_field->text(), before + word + offered[0].after);
+    // The completion's word, with every unit written (marks, joiners) still
+    // in it, in its order.
+    const QString text = m_field->text();
+    QVERIFY2(text.startsWith(before) && text.endsWith(offered[0].after), qPrintable(text));
+    const QString put = text.mid(before.size(), text.size() - before.size() - 1);
+    QCOMPARE(ArabicScript::foldKey(put), ArabicScript::foldKey(offered[0].word));
+    qsizetype at = 0;
+    for (const QChar ch : partial) {
+        at = put.indexOf(ch, at);
+        QVERIFY2(at >= 0, qPrintable(put));
+        ++at;
+    }
     m_field->undo();
     QCOMPARE(m_field->text(), before + partial);
 }
@@ -509,6 +525,52 @@ void TestSpelling::completionChosenEveryWay()
     QTRY_COMPARE(m_field->text(), before + word + offered[index].after);
     m_field->AddLetter(u"."_qs);
     QCOMPARE(m_field->text(), before + word + u". "_qs);
+}
+
+void TestSpelling::completionGoesOnFromAZwnj_data()
+{
+    // The word written, with its ZWNJ and marks, and the words one of which
+    // comes first. The keyboard writes Persian.
+    QTest::addColumn<QString>("partial");
+    QTest::addColumn<QStringList>("first");
+    const QString z(QChar(0x200C));
+    QTest::newRow("noun") << u"کتاب"_qs + z << QStringList{u"کتاب"_qs + z + u"ها"_qs, u"کتاب"_qs + z + u"های"_qs};
+    QTest::newRow("final heh") << u"خانه"_qs + z << QStringList{u"خانه"_qs + z + u"ها"_qs, u"خانه"_qs + z + u"های"_qs};
+    QTest::newRow("the list joins its words") << u"فرمان"_qs + z << QStringList{u"فرمان"_qs + z + u"ها"_qs, u"فرمان"_qs + z + u"های"_qs};
+    QTest::newRow("final heh, list with zwnj") << u"دانشگاه"_qs + z << QStringList{u"دانشگاه"_qs + z + u"ها"_qs, u"دانشگاه"_qs + z + u"های"_qs};
+    QTest::newRow("a mark before the zwnj") << u"کِتاب"_qs + z << QStringList{u"کِتاب"_qs + z + u"ها"_qs, u"کِتاب"_qs + z + u"های"_qs};
+    QTest::newRow("a letter after the zwnj") << u"کتاب"_qs + z + u"ه"_qs << QStringList{u"کتاب"_qs + z + u"ها"_qs, u"کتاب"_qs + z + u"های"_qs};
+}
+
+// Through the strip: what the user wrote stays unit for unit (ZWNJ, marks,
+// letters), the first words go on from the ZWNJ, and undo gives the text back.
+void TestSpelling::completionGoesOnFromAZwnj()
+{
+    QFETCH(QString, partial);
+    QFETCH(QStringList, first);
+    m_settings->setWritingMode(u"Persian"_qs);
+    const auto latinAgain = qScopeGuard([this] { m_settings->setWritingMode(u"Latin"_qs); });
+    // No words of this user's: what other tests chose would come first.
+    DictionaryService service;
+    QTemporaryDir data;
+    service.setDataFolder(data.path());
+    QVERIFY(service.waitUntilLoaded(Language::Persian) && service.waitUntilLoaded(Language::Arabic));
+    CompletionStrip strip(m_field, m_strip, &service, m_settings.get());
+    const QString before = u"این "_qs;
+    m_field->AddLetter(before + partial);
+    const auto offered = strip.completions();
+    QVERIFY2(offered.size() >= 3, "too few completions");
+    QStringList shown;
+    for (const auto &c : offered)
+        shown << (c.word.startsWith(ArabicScript::stripMarks(partial)) ? partial + c.word.mid(ArabicScript::stripMarks(partial).size())
+                                                                      : c.word);
+    QVERIFY2(first.contains(shown.first()), qPrintable(shown.join(u' ')));
+    strip.choose(0);
+    QCOMPARE(m_field->text(), before + shown.first() + offered.first().after);
+    for (const QString &w : shown)
+        QVERIFY2(w.startsWith(partial), qPrintable(w));
+    m_field->undo();
+    QCOMPARE(m_field->text(), before + partial);
 }
 
 void TestSpelling::fixPreview_data()

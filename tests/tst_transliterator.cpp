@@ -1,5 +1,7 @@
 #include "DictionaryService.h"
 #include "LayoutFix.h"
+#include "LoadedDictionaries.h"
+#include "SpellingAccuracy.h"
 #include "Transliterator.h"
 
 #include <QFile>
@@ -22,6 +24,8 @@ private slots:
     void typingCharacters();
     void fixLayout_data();
     void fixLayout();
+    void accuracyAboveFloor_data();
+    void accuracyAboveFloor();
 
 private:
     QTemporaryDir m_data;
@@ -33,10 +37,8 @@ void TestTransliterator::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     m_service = new DictionaryService(this);
     m_service->setDataFolder(m_data.path());
-    for (Language language : allLanguages) {
-        if (!m_service->waitUntilLoaded(language))
-            QSKIP(qPrintable(u"install %1 to run these tests"_qs.arg(m_service->availability(language).package)));
-    }
+    if (const QString missing = missingDictionary(*m_service); !missing.isEmpty())
+        QSKIP(qPrintable(u"install %1 to run these tests"_qs.arg(missing)));
 }
 
 void TestTransliterator::bestCandidate_data()
@@ -172,6 +174,13 @@ void TestTransliterator::typingCharacters()
     QVERIFY(!Transliterator::isSpellingChar(Language::Persian, u'7'));
     QVERIFY(!Transliterator::isSpellingChar(Language::Arabic, u' '));
     QVERIFY(!Transliterator::isSpellingChar(Language::Arabic, u'س'));
+    // The hyphen goes on with a beginning that ends in the Arabic article only.
+    QVERIFY(Transliterator::continuesWord(Language::Arabic, u"Al", u'-'));
+    QVERIFY(Transliterator::continuesWord(Language::Arabic, u"lil", u'-'));
+    QVERIFY(!Transliterator::continuesWord(Language::Arabic, u"kitab", u'-'));
+    QVERIFY(!Transliterator::continuesWord(Language::Arabic, u"wa", u'-'));
+    QVERIFY(!Transliterator::continuesWord(Language::Persian, u"al", u'-'));
+    QVERIFY(!Transliterator::continuesWord(Language::Persian, u"mi", u'-'));
     QCOMPARE(Transliterator::punctuation(Language::Persian, u','), u"،"_qs);
     QCOMPARE(Transliterator::punctuation(Language::Arabic, u'?'), u"؟"_qs);
     QCOMPARE(Transliterator::punctuation(Language::Arabic, u';'), u"؛"_qs);
@@ -198,6 +207,43 @@ void TestTransliterator::fixLayout()
     const LayoutFix::Result r = LayoutFix::fix(typed, layouts, *m_service);
     QVERIFY(r.decided);
     QCOMPARE(r.text, expected);
+}
+
+// The share of the spelling lists (the accuracy bench's data) whose word
+// comes first, held a little under what it is: a changed rule or weight
+// that loses words shows here. Without our hand-written word lists is the
+// figure that counts; with them is what users get.
+void TestTransliterator::accuracyAboveFloor_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("ownLists");
+    QTest::addColumn<double>("floor"); // top-1, percent
+    QTest::newRow("fa, real data only") << Language::Persian << false << 85.5;
+    QTest::newRow("ar, real data only") << Language::Arabic << false << 69.0;
+    QTest::newRow("fa, with our lists") << Language::Persian << true << 90.0;
+    QTest::newRow("ar, with our lists") << Language::Arabic << true << 85.5;
+}
+
+void TestTransliterator::accuracyAboveFloor()
+{
+    QFETCH(Language, language);
+    QFETCH(bool, ownLists);
+    QFETCH(double, floor);
+    const QList<SpellingAccuracy::Pair> pairs = SpellingAccuracy::readPairs(
+        QStringLiteral(ZARNAB_TRANSLIT_DATA "/translit-%1.tsv").arg(languageCode(language)));
+    QVERIFY(pairs.size() > 300);
+    QTemporaryDir data;
+    DictionaryService service;
+    service.setDataFolder(data.path());
+    service.setOwnLists(ownLists);
+    QVERIFY(service.waitUntilLoaded(language));
+    Transliterator t(service);
+    const SpellingAccuracy::Result r = SpellingAccuracy::measure(t, language, pairs);
+    QStringList missed;
+    for (const SpellingAccuracy::Pair &p : r.missed)
+        missed << p.latin + u'=' + p.word;
+    QVERIFY2(r.top1Percent() >= floor, qPrintable(u"top-1 %1 %, missed: %2"_qs.arg(r.top1Percent(), 0, 'f', 1)
+                                                     .arg(missed.join(u' '))));
 }
 
 QTEST_GUILESS_MAIN(TestTransliterator)

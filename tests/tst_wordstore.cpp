@@ -18,6 +18,8 @@ private slots:
     void serviceReportsDamage();
     void unwritableFolder();
     void copiesMergeTheirWords();
+    void unlearnTakesBackWhatWasAdded_data();
+    void unlearnTakesBackWhatWasAdded();
 };
 
 void TestWordStore::roundTrip()
@@ -166,6 +168,59 @@ void TestWordStore::copiesMergeTheirWords()
     user.load();
     QVERIFY(user.contains(u"زرناب"));
     QVERIFY(user.contains(u"واژه‌نامه"));
+}
+
+// An undone word is taken back: gone when nothing else counted it, here
+// and in the file, whatever another copy wrote meanwhile.
+void TestWordStore::unlearnTakesBackWhatWasAdded_data()
+{
+    QTest::addColumn<int>("saved");   // counted in the file before
+    QTest::addColumn<int>("here");    // added in this copy
+    QTest::addColumn<int>("others");  // added by another copy meanwhile
+    QTest::addColumn<bool>("saveFirst"); // this copy saved before the undo
+    QTest::addColumn<int>("left");    // in the file at the end; 0 is none
+    QTest::newRow("new word undone") << 0 << 1 << 0 << false << 0;
+    QTest::newRow("new word saved, then undone") << 0 << 1 << 0 << true << 0;
+    QTest::newRow("known word undone") << 3 << 1 << 0 << false << 3;
+    QTest::newRow("counted twice, once undone") << 0 << 2 << 0 << true << 1;
+    QTest::newRow("another copy counted it meanwhile") << 0 << 1 << 2 << true << 2;
+}
+
+void TestWordStore::unlearnTakesBackWhatWasAdded()
+{
+    QFETCH(int, saved);
+    QFETCH(int, here);
+    QFETCH(int, others);
+    QFETCH(bool, saveFirst);
+    QFETCH(int, left);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"words.txt"_qs);
+    const QString word = u"کتاب‌ها"_qs;
+    WordStore other(path);
+    if (saved > 0) {
+        other.add(word, saved);
+        QVERIFY(other.save());
+    }
+    WordStore store(path);
+    store.load();
+    other.load();
+    for (int i = 0; i < here; ++i)
+        store.add(u"کتاب‌هَا"); // with a mark: the same word
+    if (saveFirst)
+        QVERIFY(store.save());
+    if (others > 0) {
+        other.add(word, others);
+        QVERIFY(other.save());
+    }
+    store.unlearn(word);
+    QCOMPARE(store.count(word), saved + here - 1);
+    QCOMPARE(store.contains(word), saved + here - 1 > 0);
+    QVERIFY(store.save());
+    WordStore after(path);
+    QVERIFY(!after.load().damaged);
+    QCOMPARE(after.count(word), left);
+    QCOMPARE(after.contains(word), left > 0);
+    QCOMPARE(after.complete(u"کتا", 5).contains(word), left > 0);
 }
 
 QTEST_GUILESS_MAIN(TestWordStore)

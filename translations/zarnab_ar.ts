@@ -58,10 +58,6 @@
         <translation>يطبع صيغ كل كلمة لاتينية بالحروف العربية: سطر لكل كلمة، الأفضل أولًا، مفصولة بعلامات جدولة.</translation>
     </message>
     <message>
-        <source>Prints the completions of each prefix: one line a prefix, parted by spaces.</source>
-        <translation>يطبع إكمالات كل بادئة: سطر لكل بادئة، مفصولة بمسافات.</translation>
-    </message>
-    <message>
         <source>Converts standard input typed with the wrong keyboard layout, line by line.</source>
         <translation>يحوّل الدخل القياسي المكتوب بتخطيط لوحة مفاتيح خاطئ، سطرًا سطرًا.</translation>
     </message>
@@ -121,6 +117,14 @@
         <source>--dwell=%1: a time in milliseconds from %2 to %3</source>
         <translation>‎--dwell=%1: مدة بالميلي ثانية من %2 إلى %3</translation>
     </message>
+    <message>
+        <source>Prints the completions of each prefix: one line a prefix, parted by spaces. With no prefix, reads queries from standard input, one a line, each the text before the caret (a line ending in a space asks for the next word), and prints the strip&apos;s words for each, best first.</source>
+        <translation>يطبع إكمالات كل بادئة: سطر لكل بادئة، مفصولة بمسافات. دون بادئة، يقرأ الاستعلامات من الدخل القياسي، سطرًا لكل استعلام، كلٌّ منها النص الذي قبل المؤشر (السطر المنتهي بمسافة يطلب الكلمة التالية)، ويطبع لكل منها كلمات الشريط، الأفضل أولًا.</translation>
+    </message>
+    <message>
+        <source>Prints the keys, one line a key parted by tabs: its name, what it writes (or &lt;delete-back&gt;, &lt;new-line&gt;, &lt;clear&gt;, &lt;select-all&gt;), and its left, top, width and height in the keyboard region at the size the window opens at.</source>
+        <translation>يطبع المفاتيح، سطرًا لكل مفتاح بحقول تفصلها علامات الجدولة: اسمه، وما يكتبه (أو &lt;delete-back&gt;، &lt;new-line&gt;، &lt;clear&gt;، &lt;select-all&gt;)، ويساره وأعلاه وعرضه وارتفاعه في منطقة لوحة المفاتيح، بالحجم الذي تُفتح به النافذة.</translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>
@@ -135,6 +139,10 @@
     <message>
         <source>Completes the word (%1)</source>
         <translation>يُكمل الكلمة (%1)</translation>
+    </message>
+    <message>
+        <source>Writes the next word (%1)</source>
+        <translation>يكتب الكلمة التالية (%1)</translation>
     </message>
 </context>
 <context>
@@ -224,6 +232,21 @@
     </message>
 </context>
 <context>
+    <name>EngineOffer</name>
+    <message>
+        <source>Zarnab types into every program, GNOME&apos;s and KDE&apos;s on Wayland too, through its input method &quot;Persian (Zarnab)&quot; or &quot;Arabic (Zarnab)&quot;, which is not active now. Add it to your input sources (GNOME: Settings, Keyboard; KDE and others: IBus Preferences, Input Method), then choose it in the program you type into.</source>
+        <translation>يكتب زرناب في كل البرامج، ومنها برامج جنوم وكيدي على ويلاند، عبر طريقة الإدخال الخاصة به «Persian (Zarnab)» أو «Arabic (Zarnab)»، وهي غير مفعّلة الآن. أضفها إلى مصادر الإدخال لديك (جنوم: الإعدادات، لوحة المفاتيح؛ كيدي وغيرها: تفضيلات IBus، طريقة الإدخال)، ثم اخترها في البرنامج الذي تكتب فيه.</translation>
+    </message>
+    <message>
+        <source>Add &quot;Persian (Zarnab)&quot; to GNOME&apos;s input sources now?</source>
+        <translation>هل تُضاف «Persian (Zarnab)» إلى مصادر الإدخال في جنوم الآن؟</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s input sources could not be read: nothing was changed.</source>
+        <translation>تعذّرت قراءة مصادر الإدخال في جنوم: لم يُغيَّر شيء.</translation>
+    </message>
+</context>
+<context>
     <name>FieldMenu</name>
     <message>
         <source>Copy as</source>
@@ -307,6 +330,17 @@
     </message>
 </context>
 <context>
+    <name>IBusTextSender</name>
+    <message>
+        <source>IBus stopped: the last key was not typed. Start IBus again to type through it.</source>
+        <translation>توقّف IBus: لم يُكتب المفتاح الأخير. شغّل IBus من جديد للكتابة عبره.</translation>
+    </message>
+    <message>
+        <source>On this desktop Zarnab types into others through Xwayland: start it again with --type-into-others, and it keeps the focus where you type.</source>
+        <translation>على سطح المكتب هذا يكتب زرناب في البرامج الأخرى عبر Xwayland: شغّله من جديد مع ‎--type-into-others‎، فيبقى التركيز حيث تكتب.</translation>
+    </message>
+</context>
+<context>
     <name>KeyDescription</name>
     <message>
         <source>Delete back</source>
@@ -366,6 +400,13 @@
     <message>
         <source>(the key shows %1)</source>
         <translation>(يظهر على المفتاح: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyLending</name>
+    <message>
+        <source>Zarnab could not put back the keys it lent to characters: the X server did not take the change. They stay noted, and the next start of Zarnab puts them back.</source>
+        <translation>لم يستطع زرنب إرجاع المفاتيح التي أعارها للحروف: لم يقبل خادم X التغيير. تبقى مدوّنة، ويرجعها زرنب عند تشغيله التالي.</translation>
     </message>
 </context>
 <context>
@@ -485,6 +526,10 @@
     <message>
         <source>lines that are not as Zarnab writes them</source>
         <translation>أسطر ليست كما يكتبها زرنب</translation>
+    </message>
+    <message>
+        <source>Zarnab cannot check whether the keys noted in %1 are still lent (%2): they are left as they are, and stay changed until you load your layout again.</source>
+        <translation>لا يستطيع زرنب التحقق مما إذا كانت المفاتيح المدوّنة في %1 ما تزال معارة (%2): تُترك كما هي، وتبقى متغيرة حتى تعيد تحميل تخطيط لوحة المفاتيح.</translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1066,6 @@
     <message>
         <source>usage: zarnab --candidates fa|ar WORD...</source>
         <translation>الاستخدام: zarnab --candidates fa|ar كلمة...</translation>
-    </message>
-    <message>
-        <source>usage: zarnab --complete fa|ar PREFIX...</source>
-        <translation>الاستخدام: zarnab --complete fa|ar بادئة...</translation>
     </message>
     <message>
         <source>unknown language code &quot;%1&quot;: use fa or ar</source>

@@ -58,10 +58,6 @@
         <translation>Prints the Arabic-script spellings of each Latin word: one line a word, best first, parted by tabs.</translation>
     </message>
     <message>
-        <source>Prints the completions of each prefix: one line a prefix, parted by spaces.</source>
-        <translation>Prints the completions of each prefix: one line a prefix, parted by spaces.</translation>
-    </message>
-    <message>
         <source>Converts standard input typed with the wrong keyboard layout, line by line.</source>
         <translation>Converts standard input typed with the wrong keyboard layout, line by line.</translation>
     </message>
@@ -121,6 +117,14 @@
         <source>--dwell=%1: a time in milliseconds from %2 to %3</source>
         <translation>--dwell=%1: a time in milliseconds from %2 to %3</translation>
     </message>
+    <message>
+        <source>Prints the completions of each prefix: one line a prefix, parted by spaces. With no prefix, reads queries from standard input, one a line, each the text before the caret (a line ending in a space asks for the next word), and prints the strip&apos;s words for each, best first.</source>
+        <translation>Prints the completions of each prefix: one line a prefix, parted by spaces. With no prefix, reads queries from standard input, one a line, each the text before the caret (a line ending in a space asks for the next word), and prints the strip&apos;s words for each, best first.</translation>
+    </message>
+    <message>
+        <source>Prints the keys, one line a key parted by tabs: its name, what it writes (or &lt;delete-back&gt;, &lt;new-line&gt;, &lt;clear&gt;, &lt;select-all&gt;), and its left, top, width and height in the keyboard region at the size the window opens at.</source>
+        <translation>Prints the keys, one line a key parted by tabs: its name, what it writes (or &lt;delete-back&gt;, &lt;new-line&gt;, &lt;clear&gt;, &lt;select-all&gt;), and its left, top, width and height in the keyboard region at the size the window opens at.</translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>
@@ -135,6 +139,10 @@
     <message>
         <source>Completes the word (%1)</source>
         <translation>Completes the word (%1)</translation>
+    </message>
+    <message>
+        <source>Writes the next word (%1)</source>
+        <translation>Writes the next word (%1)</translation>
     </message>
 </context>
 <context>
@@ -224,6 +232,21 @@
     </message>
 </context>
 <context>
+    <name>EngineOffer</name>
+    <message>
+        <source>Zarnab types into every program, GNOME&apos;s and KDE&apos;s on Wayland too, through its input method &quot;Persian (Zarnab)&quot; or &quot;Arabic (Zarnab)&quot;, which is not active now. Add it to your input sources (GNOME: Settings, Keyboard; KDE and others: IBus Preferences, Input Method), then choose it in the program you type into.</source>
+        <translation>Zarnab types into every program, GNOME&apos;s and KDE&apos;s on Wayland too, through its input method &quot;Persian (Zarnab)&quot; or &quot;Arabic (Zarnab)&quot;, which is not active now. Add it to your input sources (GNOME: Settings, Keyboard; KDE and others: IBus Preferences, Input Method), then choose it in the program you type into.</translation>
+    </message>
+    <message>
+        <source>Add &quot;Persian (Zarnab)&quot; to GNOME&apos;s input sources now?</source>
+        <translation>Add &quot;Persian (Zarnab)&quot; to GNOME&apos;s input sources now?</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s input sources could not be read: nothing was changed.</source>
+        <translation>GNOME&apos;s input sources could not be read: nothing was changed.</translation>
+    </message>
+</context>
+<context>
     <name>FieldMenu</name>
     <message>
         <source>Copy as</source>
@@ -303,6 +326,17 @@
     </message>
 </context>
 <context>
+    <name>IBusTextSender</name>
+    <message>
+        <source>IBus stopped: the last key was not typed. Start IBus again to type through it.</source>
+        <translation>IBus stopped: the last key was not typed. Start IBus again to type through it.</translation>
+    </message>
+    <message>
+        <source>On this desktop Zarnab types into others through Xwayland: start it again with --type-into-others, and it keeps the focus where you type.</source>
+        <translation>On this desktop Zarnab types into others through Xwayland: start it again with --type-into-others, and it keeps the focus where you type.</translation>
+    </message>
+</context>
+<context>
     <name>KeyDescription</name>
     <message>
         <source>Delete back</source>
@@ -358,6 +392,13 @@
     <message>
         <source>(the key shows %1)</source>
         <translation>(the key shows %1)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyLending</name>
+    <message>
+        <source>Zarnab could not put back the keys it lent to characters: the X server did not take the change. They stay noted, and the next start of Zarnab puts them back.</source>
+        <translation>Zarnab could not put back the keys it lent to characters: the X server did not take the change. They stay noted, and the next start of Zarnab puts them back.</translation>
     </message>
 </context>
 <context>
@@ -477,6 +518,10 @@
     <message>
         <source>lines that are not as Zarnab writes them</source>
         <translation>lines that are not as Zarnab writes them</translation>
+    </message>
+    <message>
+        <source>Zarnab cannot check whether the keys noted in %1 are still lent (%2): they are left as they are, and stay changed until you load your layout again.</source>
+        <translation>Zarnab cannot check whether the keys noted in %1 are still lent (%2): they are left as they are, and stay changed until you load your layout again.</translation>
     </message>
 </context>
 <context>
@@ -1009,10 +1054,6 @@
     <message>
         <source>usage: zarnab --candidates fa|ar WORD...</source>
         <translation>usage: zarnab --candidates fa|ar WORD...</translation>
-    </message>
-    <message>
-        <source>usage: zarnab --complete fa|ar PREFIX...</source>
-        <translation>usage: zarnab --complete fa|ar PREFIX...</translation>
     </message>
     <message>
         <source>unknown language code &quot;%1&quot;: use fa or ar</source>

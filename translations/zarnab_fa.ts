@@ -58,10 +58,6 @@
         <translation>نگارش‌های هر واژهٔ لاتین را به خط عربی می‌نویسد: هر واژه در یک سطر، بهترین نخست، جداشده با تب.</translation>
     </message>
     <message>
-        <source>Prints the completions of each prefix: one line a prefix, parted by spaces.</source>
-        <translation>تکمیل‌های هر پیشوند را می‌نویسد: هر پیشوند در یک سطر، جداشده با فاصله.</translation>
-    </message>
-    <message>
         <source>Converts standard input typed with the wrong keyboard layout, line by line.</source>
         <translation>متنی را که در ورودی استاندارد با چیدمان نادرست صفحه‌کلید تایپ شده است، سطر به سطر تبدیل می‌کند.</translation>
     </message>
@@ -121,6 +117,14 @@
         <source>--dwell=%1: a time in milliseconds from %2 to %3</source>
         <translation>‎--dwell=%1: زمانی به میلی‌ثانیه از %2 تا %3</translation>
     </message>
+    <message>
+        <source>Prints the completions of each prefix: one line a prefix, parted by spaces. With no prefix, reads queries from standard input, one a line, each the text before the caret (a line ending in a space asks for the next word), and prints the strip&apos;s words for each, best first.</source>
+        <translation>تکمیل‌های هر پیشوند را می‌نویسد: هر پیشوند در یک سطر، جداشده با فاصله. بی پیشوند، پرسش‌ها را از ورودی استاندارد می‌خواند، هر کدام در یک سطر و هر یک متن پیش از مکان‌نما (سطری که به فاصله پایان یابد واژهٔ بعدی را می‌خواهد)، و برای هر کدام واژه‌های نوار را می‌نویسد، بهترین نخست.</translation>
+    </message>
+    <message>
+        <source>Prints the keys, one line a key parted by tabs: its name, what it writes (or &lt;delete-back&gt;, &lt;new-line&gt;, &lt;clear&gt;, &lt;select-all&gt;), and its left, top, width and height in the keyboard region at the size the window opens at.</source>
+        <translation>کلیدها را چاپ می‌کند، هر کلید در یک سطر با جداکنندهٔ تب: نام آن، آنچه می‌نویسد (یا &lt;delete-back&gt;، &lt;new-line&gt;، &lt;clear&gt;، &lt;select-all&gt;)، و چپ، بالا، پهنا و بلندی آن در ناحیهٔ صفحه‌کلید، در اندازه‌ای که پنجره با آن باز می‌شود.</translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>
@@ -135,6 +139,10 @@
     <message>
         <source>Completes the word (%1)</source>
         <translation>واژه را کامل می‌کند (%1)</translation>
+    </message>
+    <message>
+        <source>Writes the next word (%1)</source>
+        <translation>واژهٔ بعدی را می‌نویسد (%1)</translation>
     </message>
 </context>
 <context>
@@ -224,6 +232,21 @@
     </message>
 </context>
 <context>
+    <name>EngineOffer</name>
+    <message>
+        <source>Zarnab types into every program, GNOME&apos;s and KDE&apos;s on Wayland too, through its input method &quot;Persian (Zarnab)&quot; or &quot;Arabic (Zarnab)&quot;, which is not active now. Add it to your input sources (GNOME: Settings, Keyboard; KDE and others: IBus Preferences, Input Method), then choose it in the program you type into.</source>
+        <translation>زرناب از راه روش ورودی خود، «Persian (Zarnab)» یا «Arabic (Zarnab)»، در همهٔ برنامه‌ها تایپ می‌کند، در برنامه‌های گنوم و کی‌دی‌ای روی ویلند هم؛ این روش ورودی اکنون فعال نیست. آن را به منابع ورودی خود بیفزایید (گنوم: تنظیمات، صفحه‌کلید؛ کی‌دی‌ای و دیگران: ترجیحات IBus، روش ورودی) و سپس در برنامه‌ای که در آن تایپ می‌کنید برگزینید.</translation>
+    </message>
+    <message>
+        <source>Add &quot;Persian (Zarnab)&quot; to GNOME&apos;s input sources now?</source>
+        <translation>«Persian (Zarnab)» اکنون به منابع ورودی گنوم افزوده شود؟</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s input sources could not be read: nothing was changed.</source>
+        <translation>منابع ورودی گنوم خوانده نشد: چیزی تغییر نکرد.</translation>
+    </message>
+</context>
+<context>
     <name>FieldMenu</name>
     <message>
         <source>Copy as</source>
@@ -302,6 +325,17 @@
     </message>
 </context>
 <context>
+    <name>IBusTextSender</name>
+    <message>
+        <source>IBus stopped: the last key was not typed. Start IBus again to type through it.</source>
+        <translation>IBus از کار افتاد: آخرین کلید تایپ نشد. برای تایپ از راه آن، IBus را دوباره راه بیندازید.</translation>
+    </message>
+    <message>
+        <source>On this desktop Zarnab types into others through Xwayland: start it again with --type-into-others, and it keeps the focus where you type.</source>
+        <translation>در این میزکار زرناب از راه Xwayland در جای دیگر تایپ می‌کند: آن را با --type-into-others دوباره راه بیندازید تا فوکوس همان‌جا بماند که تایپ می‌کنید.</translation>
+    </message>
+</context>
+<context>
     <name>KeyDescription</name>
     <message>
         <source>Delete back</source>
@@ -356,6 +390,13 @@
     <message>
         <source>(the key shows %1)</source>
         <translation>(روی کلید: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyLending</name>
+    <message>
+        <source>Zarnab could not put back the keys it lent to characters: the X server did not take the change. They stay noted, and the next start of Zarnab puts them back.</source>
+        <translation>زرنب نتوانست کلیدهایی را که به نویسه‌ها قرض داده بود برگرداند: سرور X این تغییر را نپذیرفت. آن کلیدها یادداشت شده می‌مانند و اجرای بعدی زرنب آن‌ها را برمی‌گرداند.</translation>
     </message>
 </context>
 <context>
@@ -475,6 +516,10 @@
     <message>
         <source>lines that are not as Zarnab writes them</source>
         <translation>سطرهایی که آن‌طور که زرنب می‌نویسد نیستند</translation>
+    </message>
+    <message>
+        <source>Zarnab cannot check whether the keys noted in %1 are still lent (%2): they are left as they are, and stay changed until you load your layout again.</source>
+        <translation>زرنب نمی‌تواند بررسی کند که کلیدهای یادداشت‌شده در %1 هنوز قرض داده شده‌اند یا نه (%2): آن‌ها همان‌طور که هستند می‌مانند و تا وقتی چیدمان صفحه‌کلید خود را دوباره بار نکنید تغییریافته می‌مانند.</translation>
     </message>
 </context>
 <context>
@@ -1006,10 +1051,6 @@
     <message>
         <source>usage: zarnab --candidates fa|ar WORD...</source>
         <translation>کاربرد: zarnab --candidates fa|ar واژه...</translation>
-    </message>
-    <message>
-        <source>usage: zarnab --complete fa|ar PREFIX...</source>
-        <translation>کاربرد: zarnab --complete fa|ar پیشوند...</translation>
     </message>
     <message>
         <source>unknown language code &quot;%1&quot;: use fa or ar</source>

@@ -58,10 +58,6 @@
         <translation>Affiche les graphies en écriture arabe de chaque mot latin&#xa0;: une ligne par mot, la meilleure d’abord, séparées par des tabulations.</translation>
     </message>
     <message>
-        <source>Prints the completions of each prefix: one line a prefix, parted by spaces.</source>
-        <translation>Affiche les complétions de chaque préfixe&#xa0;: une ligne par préfixe, séparées par des espaces.</translation>
-    </message>
-    <message>
         <source>Converts standard input typed with the wrong keyboard layout, line by line.</source>
         <translation>Convertit l’entrée standard tapée avec la mauvaise disposition de clavier, ligne par ligne.</translation>
     </message>
@@ -121,6 +117,14 @@
         <source>--dwell=%1: a time in milliseconds from %2 to %3</source>
         <translation>--dwell=%1 : un temps en millisecondes de %2 à %3</translation>
     </message>
+    <message>
+        <source>Prints the completions of each prefix: one line a prefix, parted by spaces. With no prefix, reads queries from standard input, one a line, each the text before the caret (a line ending in a space asks for the next word), and prints the strip&apos;s words for each, best first.</source>
+        <translation>Affiche les complétions de chaque préfixe : une ligne par préfixe, séparées par des espaces. Sans préfixe, lit des requêtes sur l&apos;entrée standard, une par ligne, chacune le texte avant le curseur (une ligne finie par une espace demande le mot suivant), et affiche pour chacune les mots du bandeau, le meilleur en premier.</translation>
+    </message>
+    <message>
+        <source>Prints the keys, one line a key parted by tabs: its name, what it writes (or &lt;delete-back&gt;, &lt;new-line&gt;, &lt;clear&gt;, &lt;select-all&gt;), and its left, top, width and height in the keyboard region at the size the window opens at.</source>
+        <translation>Affiche les touches, une ligne par touche, champs séparés par des tabulations : son nom, ce qu’elle écrit (ou &lt;delete-back&gt;, &lt;new-line&gt;, &lt;clear&gt;, &lt;select-all&gt;), puis sa gauche, son haut, sa largeur et sa hauteur dans la zone du clavier, à la taille où la fenêtre s’ouvre.</translation>
+    </message>
 </context>
 <context>
     <name>CompletionStrip</name>
@@ -135,6 +139,10 @@
     <message>
         <source>Completes the word (%1)</source>
         <translation>Complète le mot (%1)</translation>
+    </message>
+    <message>
+        <source>Writes the next word (%1)</source>
+        <translation>Écrit le mot suivant (%1)</translation>
     </message>
 </context>
 <context>
@@ -224,6 +232,21 @@
     </message>
 </context>
 <context>
+    <name>EngineOffer</name>
+    <message>
+        <source>Zarnab types into every program, GNOME&apos;s and KDE&apos;s on Wayland too, through its input method &quot;Persian (Zarnab)&quot; or &quot;Arabic (Zarnab)&quot;, which is not active now. Add it to your input sources (GNOME: Settings, Keyboard; KDE and others: IBus Preferences, Input Method), then choose it in the program you type into.</source>
+        <translation>Zarnab tape dans tous les programmes, ceux de GNOME et de KDE sous Wayland aussi, par sa méthode de saisie «&#xa0;Persian (Zarnab)&#xa0;» ou «&#xa0;Arabic (Zarnab)&#xa0;», qui n’est pas active pour l’instant. Ajoutez-la à vos sources de saisie (GNOME&#xa0;: Paramètres, Clavier&#xa0;; KDE et les autres&#xa0;: Préférences d’IBus, Méthode de saisie), puis choisissez-la dans le programme où vous tapez.</translation>
+    </message>
+    <message>
+        <source>Add &quot;Persian (Zarnab)&quot; to GNOME&apos;s input sources now?</source>
+        <translation>Ajouter «&#xa0;Persian (Zarnab)&#xa0;» aux sources de saisie de GNOME maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s input sources could not be read: nothing was changed.</source>
+        <translation>Les sources de saisie de GNOME n’ont pas pu être lues&#xa0;: rien n’a été changé.</translation>
+    </message>
+</context>
+<context>
     <name>FieldMenu</name>
     <message>
         <source>Copy as</source>
@@ -303,6 +326,17 @@
     </message>
 </context>
 <context>
+    <name>IBusTextSender</name>
+    <message>
+        <source>IBus stopped: the last key was not typed. Start IBus again to type through it.</source>
+        <translation>IBus s’est arrêté&#xa0;: la dernière touche n’a pas été tapée. Relancez IBus pour taper par lui.</translation>
+    </message>
+    <message>
+        <source>On this desktop Zarnab types into others through Xwayland: start it again with --type-into-others, and it keeps the focus where you type.</source>
+        <translation>Sur ce bureau, Zarnab tape ailleurs par Xwayland&#xa0;: relancez-le avec --type-into-others, et il laisse le focus là où vous tapez.</translation>
+    </message>
+</context>
+<context>
     <name>KeyDescription</name>
     <message>
         <source>Delete back</source>
@@ -358,6 +392,13 @@
     <message>
         <source>(the key shows %1)</source>
         <translation>(la touche affiche %1)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyLending</name>
+    <message>
+        <source>Zarnab could not put back the keys it lent to characters: the X server did not take the change. They stay noted, and the next start of Zarnab puts them back.</source>
+        <translation>Zarnab n’a pas pu remettre les touches qu’il a prêtées à des caractères : le serveur X n’a pas pris le changement. Elles restent notées, et le prochain démarrage de Zarnab les remet.</translation>
     </message>
 </context>
 <context>
@@ -477,6 +518,10 @@
     <message>
         <source>lines that are not as Zarnab writes them</source>
         <translation>des lignes qui ne sont pas telles que Zarnab les écrit</translation>
+    </message>
+    <message>
+        <source>Zarnab cannot check whether the keys noted in %1 are still lent (%2): they are left as they are, and stay changed until you load your layout again.</source>
+        <translation>Zarnab ne peut pas vérifier si les touches notées dans %1 sont encore prêtées (%2) : elles restent telles quelles, et changées jusqu’à ce que vous rechargiez votre disposition de clavier.</translation>
     </message>
 </context>
 <context>
@@ -1009,10 +1054,6 @@
     <message>
         <source>usage: zarnab --candidates fa|ar WORD...</source>
         <translation>usage&#xa0;: zarnab --candidates fa|ar MOT...</translation>
-    </message>
-    <message>
-        <source>usage: zarnab --complete fa|ar PREFIX...</source>
-        <translation>usage&#xa0;: zarnab --complete fa|ar PRÉFIXE...</translation>
     </message>
     <message>
         <source>unknown language code &quot;%1&quot;: use fa or ar</source>

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "KeyTable.h"
 #include "Settings.h"
 
 #include <QCoreApplication>
@@ -22,12 +23,19 @@ constexpr ToolOption kTools[] = {
      QT_TRANSLATE_NOOP("CommandLine", "Prints the Arabic-script spellings of each Latin word: one line a word, "
                                       "best first, parted by tabs.")},
     {"complete", "fa|ar",
-     QT_TRANSLATE_NOOP("CommandLine", "Prints the completions of each prefix: one line a prefix, parted by spaces.")},
+     QT_TRANSLATE_NOOP("CommandLine", "Prints the completions of each prefix: one line a prefix, parted by spaces. "
+                                      "With no prefix, reads queries from standard input, one a line, each the text "
+                                      "before the caret (a line ending in a space asks for the next word), and prints "
+                                      "the strip's words for each, best first.")},
     {"fix-layout", nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "Converts standard input typed with the wrong keyboard layout, line by line.")},
     {"fix-persian", nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "Puts right the letters, half-spaces, spaces and punctuation of the Persian "
                                       "text on standard input.")},
+    {"key-table", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "Prints the keys, one line a key parted by tabs: its name, what it writes (or "
+                                      "<delete-back>, <new-line>, <clear>, <select-all>), and its left, top, width "
+                                      "and height in the keyboard region at the size the window opens at.")},
 };
 
 // The options QGuiApplication and QApplication take for the window, written
@@ -222,4 +230,35 @@ std::optional<Settings::ScanMode> CommandLine::scan() const
     if (value == u"two")
         return Settings::ScanMode::Two;
     return std::nullopt;
+}
+
+QString CommandLine::keyTable()
+{
+    // The window's size times any factor the environment asks for, as the
+    // window opens (a screen too small for the kept size aside).
+    bool ok = false;
+    double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    if (!ok || scale <= 0)
+        scale = 1;
+    scale *= Settings().windowSize().value_or(100) / 100.0;
+    const auto at = [scale](int v) { return qRound(v * scale); };
+    QString out;
+    for (const KeyRow &row : KeyTable::rows()) {
+        QString writes = row.appendText();
+        switch (row.action) {
+        case KeyAction::Append: break;
+        case KeyAction::DeleteBack: writes = QStringLiteral("<delete-back>"); break;
+        case KeyAction::NewLine: writes = QStringLiteral("<new-line>"); break;
+        case KeyAction::Clear: writes = QStringLiteral("<clear>"); break;
+        case KeyAction::SelectAll: writes = QStringLiteral("<select-all>"); break;
+        }
+        // Edges scaled, so that neighbours stay apart as they are drawn.
+        const KeyRect &r = row.rect;
+        const int left = at(r.left), top = at(r.top);
+        out += QStringList{row.keyName(), writes, QString::number(left), QString::number(top),
+                           QString::number(at(r.left + r.width) - left), QString::number(at(r.top + r.height) - top)}
+                   .join(u'\t');
+        out += u'\n';
+    }
+    return out;
 }

@@ -40,6 +40,8 @@ public:
     QString mistake() const { return m_mistake; }
     // The --help text; needs a QCoreApplication.
     QString helpText() const { return m_parser.helpText(); }
+    // What --key-table prints; needs a QCoreApplication for the kept size.
+    static QString keyTable();
 
 private:
     QCommandLineParser m_parser;

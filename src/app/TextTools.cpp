@@ -49,6 +49,28 @@ bool needDictionary(DictionaryService &service, Language language)
     return false;
 }
 
+// The strip's words for each line of queries, a line each: the line is the
+// text before the caret, so one that ends in a space asks for the next word.
+QString stripWords(DictionaryService &service, Language language, const QString &queries)
+{
+    WordCompleter completer(service);
+    completer.setWriting(language);
+    QStringList lines = queries.split(u'\n');
+    if (lines.size() > 1 && lines.back().isEmpty())
+        lines.removeLast(); // the end of the last line
+    QString out;
+    for (const QString &query : std::as_const(lines)) {
+        const QString partial = WordCompleter::partialWordBefore(query, query.size());
+        QStringList found;
+        for (const auto &c : completer.complete(partial, completions, QStringView(query).first(query.size() - partial.size())))
+            found.append(c.word);
+        if (found.size() == 1 && found.first() == partial)
+            found.clear(); // as the strip: the word as written offers nothing
+        out += found.join(u' ') + u'\n';
+    }
+    return out;
+}
+
 } // namespace
 
 namespace TextTools {
@@ -56,6 +78,8 @@ namespace TextTools {
 int run(const CommandLine &line)
 {
     const QString tool = line.tool();
+    if (tool == u"key-table")
+        return StandardStreams::answer(CommandLine::keyTable());
     DictionaryService service;
     // A dictionary folder for tests and unusual installs.
     const QString dictionaries = qEnvironmentVariable("ZARNAB_DICTIONARY_PATH");
@@ -65,9 +89,8 @@ int run(const CommandLine &line)
     if (tool == u"candidates" || tool == u"complete") {
         const bool candidates = tool == u"candidates";
         const QStringList words = line.words();
-        if (words.isEmpty())
-            return fail(candidates ? QCoreApplication::translate("TextTools", "usage: zarnab --candidates fa|ar WORD...")
-                                   : QCoreApplication::translate("TextTools", "usage: zarnab --complete fa|ar PREFIX..."));
+        if (words.isEmpty() && candidates)
+            return fail(QCoreApplication::translate("TextTools", "usage: zarnab --candidates fa|ar WORD..."));
         Language language;
         if (line.toolLanguage() == u"fa")
             language = Language::Persian;
@@ -87,6 +110,11 @@ int run(const CommandLine &line)
             Transliterator transliterator(service);
             for (const QString &w : std::as_const(words))
                 out += transliterator.candidates(language, w).join(u'\t') + u'\n';
+        } else if (words.isEmpty()) {
+            QString queries;
+            if (!readInput(&queries))
+                return 2;
+            out = stripWords(service, language, queries);
         } else {
             const auto dictionary = service.use(language);
             for (const QString &w : std::as_const(words)) {

@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "EndSignals.h"
 #include "LiveScale.h"
+#include "NoFocusPlatform.h"
 #include "Settings.h"
 #include "StandardStreams.h"
 #include "TextTools.h"
@@ -78,6 +79,7 @@ int main(int argc, char *argv[])
     const std::optional<int> chosen = settings->windowSize();
     int size = chosen.value_or(100);
     WindowSize::ScaleFactor scale(size);
+    NoFocusPlatform::choose(line.typeIntoOthers() || settings->flag(Settings::Flag::TypeIntoOthers));
     auto app = std::make_unique<QApplication>(argc, argv);
     scale.restore();
     {

@@ -1,9 +1,12 @@
 #include "CompositionArea.h"
 
 #include "ArabicFonts.h"
+#include "DisplayLines.h"
 #include "KeyPipeline.h"
+#include "ShapedTextKeeper.h"
 #include "SlicedInsert.h"
 #include "SoftSpace.h"
+#include "UndoSteps.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
@@ -20,21 +23,35 @@
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
-// Qt drops a paragraph's shaped text once it is laid out, so every repaint
-// shapes each paragraph on screen again: half of a click's cost, and most of
-// it in one long paragraph. Paragraphs that have been on screen keep it
-// instead; past this length the memory is not worth it, their layout costing
-// far more than the repaint.
-constexpr int kShapedTextKeptUpTo = 200000;
-// Shaped text takes about 40 bytes a unit: the paragraphs seen longest ago
-// give theirs up beyond this many units (or paragraphs), so scrolling
-// through a long text does not keep all of it.
-constexpr qint64 kShapedUnitsKept = 250000;
-constexpr std::size_t kShapedParagraphsKept = 2000;
+// A long text in pieces of about a megabyte or more, each cut after a line
+// break off its end in turn: the text gives back what each piece took, so
+// that it is never held twice, and each piece is let go of once it is in the
+// field. A text shared with someone else is left whole: cutting would copy it.
+QStringList inPieces(QString text)
+{
+    constexpr qsizetype kPiece = 1 << 20;
+    if (!text.isDetached())
+        return {text};
+    QStringList pieces;
+    while (text.size() > kPiece) {
+        const qsizetype cut = text.lastIndexOf(u'\n', text.size() - kPiece) + 1;
+        if (cut <= 0)
+            break;
+        pieces.prepend(text.sliced(cut));
+        text.truncate(cut);
+        text.squeeze();
+    }
+    pieces.prepend(std::move(text));
+    return pieces;
+}
 } // namespace
 
 CompositionArea::CompositionArea(QWidget *parent)
-    : QPlainTextEdit(parent), m_keyPipeline(new KeyPipeline(this))
+    : QPlainTextEdit(parent)
+    , m_keyPipeline(new KeyPipeline(this))
+    , m_lines(std::make_unique<DisplayLines>(*this))
+    , m_shapedText(std::make_unique<ShapedTextKeeper>(*document()))
+    , m_undoSteps(std::make_unique<UndoSteps>(*document()))
 {
     setObjectName(QStringLiteral("Memo1"));
 
@@ -66,12 +83,9 @@ CompositionArea::CompositionArea(QWidget *parent)
 
     connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int) {
         m_softSpace = -1;
-        markChangedFrom(from);
-        // Emptied: nothing keeps shaped text any more. The list is dropped at
-        // the next paint: the document may be clearing itself right now, and
-        // cursors must not go away under it.
+        m_lines->changedFrom(from);
         if (document()->characterCount() <= 1)
-            m_shapedStale = true;
+            m_shapedText->forgetAll();
     });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
         if (textCursor().position() != m_softSpace || textCursor().hasSelection())
@@ -81,7 +95,7 @@ CompositionArea::CompositionArea(QWidget *parent)
     // layout, the first one's included, and says so through update().
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this, [this] {
         if (document()->firstBlock().layout()->lineCount() == 0)
-            markStaleFrom(0);
+            m_lines->relaidOut();
     });
 }
 
@@ -131,12 +145,19 @@ void CompositionArea::cancelInsert()
 
 void CompositionArea::insertFromMimeData(const QMimeData *source)
 {
-    if (!source || !source->hasText() || isReadOnly() || source->text().size() < SlicedInsert::kSlicedFrom) {
+    if (!source || !source->hasText() || isReadOnly()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // A long text is asked for once: each ask of another program's
+    // clipboard copies all of it over again.
+    QString text = source->text();
+    if (text.size() < SlicedInsert::kSlicedFrom) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
     beforeEdit();
-    m_slicedInsert->start(textCursor(), source->text(), false);
+    m_slicedInsert->start(textCursor(), inPieces(std::move(text)), false);
 }
 
 qsizetype CompositionArea::textLength() const
@@ -205,6 +226,11 @@ void CompositionArea::markSoftSpace()
     m_softSpace = caret > 0 && !textCursor().hasSelection() && document()->characterAt(caret - 1) == u' ' ? caret : -1;
 }
 
+bool CompositionArea::writeOverSoftSpace(const QString &text)
+{
+    return !textCursor().hasSelection() && typeOverSoftSpace(textCursor().position(), text);
+}
+
 bool CompositionArea::typeOverSoftSpace(int position, const QString &text)
 {
     // Another program given the same keys has the space where it was.
@@ -242,43 +268,20 @@ void CompositionArea::AddLetter(const QString &varchar)
     // length and keeps undo, where re-setting the whole text would not.
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
-    // Qt merges inserts made in a row into one undo step; an edit block of
-    // their own keeps a new word or a phrase apart from what came before,
-    // and the next letters of a word join the block of its first.
-    const bool ownStep = !continuesStep(c.position(), varchar);
+    const bool ownStep = !m_undoSteps->continuesLastAdd(c.position(), varchar);
     if (ownStep)
         c.beginEditBlock();
     c.insertText(varchar);
     if (ownStep)
         c.endEditBlock();
-    m_lastAdd = {document()->revision(), c.position(), isOneChar(varchar)};
+    m_undoSteps->added(c.position(), varchar);
     setTextCursor(c);
     scrollToEnd();
 }
 
 bool CompositionArea::isOneChar(QStringView text)
 {
-    return text.size() == 1 || (text.size() == 2 && text[0].isHighSurrogate());
-}
-
-bool CompositionArea::isWordPart(char32_t c)
-{
-    return QChar::isLetterOrNumber(c) || QChar::isMark(c) || c == 0x200C || c == 0x200D;
-}
-
-bool CompositionArea::continuesStep(int position, QStringView text) const
-{
-    // Only a letter straight after the last click's letter, with nothing
-    // done in between, and not the first letter of a new word.
-    if (!isOneChar(text) || !m_lastAdd.single || m_lastAdd.position != position
-        || m_lastAdd.revision != document()->revision() || position == 0)
-        return false;
-    const char32_t added = QStringView(text).toUcs4().value(0);
-    QChar before = document()->characterAt(position - 1);
-    char32_t previous = before.unicode();
-    if (before.isLowSurrogate() && position >= 2)
-        previous = QChar::surrogateToUcs4(document()->characterAt(position - 2), before);
-    return !(isWordPart(added) && !isWordPart(previous));
+    return UndoSteps::isOneChar(text);
 }
 
 void CompositionArea::finishInput() const
@@ -320,9 +323,7 @@ void CompositionArea::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (!isReadOnly() && isOneChar(typed) && isWordPart(QStringView(typed).toUcs4().value(0))
-        && !textCursor().hasSelection()
-        && (caret == 0 || !isWordPart(document()->characterAt(caret - 1).unicode()))) {
+    if (!isReadOnly() && !textCursor().hasSelection() && m_undoSteps->startsWord(caret, typed)) {
         QTextCursor step(document());
         step.beginEditBlock();
         keyPress(event);
@@ -389,93 +390,19 @@ void CompositionArea::scrollToEnd()
     bar->setValue(bar->maximum());
 }
 
-void CompositionArea::markChangedFrom(int docPos)
-{
-    // Blocks before the change keep their layout; the changed ones and any
-    // that a paste or a break added may have none yet.
-    const QTextBlock block = document()->findBlock(docPos);
-    markStaleFrom(block.isValid() ? block.blockNumber() : 0);
-}
-
-void CompositionArea::markStaleFrom(int blockNumber) const
-{
-    m_firstUnsureBlock = qMin(m_firstUnsureBlock, blockNumber);
-    m_joined.firstStaleBlock = qMin(m_joined.firstStaleBlock, blockNumber);
-}
-
-void CompositionArea::layoutAllBlocks() const
-{
-    // QPlainTextEdit lays out only what it shows; display lines need every
-    // block. Only blocks changed since the last call are looked at.
-    if (viewport()->width() != m_laidOutWidth) {
-        m_laidOutWidth = viewport()->width();
-        markStaleFrom(0);
-    }
-    const auto *layout = qobject_cast<QPlainTextDocumentLayout *>(document()->documentLayout());
-    for (QTextBlock b = document()->findBlockByNumber(m_firstUnsureBlock); b.isValid(); b = b.next()) {
-        if (b.layout()->lineCount() == 0)
-            layout->ensureBlockLayout(b);
-    }
-    m_firstUnsureBlock = document()->blockCount();
-}
-
 int CompositionArea::lineCount() const
 {
-    // With every block laid out, the document's own running total is exact.
-    layoutAllBlocks();
-    int count = document()->lineCount();
-    if (document()->lastBlock().length() <= 1)
-        --count; // the empty line after a final break is not counted
-    return qMax(0, count);
+    return m_lines->count();
 }
 
 void CompositionArea::forEachDisplayLine(const std::function<bool(QStringView)> &visit) const
 {
-    layoutAllBlocks();
-    const QTextBlock last = document()->lastBlock();
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-        const QString blockText = b.text();
-        if (b == last && blockText.isEmpty())
-            return; // the empty line after a final break is not counted
-        const QTextLayout *layout = b.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine l = layout->lineAt(i);
-            if (!visit(QStringView(blockText).mid(l.textStart(), l.textLength())))
-                return;
-        }
-    }
+    m_lines->forEach(visit);
 }
 
 QString CompositionArea::joinedDisplayLines(LineEncoder encode, QLatin1StringView separator) const
 {
-    layoutAllBlocks();
-    JoinedLines &j = m_joined;
-    if (j.encode != encode || j.separator != separator) {
-        j.encode = encode;
-        j.separator = separator;
-        j.firstStaleBlock = 0;
-    }
-    // Keep the part written for the blocks before the first changed one.
-    const int first = qMin<qsizetype>(j.firstStaleBlock, qsizetype(j.blockEnds.size()));
-    j.blockEnds.resize(first);
-    j.text.truncate(first > 0 ? j.blockEnds.back() : 0);
-
-    const QTextBlock last = document()->lastBlock();
-    for (QTextBlock b = document()->findBlockByNumber(first); b.isValid(); b = b.next()) {
-        const QString blockText = b.text();
-        if (!(b == last && blockText.isEmpty())) { // the empty line after a final break
-            const QTextLayout *layout = b.layout();
-            for (int i = 0; i < layout->lineCount(); ++i) {
-                if (b.blockNumber() > 0 || i > 0)
-                    j.text += j.separator;
-                const QTextLine l = layout->lineAt(i);
-                encode(j.text, QStringView(blockText).mid(l.textStart(), l.textLength()));
-            }
-        }
-        j.blockEnds.push_back(j.text.size());
-    }
-    j.firstStaleBlock = document()->blockCount();
-    return j.text;
+    return m_lines->joined(encode, separator);
 }
 
 QStringList CompositionArea::displayLines() const
@@ -490,11 +417,7 @@ QStringList CompositionArea::displayLines() const
 
 QString CompositionArea::line(int i) const
 {
-    if (i < 0 || i >= lineCount())
-        return {};
-    const QTextBlock b = document()->findBlockByLineNumber(i);
-    const QTextLine l = b.layout()->lineAt(i - b.firstLineNumber());
-    return b.text().mid(l.textStart(), l.textLength());
+    return m_lines->line(i);
 }
 
 void CompositionArea::paintEvent(QPaintEvent *event)
@@ -506,49 +429,8 @@ void CompositionArea::paintEvent(QPaintEvent *event)
         if (blockBoundingGeometry(b).translated(contentOffset()).bottom() >= bottom)
             break;
     }
-    keepShapedText(onScreen);
+    m_shapedText->keep(onScreen);
     QPlainTextEdit::paintEvent(event);
-}
-
-void CompositionArea::keepShapedText(const QList<QTextBlock> &onScreen)
-{
-    if (std::exchange(m_shapedStale, false)) {
-        m_shaped.clear();
-        m_shapedUnits = 0;
-    }
-    // A paragraph newly on screen is laid out once more, keeping its shaped
-    // text from then on; its display lines stay the same.
-    for (const QTextBlock &b : onScreen) {
-        QTextLayout *layout = b.layout();
-        if (!layout->cacheEnabled() && b.length() <= kShapedTextKeptUpTo) {
-            layout->setCacheEnabled(true);
-            layout->clearLayout();
-            QTextCursor start(document());
-            start.setPosition(b.position());
-            m_shaped.push_back({start, b.length()});
-            m_shapedUnits += b.length();
-        }
-    }
-    // The oldest give it up, laid out again without it; those on screen stay.
-    for (std::size_t looked = 0, n = m_shaped.size();
-         looked < n && (m_shapedUnits > kShapedUnitsKept || m_shaped.size() > kShapedParagraphsKept); ++looked) {
-        Shaped oldest = m_shaped.front();
-        m_shaped.pop_front();
-        // The paragraph may have changed or gone since: whichever now
-        // starts there gives its shaped text up (or keeps it, on screen).
-        const QTextBlock b = oldest.start.block();
-        if (onScreen.contains(b)) {
-            m_shaped.push_back(oldest);
-            continue;
-        }
-        m_shapedUnits -= oldest.length;
-        QTextLayout *layout = b.layout();
-        if (layout && layout->cacheEnabled()) {
-            layout->setCacheEnabled(false);
-            layout->clearLayout();
-            document()->documentLayout()->blockBoundingRect(b);
-        }
-    }
 }
 
 void CompositionArea::contextMenuEvent(QContextMenuEvent *event)

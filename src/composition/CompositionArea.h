@@ -5,15 +5,17 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-#include <deque>
 #include <QStringList>
 
 #include <functional>
-#include <vector>
+#include <memory>
 
 class KeyPipeline;
 class QMenu;
+class DisplayLines;
+class ShapedTextKeeper;
 class SlicedInsert;
+class UndoSteps;
 
 // The text field in which the user composes ("Memo1").
 //
@@ -59,6 +61,9 @@ public:
     // on, a vowel mark or a closing sign typed next goes before it and a ZWNJ
     // takes its place: see softSpaceBefore().
     void markSoftSpace();
+    // Writes `text` at the caret over a soft space there, as typing it would;
+    // false, writing nothing, where no soft space gives way to it.
+    bool writeOverSoftSpace(const QString &text);
 
     // Finishes a word still being typed through an input method (a word
     // spelled in Latin letters is written as its first spelling), so that
@@ -127,46 +132,12 @@ private:
     void beforeEdit(); // finishes a long insert, then says aboutToEdit()
     void keyPress(QKeyEvent *event);
     static bool isOneChar(QStringView text);
-    static bool isWordPart(char32_t c);
-    bool continuesStep(int position, QStringView text) const;
     bool typeOverSoftSpace(int position, const QString &text);
-    void layoutAllBlocks() const;
-    void markChangedFrom(int docPos);
-    void markStaleFrom(int blockNumber) const;
     void scrollToEnd();
-    void keepShapedText(const QList<QTextBlock> &onScreen);
 
-    // Blocks before this one are laid out at m_laidOutWidth; from it on they
-    // may not be. A change or a new width moves it back.
-    mutable int m_firstUnsureBlock = 0;
-
-    // Where the last AddLetter left the text, to tell whether the next one
-    // continues its undo step.
-    struct LastAdd {
-        int revision = -1;
-        int position = -1;
-        bool single = false;
-    } m_lastAdd;
-    mutable int m_laidOutWidth = -1;
-
-    struct JoinedLines {
-        LineEncoder encode = nullptr;
-        QString separator;
-        QString text;
-        std::vector<qsizetype> blockEnds; // end of each block's part in text
-        int firstStaleBlock = 0;
-    };
-    mutable JoinedLines m_joined;
-
-    // Paragraphs keeping their shaped text, oldest first: a cursor at the
-    // start of each (it follows edits) and its length when it began.
-    struct Shaped {
-        QTextCursor start;
-        int length;
-    };
-    std::deque<Shaped> m_shaped;
+    std::unique_ptr<DisplayLines> m_lines;
+    std::unique_ptr<ShapedTextKeeper> m_shapedText;
+    std::unique_ptr<UndoSteps> m_undoSteps;
     SlicedInsert *m_slicedInsert = nullptr;
     int m_softSpace = -1; // the position after a soft space, or -1
-    qint64 m_shapedUnits = 0;
-    bool m_shapedStale = false;
 };

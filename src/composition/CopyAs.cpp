@@ -1,32 +1,19 @@
 #include "CopyAs.h"
 
+#include "ScriptChars.h"
+
 #include <QCoreApplication>
 
 #include <array>
 
 namespace {
 
-constexpr char16_t kTatweel = u'\u0640';
-constexpr char16_t kSuperscriptAlef = u'\u0670';
 constexpr char16_t kRightToLeftIsolate = u'\u2067';
 constexpr char16_t kPopDirectionalIsolate = u'\u2069';
 
 bool isDroppedMark(char16_t c)
 {
-    return (c >= u'\u064B' && c <= u'\u0652') || c == kSuperscriptAlef || c == kTatweel;
-}
-
-char16_t persianLetter(char16_t c)
-{
-    switch (c) {
-    case u'\u064A': // ARABIC LETTER YEH
-    case u'\u0649': // ARABIC LETTER ALEF MAKSURA
-        return u'\u06CC';
-    case u'\u0643': // ARABIC LETTER KAF
-        return u'\u06A9';
-    default:
-        return c;
-    }
+    return ScriptChars::isVowelMark(c) || c == ScriptChars::superscriptAlef || c == ScriptChars::tatweel;
 }
 
 bool isLineBreak(char16_t c)
@@ -58,7 +45,7 @@ QString withPersianLetters(QStringView text)
     QString out(text.size(), Qt::Uninitialized);
     QChar *dst = out.data();
     for (QChar c : text)
-        *dst++ = QChar(persianLetter(c.unicode()));
+        *dst++ = QChar(ScriptChars::persianLetter(c.unicode()));
     return out;
 }
 

@@ -1,21 +1,8 @@
 #include "ArabicScript.h"
 
-namespace ArabicScript {
+#include <algorithm>
 
-bool isNonJoining(char16_t c)
-{
-    switch (c) {
-    case 0x0621: // hamza
-    case 0x0622: case 0x0623: case 0x0624: case 0x0625: case 0x0627: // alefs, waw with hamza
-    case 0x0629: // teh marbuta
-    case 0x062F: case 0x0630: case 0x0631: case 0x0632: // dal thal reh zain
-    case 0x0648: case 0x0671: case 0x0698: // waw, alef wasla, jeh
-    case 0x06C0: case 0x06D5: // heh with yeh, ae
-        return true;
-    default:
-        return false;
-    }
-}
+namespace ArabicScript {
 
 bool isLatinLetter(char16_t c)
 {
@@ -27,7 +14,7 @@ QString stripMarks(QStringView word)
     QString out(word.size(), Qt::Uninitialized);
     QChar *to = out.data();
     for (QChar ch : word) {
-        if (!isMark(ch.unicode()) && ch.unicode() != tatweel)
+        if (!ScriptChars::isMarkOrTatweel(ch.unicode()))
             *to++ = ch;
     }
     out.truncate(to - out.constData());
@@ -50,14 +37,9 @@ qsizetype foldKeyInto(QStringView word, char16_t *out)
 {
     qsizetype n = 0;
     for (QChar ch : word) {
-        char16_t c = ch.unicode();
-        if (isMark(c) || c == tatweel || c == zwnj || c == zwj)
-            continue;
-        if (c == 0x064A || c == 0x0649)
-            c = 0x06CC;
-        else if (c == 0x0643)
-            c = 0x06A9;
-        out[n++] = c;
+        const char16_t c = ch.unicode();
+        if (!ScriptChars::isMarkOrTatweel(c) && c != zwnj && c != zwj)
+            out[n++] = ScriptChars::persianLetter(c);
     }
     return n;
 }
@@ -77,6 +59,35 @@ bool isJoiner(char16_t c)
 }
 
 } // namespace
+
+QString keepWritten(QStringView written, QStringView word)
+{
+    if (!foldKey(word).startsWith(foldKey(written)))
+        return word.toString();
+    QString out;
+    out.reserve(written.size() + word.size());
+    qsizetype at = 0; // in word
+    for (const QChar ch : written) {
+        const char16_t c = ch.unicode();
+        if (isJoiner(c)) {
+            if (at < word.size() && word[at] == ch)
+                ++at;
+        } else if (!isMarkOrTatweel(c)) {
+            // The word's joiners before the letter are kept, its marks on
+            // the letters written give way to the ones written.
+            for (; at < word.size() && (isJoiner(word[at].unicode()) || isMarkOrTatweel(word[at].unicode())); ++at)
+                if (isJoiner(word[at].unicode()))
+                    out.append(word[at]);
+            ++at; // the word's own form of the letter written
+        }
+        out.append(ch);
+    }
+    const char16_t last = written.isEmpty() ? 0 : written.back().unicode();
+    while (at < word.size() && ((isJoiner(last) && isJoiner(word[at].unicode())) || (isMarkOrTatweel(last) && isMarkOrTatweel(word[at].unicode()))))
+        ++at;
+    out.append(word.mid(std::min(at, word.size())));
+    return out;
+}
 
 QList<Span> words(QStringView text)
 {

@@ -1,38 +1,31 @@
 #pragma once
 
 #include "DictionaryFiles.h"
+#include "HunspellChecker.h"
 #include "Language.h"
+#include "LexiconCache.h"
 #include "PrefixIndex.h"
 #include "SpellingIndex.h"
+#include "Suggester.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QMutex>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
-#include <vector>
-
-class Hunspell;
-class MappedFile;
-
-struct DictionaryLoadOptions {
-    bool ownLists = true; // our hand-written word lists as well (left out to measure without them)
-    // Where the compact lexicon is kept between runs; built anew each time when empty.
-    QString cacheFolder;
-};
 
 // One language's lexicon (its words, how much each is used, and the indexes
 // that complete and spell them), and the Hunspell checker of its
 // dictionary. The lexicon is built from the dictionary and our word-use
-// tables once, kept in the cache folder and mapped from there at later
-// loads. Hunspell is read only when something asks whether a word is right
-// (spell(), suggest()): completions and from-Latin candidates never need it.
-// Hunspell handles are not safe to share between threads, so every call
-// into ours holds m_lock.
+// tables once (LexiconBuilder), kept in the cache folder and mapped from
+// there at later loads (LexiconCache). Hunspell is read only when something
+// asks whether a word is right (spell(), suggest()): completions and
+// from-Latin candidates never need it. Hunspell handles are not safe to
+// share between threads, so every use of m_hunspell holds m_lock; the
+// lexicon does not change once loaded, and is read without it.
 class Dictionary
 {
 public:
@@ -46,13 +39,13 @@ public:
                                             const std::atomic_bool *cancelled = nullptr, const LoadOptions &options = {});
 
     Language language() const { return m_language; }
-    QString encoding() const { return m_encoding; }
+    QString encoding() const { return QString::fromLatin1(m_lexicon.encoding()); }
     bool ownLists() const { return m_ownLists; }
     // The lexicon came from the cache folder rather than being built.
     bool fromCache() const { return m_fromCache; }
     // The lexicon's file was cut short under its mapping: what it answers
     // may be empty or wrong (never unsafe), and it should be loaded again.
-    bool cacheCut() const;
+    bool cacheCut() const { return m_lexicon.cut(); }
     // The cache file of a lexicon: one per dictionary and choice of lists.
     static QString lexiconPath(const DictionaryFiles &files, const LoadOptions &options);
 
@@ -72,45 +65,39 @@ public:
     // As written but for marks and tatweel: a ZWNJ counts.
     bool spellExact(QStringView word) const;
     // How much the word is used in real text (higher is more); negative when unknown.
-    float use(QStringView word) const { return m_index.use(word); }
+    float use(QStringView word) const { return m_lexicon.index().use(word); }
     // Words within one edit, the likeliest confusions first.
     QStringList suggest(QStringView word, int max) const;
-    QStringList complete(QStringView prefix, int max, bool keepExact = false) const
-    {
-        return m_index.complete(prefix, max, keepExact);
-    }
-    const PrefixIndex &index() const { return m_index; }
-    const SpellingIndex &spellingIndex() const { return m_spellings; }
+    // Up to max words that go on from the prefix, the most used first (see
+    // PrefixIndex::complete). A Persian prefix with a ZWNJ is gone on from:
+    // each word begins with the prefix as written, and only words written
+    // with a ZWNJ there, or endings written after one, are offered.
+    QStringList complete(QStringView prefix, int max, bool keepExact = false) const;
+    const PrefixIndex &index() const { return m_lexicon.index(); }
+    const SpellingIndex &spellingIndex() const { return m_lexicon.spellings(); }
 
 private:
     Dictionary() = default;
     // One try; *changed when the word list was cut short while it was read.
     static std::unique_ptr<Dictionary> loadOnce(const DictionaryFiles &files, QString *error, const std::atomic_bool *cancelled,
                                                 const LoadOptions &options, bool *changed);
-    QStringList suggestByEdits(QStringView word, int max) const;
+    // m_lock held from here on.
     bool spellLocked(const QString &word) const;
     bool hunspellLocked(const QString &word) const;
-    // Word without joiners; lexiconOnly leaves Hunspell out, and the lock is not needed then.
-    bool persianLocked(const QString &word, bool prefixes, bool lexiconOnly = false) const;
-    bool persianStemLocked(const QString &word, bool lexiconOnly) const;
-    // The checksum is checked unless this program has just written the file.
-    bool mapLexicon(const QString &path, const QByteArray &identity, bool check = true);
-    bool readLexicon(const char *data, std::size_t size, const QByteArray &identity, bool checked);
-    void keepLexicon(const QString &path, const QByteArray &identity);
+    Suggester::Checks checksLocked() const;
+    QStringList completeAfterJoiner(QStringView prefix, int max) const;
+    // A Persian word (without joiners) known to the rules from stems that
+    // stem() knows.
+    bool persianForm(const QString &word, const std::function<bool(const QString &)> &stem) const;
 
     Language m_language = Language::Persian;
-    QString m_encoding;
-    bool m_utf8 = true;
     bool m_ownLists = true;
-    QString m_alphabet; // letters tried for edits
     bool m_fromCache = false;
     DictionaryFiles m_files;
-    mutable std::unique_ptr<Hunspell> m_hunspell; // read on first need
-    mutable std::atomic_bool m_checkerReady{false};
-    std::unique_ptr<MappedFile> m_mapped; // the lexicon file the indexes point into
-    std::vector<std::uint64_t> m_image; // or the image they point into, when it could not be kept
+    LexiconCache m_lexicon;
+    Suggester m_suggester;
     QSet<QString> m_extra; // our own additions, marks stripped, without ZWNJ
-    PrefixIndex m_index;
-    SpellingIndex m_spellings; // for Latin spellings
+    mutable std::unique_ptr<HunspellChecker> m_hunspell; // read on first need
+    mutable std::atomic_bool m_checkerReady{false};
     mutable QMutex m_lock;
 };

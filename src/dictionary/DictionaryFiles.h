@@ -14,6 +14,12 @@ struct DictionaryFiles {
     bool found() const { return !affPath.isEmpty(); }
 };
 
+struct DictionaryLoadOptions {
+    bool ownLists = true; // our hand-written word lists as well (left out to measure without them)
+    // Where the compact lexicon is kept between runs; built anew each time when empty.
+    QString cacheFolder;
+};
+
 namespace DictionaryLocator {
 
 QStringList searchPath();

@@ -15,13 +15,13 @@ WordLanguage guessLanguage(QStringView word)
         default:
             break;
         }
-        // Vowel marks, tanween, shadda and sukun: Persian writes them rarely.
-        if (c >= 0x064B && c <= 0x0652)
+        // Vowel marks: Persian writes them rarely.
+        if (ScriptChars::isVowelMark(c))
             marks = true;
         if (ArabicScript::isLetter(c))
             last = c;
     }
-    if (marks || last == 0x0629 || last == 0x0643 || last == 0x064A || last == 0x0649)
+    if (marks || last == 0x0629 || ScriptChars::persianLetter(last) != last)
         return WordLanguage::Arabic;
     return WordLanguage::Either;
 }

@@ -23,8 +23,6 @@ QByteArray identityHash(const QByteArray &identity)
     return QCryptographicHash::hash(identity, QCryptographicHash::Sha256);
 }
 
-constexpr std::uint64_t fnvPrime = 0x100000001b3ULL;
-
 } // namespace
 
 namespace LexiconFile {
@@ -36,12 +34,12 @@ std::uint64_t checksum(const char *data, std::size_t size, std::uint64_t from)
     for (; i + 8 <= size; i += 8) {
         std::uint64_t w;
         std::memcpy(&w, data + i, 8);
-        h = (h ^ w) * fnvPrime;
+        h = Fnv1a::step(h, w);
     }
     if (i < size) {
         std::uint64_t w = 0;
         std::memcpy(&w, data + i, size - i);
-        h = (h ^ w) * fnvPrime;
+        h = Fnv1a::step(h, w);
     }
     return h;
 }
@@ -78,7 +76,7 @@ bool checksumHolds(QFile &file)
     Header header;
     if (!readHeader(file, &header))
         return false;
-    std::uint64_t h = 0xcbf29ce484222325ULL;
+    std::uint64_t h = Fnv1a::offset;
     QByteArray piece(1 << 18, Qt::Uninitialized); // a multiple of 8, so pieces chain
     std::uint64_t left = header.payloadSize;
     while (left > 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Fnv1a.h"
 #include "Packed.h"
 
 #include <QByteArray>
@@ -88,7 +89,7 @@ namespace LexiconFile {
 
 // 64-bit FNV-1a over 8-byte words (the image is padded to them), going on
 // from the hash of what came before when given.
-std::uint64_t checksum(const char *data, std::size_t size, std::uint64_t from = 0xcbf29ce484222325ULL);
+std::uint64_t checksum(const char *data, std::size_t size, std::uint64_t from = Fnv1a::offset);
 // Writes the identity and checksum that the image's bytes call for into its
 // header: for a fuzzer, whose inputs would seldom get past them otherwise.
 void reseal(char *image, std::size_t size, const QByteArray &identity);

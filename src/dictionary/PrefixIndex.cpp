@@ -32,10 +32,10 @@ void PrefixIndex::build(Words words, const std::atomic_bool *cancelled)
     order.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         QStringView w = words.word(i);
-        if (std::any_of(w.cbegin(), w.cend(), [](QChar c) { return ArabicScript::isMark(c.unicode()) || c.unicode() == ArabicScript::tatweel; })) {
+        if (std::any_of(w.cbegin(), w.cend(), [](QChar c) { return ArabicScript::isMarkOrTatweel(c.unicode()); })) {
             // Marks stripped where the word lies: it only gets shorter.
             char16_t *at = words.text.data() + words.items[i].from;
-            const char16_t *end = std::remove_if(at, at + w.size(), [](char16_t c) { return ArabicScript::isMark(c) || c == ArabicScript::tatweel; });
+            const char16_t *end = std::remove_if(at, at + w.size(), ArabicScript::isMarkOrTatweel);
             words.items[i].size = quint32(end - at);
             w = words.word(i);
         }
@@ -271,15 +271,6 @@ QStringList PrefixIndex::complete(QStringView prefix, int max, bool keepExact) c
     for (const quint32 i : top)
         out.append(wordAt(i));
     return out;
-}
-
-bool PrefixIndex::containsKey(QStringView key) const
-{
-    const QString k = ArabicScript::foldKey(key);
-    if (k.isEmpty())
-        return false;
-    const auto [b, e] = range(k);
-    return b < e && keyAt(b) == k;
 }
 
 float PrefixIndex::use(QStringView word) const

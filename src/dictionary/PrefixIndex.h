@@ -50,7 +50,6 @@ public:
     // first, then shortest, then in key order; the prefix itself is left out
     // unless keepExact.
     QStringList complete(QStringView prefix, int max, bool keepExact = false) const;
-    bool containsKey(QStringView key) const;
     // How much the word is used (joiners aside); a negative number when it is
     // not in the index.
     float use(QStringView word) const;

@@ -93,8 +93,3 @@ void SpellChecker::ignore(QStringView word)
 {
     m_ignored.insert(ArabicScript::foldKey(word));
 }
-
-bool SpellChecker::isIgnored(QStringView word) const
-{
-    return m_ignored.contains(ArabicScript::foldKey(word));
-}

@@ -28,7 +28,6 @@ public:
 
     void addToDictionary(QStringView word); // kept in the user's data folder
     void ignore(QStringView word);          // for this session only
-    bool isIgnored(QStringView word) const;
 
 private:
     DictionaryService &m_service;

@@ -16,11 +16,10 @@ char16_t coarse(char16_t c)
 {
     switch (c) {
     case 0x0622: case 0x0623: case 0x0625: case 0x0671: return 0x0627; // آ أ إ ٱ -> ا
-    case 0x064A: case 0x0649: case 0x0626: return 0x06CC;              // ي ى ئ -> ی
-    case 0x0643: return 0x06A9;                                        // ك -> ک
+    case 0x0626: return 0x06CC;                                        // ئ -> ی
     case 0x0629: case 0x06C0: return 0x0647;                           // ة ۀ -> ه
     case 0x0624: return 0x0648;                                        // ؤ -> و
-    default: return c;
+    default: return ScriptChars::persianLetter(c);                     // ي ى -> ی, ك -> ک
     }
 }
 
@@ -28,7 +27,7 @@ char16_t coarse(char16_t c)
 
 char16_t SpellingIndex::foldLetter(char16_t c)
 {
-    if (ArabicScript::isMark(c) || c == ArabicScript::tatweel || c == ArabicScript::zwnj || c == ArabicScript::zwj)
+    if (ArabicScript::isMarkOrTatweel(c) || c == ArabicScript::zwnj || c == ArabicScript::zwj)
         return 0;
     return coarse(c);
 }

@@ -1,23 +1,15 @@
 #include "WordCompleter.h"
 
+#include "ArabicForms.h"
 #include "ArabicScript.h"
 #include "DictionaryService.h"
+#include "PersianMorphology.h"
+#include "NextWords.h"
 
 #include <QSet>
 
 #include <algorithm>
 #include <vector>
-
-namespace {
-
-// Written before an Arabic stem; each one that the word starts with is tried.
-const QString arabicClitics[] = {
-    QStringLiteral("وبال"), QStringLiteral("وال"), QStringLiteral("فال"), QStringLiteral("بال"),
-    QStringLiteral("كال"), QStringLiteral("ولل"), QStringLiteral("لل"), QStringLiteral("ال"),
-    QStringLiteral("و"), QStringLiteral("ف"), QStringLiteral("ب"), QStringLiteral("ل"),
-};
-
-} // namespace
 
 WordCompleter::WordCompleter(DictionaryService &service) : m_service(service) { }
 
@@ -52,8 +44,31 @@ WordLanguage WordCompleter::languageBefore(QStringView text)
     return WordLanguage::Either;
 }
 
+QStringList WordCompleter::following(QStringView prefix, QStringView before, int max)
+{
+    WordLanguage language = guessLanguage(prefix);
+    if (language == WordLanguage::Either)
+        language = languageBefore(before);
+    if (language != WordLanguage::Either)
+        m_writing = language;
+    // Nothing written shows it yet: the keyboard's language.
+    WordLanguage writing = m_writing;
+    if (writing == WordLanguage::Either && m_keyboard)
+        writing = *m_keyboard == Language::Persian ? WordLanguage::Persian : WordLanguage::Arabic;
+    QStringList out;
+    const NextWords *table = writing == WordLanguage::Either || !m_nextWords ? nullptr
+                                                            : NextWords::of(writing == WordLanguage::Persian ? Language::Persian : Language::Arabic);
+    if (table)
+        for (const auto &s : table->after(NextWords::contextOf(before), max, ArabicScript::foldKey(prefix)))
+            if (s.word.startsWith(prefix)) // never a letter or ZWNJ written taken back
+                out.append(s.word);
+    return out;
+}
+
 void WordCompleter::noteWritten(QStringView word)
 {
+    if (const WordLanguage language = guessLanguage(word); language != WordLanguage::Either)
+        m_writing = language;
     m_service.wordCounts().add(word);
 }
 
@@ -61,8 +76,16 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
 {
     QList<Completion> out;
     const QString prefix = ArabicScript::stripMarks(partial);
-    if (ArabicScript::foldKey(prefix).isEmpty() || max <= 0)
+    if (max <= 0)
         return out;
+    if (ArabicScript::foldKey(prefix).isEmpty()) {
+        // The next word: after a space, or at the start of the line.
+        if (!partial.isEmpty() || (!before.isEmpty() && !before.back().isSpace()))
+            return out;
+        for (const QString &w : following({}, before, max))
+            out.append({w, isPersianPrefix(w) ? QChar(ArabicScript::zwnj) : QChar(u' ')});
+        return out;
+    }
     QStringList words;
     QSet<QString> spelt; // one spelling of a word: the first, with or without a ZWNJ
     auto add = [&](const QString &w) {
@@ -75,12 +98,25 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
     // More than shown is asked of each list: the word as written and other
     // spellings of one word are left out. The index keeps this many ready.
     const int asked = max + 4;
+    // After a ZWNJ written, the user's own words too only where they go on
+    // from it, and begin with the ZWNJ as written (کتابهای as کتاب‌های).
+    const bool afterJoiner = prefix.contains(QChar(ArabicScript::zwnj));
+    const auto goOn = [&](const QString &w) {
+        if (!afterJoiner)
+            return w;
+        const QString rest = PersianMorphology::restAfterJoiner(prefix, w);
+        return rest.isNull() ? rest : prefix + rest;
+    };
+    for (const QString &w : following(prefix, before, max))
+        add(w);
     // A Persian prefix is offered whole, since it takes a ZWNJ and not a space.
     for (const QString &w : m_service.wordCounts().complete(prefix, asked, true))
         if (ArabicScript::foldKey(w).size() > ArabicScript::foldKey(prefix).size() || isPersianPrefix(w))
-            add(w);
+            if (const QString g = goOn(w); !g.isNull())
+                add(g);
     for (const QString &w : m_service.userWords().complete(prefix, max))
-        add(w);
+        if (const QString g = goOn(w); !g.isNull())
+            add(g);
 
     if (words.size() < max) {
         // The dictionaries' words by use, then the forms made by putting a
@@ -92,7 +128,9 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
         };
         std::vector<Found> found, derived;
         const WordLanguage guess = guessLanguage(prefix);
-        const WordLanguage context = guess == WordLanguage::Either ? languageBefore(before) : guess;
+        WordLanguage context = guess == WordLanguage::Either ? languageBefore(before) : guess;
+        if (context == WordLanguage::Either && m_keyboard)
+            context = *m_keyboard == Language::Persian ? WordLanguage::Persian : WordLanguage::Arabic;
         for (Language language : allLanguages) {
             if (!mayBe(guess, language))
                 continue;
@@ -105,15 +143,25 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
                     found.push_back({w, dictionary->use(w), likely});
             if (language != Language::Arabic)
                 continue;
-            for (const QString &clitic : arabicClitics) {
+            for (const auto &f : ArabicForms::withPronouns(*dictionary, prefix, max))
+                derived.push_back({f.word, f.use, likely});
+            for (const QString &clitic : ArabicForms::clitics()) {
                 if (prefix.size() <= clitic.size() || !prefix.startsWith(clitic))
                     continue;
                 for (const QString &stem : dictionary->complete(prefix.mid(clitic.size()), max)) {
                     const QString w = clitic + stem;
-                    if (dictionary->known(w))
+                    if (dictionary->known(w) || ArabicForms::joins(clitic, stem))
                         derived.push_back({w, dictionary->use(stem), likely});
                 }
             }
+        }
+        // Where the word or the words before it show the language, the other
+        // language's words only when this one has none (no Arabic ملف among
+        // Persian words).
+        const auto unlikely = [](const Found &f) { return !f.likely; };
+        if (!std::all_of(found.begin(), found.end(), unlikely)) {
+            std::erase_if(found, unlikely);
+            std::erase_if(derived, unlikely);
         }
         const auto byUse = [](const Found &a, const Found &b) {
             return a.likely != b.likely ? a.likely : a.use > b.use;

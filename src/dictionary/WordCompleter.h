@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 class DictionaryService;
 
 // Completions of the word being written: first the words this user has
@@ -29,10 +31,20 @@ public:
 
     // before: the text before the word (its line will do). When the word
     // could be either language, the language the words before it are
-    // written in is offered first.
+    // written in is offered first. Words often seen after the words before
+    // come first; with nothing written of the word, those are the words
+    // offered (the next word).
     QList<Completion> complete(QStringView partial, int max = kShown, QStringView before = {});
+    // The language being written, until a word shows another (the command
+    // line's LANG); otherwise the words before tell.
+    void setWriting(Language language) { m_writing = language == Language::Persian ? WordLanguage::Persian : WordLanguage::Arabic; }
+    // Off: no words from the words before (to measure what they give).
+    void setNextWords(bool on) { m_nextWords = on; }
     // Counts a finished word for the ranking (not saved at once).
     void noteWritten(QStringView word);
+    // The language the keyboard writes: it decides where neither the word
+    // nor the words before it show one.
+    void setKeyboardLanguage(std::optional<Language> language) { m_keyboard = language; }
 
     // The word being written: what lies between the last space (or other
     // non-word character) before the caret and the caret, ZWNJ included.
@@ -42,5 +54,11 @@ public:
     static WordLanguage languageBefore(QStringView text);
 
 private:
+    // Words seen after the words before that go on from the prefix (any, when empty).
+    QStringList following(QStringView prefix, QStringView before, int max);
+
     DictionaryService &m_service;
+    std::optional<Language> m_keyboard;
+    WordLanguage m_writing = WordLanguage::Either; // of the last word that showed one
+    bool m_nextWords = true;
 };

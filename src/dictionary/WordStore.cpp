@@ -96,6 +96,8 @@ bool WordStore::save(QString *error)
         Entry &e = merged[it.key()];
         e.word = it->word;
         e.count = std::max(0, e.count + it->count);
+        if (e.count == 0 && it->count <= 0)
+            merged.remove(it.key()); // unlearned to nothing
     }
     QList<const Entry *> sorted;
     for (const Entry &e : std::as_const(merged))
@@ -136,6 +138,21 @@ void WordStore::remove(QStringView word)
         return;
     m_added.remove(key);
     m_removed.insert(key);
+    m_dirty = true;
+}
+
+void WordStore::unlearn(QStringView word, int count)
+{
+    const QString key = ArabicScript::foldKey(ArabicScript::stripMarks(word));
+    const auto it = m_entries.find(key);
+    if (it == m_entries.end() || count <= 0)
+        return;
+    Entry &added = m_added[key];
+    added.word = it->word;
+    added.count -= count;
+    it->count -= count;
+    if (it->count <= 0)
+        m_entries.erase(it);
     m_dirty = true;
 }
 

@@ -36,6 +36,10 @@ public:
 
     void add(QStringView word, int count = 1);
     void remove(QStringView word);
+    // Takes back `count` writings of a word (the edit that wrote it was
+    // undone): a word no longer counted goes, here and from the file, unless
+    // another copy counted it meanwhile.
+    void unlearn(QStringView word, int count = 1);
     bool contains(QStringView word) const;
     int count(QStringView word) const;
     qsizetype size() const { return m_entries.size(); }

@@ -20,11 +20,6 @@ constexpr RuleInfo ruleTable[] = {
     {Rule::Digits, "digits", QT_TRANSLATE_NOOP("PersianFixer", "Arabic-Indic and ASCII digits in Persian text as Persian digits")},
 };
 
-struct LetterFix {
-    char16_t from, to;
-};
-constexpr LetterFix letterFixes[] = {{0x064A, 0x06CC}, {0x0649, 0x06CC}, {0x0643, 0x06A9}};
-
 // Where a ZWNJ belongs; a certain affix is joined across a space without
 // asking the dictionary (تر is also "wet", ای also "O", ام rarely alone).
 struct Affix {
@@ -54,19 +49,12 @@ bool isBreak(char16_t c)
 {
     return c == u'\n' || c == u'\r' || c == u'\t' || c == 0x2029 || c == 0x2028;
 }
-char16_t persianLetter(char16_t c)
-{
-    for (const LetterFix &f : letterFixes)
-        if (f.from == c)
-            return f.to;
-    return c;
-}
 // Marks and tatweel stripped, letters as Persian writes them.
 QString persianWord(QStringView w)
 {
     QString s = ArabicScript::stripMarks(w);
     for (QChar &ch : s)
-        ch = QChar(persianLetter(ch.unicode()));
+        ch = QChar(ScriptChars::persianLetter(ch.unicode()));
     return s;
 }
 // The last letter of the token, marks skipped; 0 when it ends otherwise.
@@ -159,7 +147,7 @@ void Fixer::token(qsizetype from, qsizetype to, int &quotes, int quotesToChange,
         joinedWord(from + w.start, from + w.start + w.length);
     for (qsizetype i = from; i < to; ++i) {
         const char16_t c = text[i].unicode();
-        if (const char16_t p = persianLetter(c); p != c) {
+        if (const char16_t p = ScriptChars::persianLetter(c); p != c) {
             add(i, text.mid(i, 1), QString(QChar(p)), Rule::Letters);
         } else if (c == u'"') {
             if (quotes < quotesToChange)
@@ -187,9 +175,9 @@ void Fixer::joinedWord(qsizetype from, qsizetype to)
     QString s;
     for (qsizetype i = from; i < to; ++i) {
         const char16_t c = text[i].unicode();
-        if (!ArabicScript::isMark(c) && c != ArabicScript::tatweel) {
+        if (!ArabicScript::isMarkOrTatweel(c)) {
             at.push_back(i);
-            s.append(QChar(persianLetter(c)));
+            s.append(QChar(ScriptChars::persianLetter(c)));
         }
     }
     const QChar zwnj(ArabicScript::zwnj);

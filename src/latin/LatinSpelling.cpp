@@ -5,6 +5,7 @@
 #include "CompositionArea.h"
 #include "DictionaryService.h"
 #include "KeyPipeline.h"
+#include "UndoWatch.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -38,6 +39,7 @@ LatinSpelling::LatinSpelling(CompositionArea *field, StripHost *strip, Dictionar
         if (m_language == language && !m_latin.isEmpty())
             refreshCandidates();
     });
+    m_undo = new UndoWatch(field->document(), this);
 }
 
 void LatinSpelling::setLanguage(std::optional<Language> language)
@@ -104,12 +106,38 @@ void LatinSpelling::choose(int index, const QString &after)
 {
     if (index < 0 || index >= m_candidates.size() || !m_language)
         return;
+    const Language language = *m_language;
+    const QString latin = m_latin;
     const QString word = m_candidates[index];
     // Only a real choice is remembered: taking the first (perhaps all there
     // was while the dictionary loaded) teaches nothing.
-    if (index > 0)
-        m_transliterator.learn(*m_language, m_latin, word);
+    const bool learns = index > 0;
+    const QString previous = learns ? m_transliterator.learn(language, latin, word) : QString();
     commit(word + after);
+    // What ends the word counts it as written, as when it is typed: a word
+    // taken with Enter is counted by what comes after it, and after a ZWNJ
+    // the word goes on.
+    const bool counts = !after.isEmpty() && after != QChar(ArabicScript::zwnj);
+    if (counts)
+        m_service->wordCounts().add(word);
+    if (after == u" " && m_field)
+        m_field->markSoftSpace(); // a mark typed next goes on the word
+    if (!learns && !counts)
+        return;
+    // Undoing the word takes back what it taught; redoing it teaches again.
+    m_undo->watchLastStep(
+        [this, language, latin, word, previous, learns, counts] {
+            if (learns)
+                m_transliterator.forget(language, latin, word, previous);
+            if (counts)
+                m_service->wordCounts().unlearn(word);
+        },
+        [this, language, latin, word, learns, counts] {
+            if (learns)
+                m_transliterator.learn(language, latin, word);
+            if (counts)
+                m_service->wordCounts().add(word);
+        });
 }
 
 void LatinSpelling::keepLatin()
@@ -195,7 +223,7 @@ bool LatinSpelling::keyPress(QKeyEvent *key)
                 break;
             }
             if (!c.isNull() && c.category() != QChar::Other_Control) {
-                if (Transliterator::isSpellingChar(language, c)) {
+                if (Transliterator::continuesWord(language, m_latin, c)) {
                     setPending(m_latin + c);
                 } else if (candidateNumber(c) >= 0) {
                     choose(candidateNumber(c));
@@ -219,7 +247,8 @@ bool LatinSpelling::keyPress(QKeyEvent *key)
     }
     const QString own = Transliterator::punctuation(language, c);
     if (own != QString(c)) {
-        commit(own);
+        if (!m_field->writeOverSoftSpace(own))
+            commit(own);
         return true;
     }
     return false;

@@ -14,6 +14,7 @@ class CompositionArea;
 class DictionaryService;
 class StripHost;
 class QKeyEvent;
+class UndoWatch;
 
 // Writing Arabic or Persian by spelling it in Latin letters. The letters of
 // the word being typed stay out of the text, shown at the caret as in
@@ -21,7 +22,8 @@ class QKeyEvent;
 // they may spell. Space or Enter takes the first, 1-9 or a click another,
 // Escape keeps the Latin letters; punctuation takes the first and is then
 // written in its Arabic form. Only a chosen word enters the text, as one
-// undo step.
+// undo step, and undoing it takes back the choice it taught. A word taken
+// with Space is followed by a soft space, as after a completion.
 class LatinSpelling : public QObject
 {
     Q_OBJECT
@@ -64,4 +66,5 @@ private:
     std::optional<Language> m_language;
     QString m_latin;
     QStringList m_candidates;
+    UndoWatch *m_undo = nullptr; // undoing a word takes back what it taught
 };

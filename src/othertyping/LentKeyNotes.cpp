@@ -22,19 +22,20 @@ constexpr int kWriteTries = 4;
 constexpr int kRetryMs = 1000;
 const QString kSuffix = QStringLiteral(".keys");
 
-// A lock of `path` taken without waiting, or -1: held by a running copy, or
-// not to be had. `create`: a missing lock file is made (a note without one
-// is a dead copy's).
-int takeLock(const QString &path, bool create)
+// A lock of `path` taken without waiting, or -1: held by a running copy
+// (`error` EWOULDBLOCK), or not to be had (`error` says why). `create`: a
+// missing lock file is made (a note without one is a dead copy's).
+int takeLock(const QString &path, bool create, int *error = nullptr)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0600);
-    if (fd < 0)
-        return -1;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    int why = fd < 0 ? errno : 0;
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        why = errno;
         ::close(fd);
-        return -1;
     }
-    return fd;
+    if (error)
+        *error = why;
+    return why ? -1 : fd;
 }
 
 bool isHeld(const QString &lockPath)
@@ -183,9 +184,17 @@ QList<LentKeyNotes::Claimed> LentKeyNotes::claimDead()
     QList<Claimed> dead;
     for (const QString &path : std::as_const(paths)) {
         Claimed c{path, path == m_legacy ? path + QStringLiteral(".lock") : lockOf(path), {}, {}, -1};
-        c.lockFd = takeLock(c.lockPath, true);
-        if (c.lockFd < 0)
-            continue; // a running copy's
+        int error = 0;
+        c.lockFd = takeLock(c.lockPath, true, &error);
+        if (c.lockFd < 0) {
+            // A running copy's, else one that cannot be told from it: its
+            // keys stay as they are, and the user is told why.
+            if (error != EWOULDBLOCK && error != EINTR)
+                Q_EMIT failed(tr("Zarnab cannot check whether the keys noted in %1 are still lent (%2): they "
+                                 "are left as they are, and stay changed until you load your layout again.")
+                                  .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(strerror(error))));
+            continue;
+        }
         const UserFile::Read read = UserFile::read(path, kMaxNote);
         if (read.status == UserFile::Read::Missing) {
             // Released by another copy meanwhile.

@@ -31,7 +31,9 @@ public:
         QString damage; // why the file cannot be trusted whole; empty if it can
         int lockFd = -1;
     };
-    // Every dead copy's note, claimed.
+    // Every dead copy's note, claimed. A note whose lock cannot be taken
+    // for any reason but a running copy holding it is left, and failed()
+    // says so.
     QList<Claimed> claimDead();
     // Keeps `keep` of a claimed note (other displays' lines, keys the server
     // did not take back) and removes the rest; a damaged note is set aside

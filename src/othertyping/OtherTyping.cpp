@@ -2,6 +2,7 @@
 
 #include "CompositionArea.h"
 #include "EndSignals.h"
+#include "EngineOffer.h"
 #include "FlatButton.h"
 #include "KeyOutlet.h"
 #include "KeyTable.h"
@@ -92,6 +93,8 @@ bool OtherTyping::setOn(bool on, bool remember)
         on = false;
     if (remember && m_settings)
         m_settings->setFlag(Settings::Flag::TypeIntoOthers, on);
+    if (on && remember && !m_on)
+        EngineOffer::offerIfMissing(m_window);
     if (on == m_on) {
         updateButtons();
         return on;

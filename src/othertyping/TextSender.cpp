@@ -1,5 +1,7 @@
 #include "TextSender.h"
 
+#include "IBusTextSender.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
@@ -21,7 +23,10 @@ void NullTextSender::pasteIntoPrevious(PasteKeys)
     QTimer::singleShot(0, this, [this] { Q_EMIT pasted(false); });
 }
 
-std::unique_ptr<TextSender> TextSender::create(OwnWindow own)
+namespace {
+
+// The sender of the display server the application runs on.
+std::unique_ptr<TextSender> displaySender(TextSender::OwnWindow own)
 {
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1StringView("wayland")) {
@@ -45,4 +50,11 @@ std::unique_ptr<TextSender> TextSender::create(OwnWindow own)
 #endif
     return std::make_unique<NullTextSender>(
         QCoreApplication::translate("TextSender", "Not available on this display (%1).").arg(platform));
+}
+
+} // namespace
+
+std::unique_ptr<TextSender> TextSender::create(OwnWindow own)
+{
+    return std::make_unique<IBusTextSender>(displaySender(std::move(own)));
 }

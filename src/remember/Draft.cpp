@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -23,13 +24,39 @@ QString draftName(int n)
     return n == 1 ? QStringLiteral("draft.txt") : QStringLiteral("draft-%1.txt").arg(n);
 }
 
-bool writeTexts(const QString &path, const QStringList &texts)
-{
-    if (std::all_of(texts.cbegin(), texts.cend(), [](const QString &t) { return t.isEmpty(); }))
-        return !QFileInfo::exists(path) || QFile::remove(path);
-    return DraftFile::write(path, texts);
-}
+// While a text's slices are taken, no more than this many units of them
+// wait for the writer.
+constexpr qsizetype kQueuedUnits = 4 << 20;
 
+// A draft written a slice at a time, on the writer's thread; each step runs
+// there, in order.
+struct SlicedWrite {
+    std::unique_ptr<DraftFile::Stream> stream;
+    std::atomic<qsizetype> queued{0};
+
+    void begin(const QString &path, const QStringList &waiting)
+    {
+        stream = std::make_unique<DraftFile::Stream>(path); // one begun before is dropped
+        for (const QString &text : waiting) {
+            stream->add(text);
+            stream->endText();
+        }
+    }
+    void part(const QString &text)
+    {
+        if (stream)
+            stream->add(text);
+        queued -= text.size();
+    }
+    void end()
+    {
+        if (!stream)
+            return;
+        stream->endText();
+        stream->commit();
+        stream.reset();
+    }
+};
 } // namespace
 
 Draft::Draft(std::function<QString()> text, QString folder)
@@ -91,20 +118,48 @@ void Draft::touch()
 
 void Draft::write(const QString &text)
 {
-    m_writer.start([path = m_path, texts = m_waiting + QStringList{text}] { writeTexts(path, texts); });
+    m_writer.start([path = m_path, texts = m_waiting + QStringList{text}] { DraftFile::write(path, texts); });
 }
 
 void Draft::writeLater()
 {
-    if (!m_collect) {
+    if (m_collectSlices)
+        writeInSlices();
+    else
         write(m_text());
-        return;
-    }
+}
+
+void Draft::writeInSlices()
+{
+    // Each step is queued for the writer while this draft still stands as
+    // it was asked for; one abandoned (saveNow, discard) leaves no file.
+    auto write = std::make_shared<SlicedWrite>();
     QPointer<Draft> self(this);
-    m_collect([self, generation = m_generation](const QString &text) {
-        if (self && self->m_generation == generation)
-            self->write(text);
-    });
+    const auto live = [self, generation = m_generation] { return self && self->m_generation == generation; };
+    const auto queue = [self, live, write](std::function<void()> step) {
+        if (live()) {
+            self->m_writer.start(std::move(step));
+            return true;
+        }
+        if (self)
+            self->m_writer.start([write] { write->stream.reset(); });
+        return false;
+    };
+    TextSnapshot::Slices slices;
+    // The waiting texts as they are when the text is taken from its start.
+    slices.begin = [queue, write, self] {
+        if (self)
+            queue([write, path = self->m_path, waiting = self->m_waiting] { write->begin(path, waiting); });
+    };
+    slices.part = [queue, write](const QString &text) {
+        write->queued += text.size();
+        if (!queue([write, text] { write->part(text); }))
+            write->queued -= text.size();
+    };
+    slices.end = [queue, write] { queue([write] { write->end(); }); };
+    // Steps dropped by saveNow() never run: an abandoned draft waits for none.
+    slices.ready = [live, write] { return !live() || write->queued < kQueuedUnits; };
+    m_collectSlices(std::move(slices));
 }
 
 void Draft::setWaiting(const QStringList &texts)
@@ -127,7 +182,7 @@ bool Draft::saveNow()
     m_timer.stop();
     m_writer.clear();
     m_writer.waitForDone();
-    return !m_path.isEmpty() && writeTexts(m_path, m_waiting + QStringList{m_text()});
+    return !m_path.isEmpty() && DraftFile::write(m_path, m_waiting + QStringList{m_text()});
 }
 
 void Draft::discard()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextSnapshot.h"
+
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -36,10 +38,11 @@ public:
     // The text changed: it is written within kDelayMs.
     void touch();
     // How the timer takes the text instead of calling `text`: `collect`
-    // hands it to its argument, now or later (TextSnapshot, a big text a
-    // few paragraphs at a time).
-    using Collector = std::function<void(std::function<void(const QString &)>)>;
-    void setCollector(Collector collect) { m_collect = std::move(collect); }
+    // hands it over to its argument a slice at a time, now or later
+    // (TextSnapshot, a big text a few paragraphs at a time), and each slice
+    // is written as it comes: a big text is never held whole for its draft.
+    using SliceCollector = std::function<void(TextSnapshot::Slices)>;
+    void setSliceCollector(SliceCollector collect) { m_collectSlices = std::move(collect); }
     // Writes it now and waits for it (before the program ends).
     bool saveNow();
     // The text is safe elsewhere (in the history): the draft goes, unless
@@ -66,9 +69,10 @@ private:
     void claim();
     void writeLater();
     void write(const QString &text);
+    void writeInSlices();
 
     std::function<QString()> m_text;
-    Collector m_collect;
+    SliceCollector m_collectSlices;
     int m_generation = 0; // a text collected before a saveNow() or discard() is not written after it
     QString m_folder;
     QString m_path;

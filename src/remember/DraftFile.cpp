@@ -3,7 +3,11 @@
 #include "UserFile.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
+
+#include <utility>
 
 namespace DraftFile {
 
@@ -54,25 +58,47 @@ bool readSizes(QByteArrayView tail, QByteArrayView body, QList<qsizetype> &sizes
 
 } // namespace
 
-bool write(const QString &path, const QStringList &texts)
+Stream::Stream(const QString &path)
+    : m_path(path)
+{
+    m_file.open(path); // a failure is told at the commit; the writes then do nothing
+}
+
+void Stream::add(QStringView part)
+{
+    inPieces(part, [this](const QByteArray &piece) {
+        m_size += piece.size();
+        m_sha1.addData(piece);
+        m_file.write(piece);
+    });
+}
+
+void Stream::endText()
 {
     // Each text encoded on its own: a lone surrogate at the end of one and
     // at the start of the next stay two characters, as they are read back.
-    UserFile::Writer file;
-    file.open(path); // a failure is told at the commit; the writes then do nothing
-    QCryptographicHash sha1(QCryptographicHash::Sha1);
-    QStringList sizes;
-    for (const QString &text : texts) {
-        qint64 size = 0;
-        inPieces(text, [&](const QByteArray &piece) {
-            size += piece.size();
-            sha1.addData(piece);
-            file.write(piece);
-        });
-        sizes.append(QString::number(size));
+    m_sizes.append(QString::number(m_size));
+    m_total += std::exchange(m_size, 0);
+}
+
+bool Stream::commit()
+{
+    if (m_total == 0) {
+        m_file.cancel();
+        return !QFileInfo::exists(m_path) || QFile::remove(m_path);
     }
-    file.write('\0' + kMark.toByteArray() + sizes.join(u',').toLatin1() + ' ' + sha1.result().toHex() + '\n');
-    return file.commit();
+    m_file.write('\0' + kMark.toByteArray() + m_sizes.join(u',').toLatin1() + ' ' + m_sha1.result().toHex() + '\n');
+    return m_file.commit();
+}
+
+bool write(const QString &path, const QStringList &texts)
+{
+    Stream stream(path);
+    for (const QString &text : texts) {
+        stream.add(text);
+        stream.endText();
+    }
+    return stream.commit();
 }
 
 Decoded decode(QByteArrayView bytes)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "UserFileWriter.h"
+
 #include <QByteArrayView>
+#include <QCryptographicHash>
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +17,28 @@
 namespace DraftFile {
 
 // Through UserFile: the old file stays whole when this one cannot be written.
+// With no text in it, the file goes instead.
 bool write(const QString &path, const QStringList &texts);
+
+// The same a part at a time, so that a big text is never held whole for it:
+// the texts one after the other, each given whole or in parts that end after
+// a line break, then commit().
+class Stream
+{
+public:
+    explicit Stream(const QString &path);
+    void add(QStringView part);
+    void endText();
+    bool commit();
+
+private:
+    QString m_path;
+    UserFile::Writer m_file;
+    QCryptographicHash m_sha1{QCryptographicHash::Sha1};
+    QStringList m_sizes;
+    qint64 m_size = 0;  // of the text being written
+    qint64 m_total = 0; // of all of them
+};
 
 struct Decoded {
     bool utf8 = true;  // false: not text at all

@@ -21,6 +21,7 @@
 #include <QThread>
 
 #include <climits>
+#include <optional>
 
 namespace {
 QString plainText(const CompositionArea &field)
@@ -41,16 +42,25 @@ RememberTools::RememberTools(CompositionArea *field, QWidget *window, std::uniqu
     connect(&m_keeper, &TextKeeper::textsRecovered, this, &RememberTools::textsRecovered);
     connect(&m_keeper, &TextKeeper::told, this, &RememberTools::told);
     setObjectName(QStringLiteral("rememberTools"));
-    // A big text is taken for the draft a few paragraphs at a time.
+    // A big text is taken for the draft a few paragraphs at a time, each
+    // written as it comes.
     auto *snapshot = new TextSnapshot(field->document(), this);
     // While a big paste or open goes in, the text changes at every slice:
-    // it is taken once it is all in.
-    m_draft.setCollector([field, snapshot](std::function<void(const QString &)> done) {
-        if (field->isInserting())
-            connect(field, &CompositionArea::insertFinished, snapshot,
-                    [snapshot, done = std::move(done)] { snapshot->take(done); }, Qt::SingleShotConnection);
-        else
-            snapshot->take(std::move(done));
+    // it is taken once it is all in, for the last draft asked for.
+    auto pending = std::make_shared<std::optional<TextSnapshot::Slices>>();
+    m_draft.setSliceCollector([field, snapshot, pending](TextSnapshot::Slices slices) {
+        if (!field->isInserting()) {
+            snapshot->takeInSlices(std::move(slices));
+            return;
+        }
+        const bool waiting = pending->has_value();
+        *pending = std::move(slices);
+        if (!waiting)
+            connect(field, &CompositionArea::insertFinished, snapshot, [snapshot, pending] {
+                TextSnapshot::Slices last = std::move(**pending);
+                pending->reset();
+                snapshot->takeInSlices(std::move(last));
+            }, Qt::SingleShotConnection);
     });
     // A change only starts the draft's timer: nothing is read or written here.
     connect(field->document(), &QTextDocument::contentsChange, &m_draft, [this](int, int removed, int added) {

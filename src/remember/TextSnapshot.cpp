@@ -1,9 +1,10 @@
 #include "TextSnapshot.h"
 
+#include <utility>
+
 TextSnapshot::TextSnapshot(QTextDocument *document, QObject *parent) : QObject(parent), m_document(document)
 {
     m_timer.setSingleShot(true);
-    m_timer.setInterval(0);
     connect(&m_timer, &QTimer::timeout, this, &TextSnapshot::runSlice);
     // Edits to the text, not the underlines the spell check lays over it:
     // those change the document's revision too, and come all the time
@@ -20,43 +21,44 @@ QString TextSnapshot::wholeText(const QTextDocument &document)
     return text;
 }
 
-void TextSnapshot::take(std::function<void(const QString &)> done)
+void TextSnapshot::takeInSlices(Slices slices)
 {
     if (!m_document)
         return;
     const bool running = isTaking();
-    m_done = std::move(done);
-    if (running)
-        return;
-    if (m_document->characterCount() < kAtOnceUnits) {
-        m_text = wholeText(*m_document);
-        finish();
+    m_slices = std::move(slices);
+    m_restarts = running ? m_restarts + 1 : 0;
+    if (m_restarts > kMaxRestarts || m_document->characterCount() < kAtOnceUnits) {
+        finishWhole();
         return;
     }
-    m_restarts = 0;
     restart();
-    m_timer.start();
+    m_timer.start(0);
 }
 
 void TextSnapshot::restart()
 {
     m_text.clear();
-    m_text.reserve(m_document->characterCount());
     m_block = m_document->begin();
     m_edited = false;
+    if (m_slices.begin)
+        m_slices.begin();
 }
 
 void TextSnapshot::runSlice()
 {
-    if (!m_document || !m_done)
+    if (!m_document || !isTaking())
         return;
     if (m_edited) {
         if (++m_restarts > kMaxRestarts) {
-            m_text = wholeText(*m_document);
-            finish();
+            finishWhole();
             return;
         }
         restart();
+    }
+    if (m_slices.ready && !m_slices.ready()) {
+        m_timer.start(kWaitMs);
+        return;
     }
     QElapsedTimer clock;
     clock.start();
@@ -69,18 +71,32 @@ void TextSnapshot::runSlice()
         }
     }
     if (m_block.isValid()) {
-        m_timer.start();
+        handOver();
+        m_timer.start(0);
         return;
     }
     finish();
 }
 
+void TextSnapshot::handOver()
+{
+    if (!m_text.isEmpty())
+        m_slices.part(std::exchange(m_text, QString()));
+}
+
+void TextSnapshot::finishWhole()
+{
+    restart();
+    m_block = QTextBlock();
+    m_text = wholeText(*m_document);
+    finish();
+}
+
 void TextSnapshot::finish()
 {
-    const auto done = std::move(m_done);
-    m_done = nullptr;
+    m_timer.stop();
+    handOver();
     m_block = QTextBlock();
-    QString text = std::move(m_text);
-    m_text = QString();
-    done(text);
+    const Slices slices = std::exchange(m_slices, Slices());
+    slices.end();
 }

@@ -13,18 +13,30 @@ ScanHighlight::ScanHighlight(QWidget *window)
     hide();
 }
 
-void ScanHighlight::frame(const QRect &rect)
+void ScanHighlight::frame(const std::vector<QRect> &rects)
 {
-    if (rect.isEmpty()) {
+    std::vector<QRect> outer;
+    QRect all;
+    for (const QRect &r : rects) {
+        if (r.isEmpty())
+            continue;
+        outer.push_back(r.adjusted(-kWidth / 2, -kWidth / 2, kWidth / 2, kWidth / 2).intersected(parentWidget()->rect()));
+        all |= outer.back();
+    }
+    if (all.isEmpty()) {
         hide();
         return;
     }
-    const QRect outer = rect.adjusted(-kWidth / 2, -kWidth / 2, kWidth / 2, kWidth / 2)
-                            .intersected(parentWidget()->rect());
-    setGeometry(outer);
-    // Only the frame is ours: what it surrounds stays clickable and visible.
-    const QRect own(QPoint(0, 0), outer.size());
-    setMask(QRegion(own).subtracted(QRegion(own.adjusted(kWidth, kWidth, -kWidth, -kWidth))));
+    setGeometry(all);
+    // Only the frames are ours: what they surround stays clickable and visible.
+    m_frames.clear();
+    QRegion mask;
+    for (const QRect &r : outer) {
+        const QRect own = r.translated(-all.topLeft());
+        m_frames.push_back(own);
+        mask += QRegion(own).subtracted(QRegion(own.adjusted(kWidth, kWidth, -kWidth, -kWidth)));
+    }
+    setMask(mask);
     show();
     raise();
     update();
@@ -33,8 +45,11 @@ void ScanHighlight::frame(const QRect &rect)
 void ScanHighlight::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect r = rect();
-    p.fillRect(r, Qt::black);
-    p.fillRect(r.adjusted(1, 1, -1, -1), QColor(0xff, 0xd4, 0x00));
-    p.fillRect(r.adjusted(kWidth - 1, kWidth - 1, 1 - kWidth, 1 - kWidth), Qt::black);
+    for (const QRect &r : m_frames) {
+        // Each ring alone: a neighbour's inside must not cover it.
+        p.setClipRegion(QRegion(r).subtracted(QRegion(r.adjusted(kWidth, kWidth, -kWidth, -kWidth))));
+        p.fillRect(r, Qt::black);
+        p.fillRect(r.adjusted(1, 1, -1, -1), QColor(0xff, 0xd4, 0x00));
+        p.fillRect(r.adjusted(kWidth - 1, kWidth - 1, 1 - kWidth, 1 - kWidth), Qt::black);
+    }
 }

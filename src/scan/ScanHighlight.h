@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 // The scanning highlight: a thick frame, black around yellow around black,
 // drawn over the window's other children so that it shows on any face and
 // any background. It takes no clicks and never the focus.
@@ -13,9 +15,13 @@ public:
     static constexpr int kWidth = 6; // the frame's thickness, in window pixels
 
     explicit ScanHighlight(QWidget *window);
-    // Frames `rect` (window coordinates), kept inside the window, on top.
-    void frame(const QRect &rect);
+    // Frames each of `rects` (window coordinates), kept inside the window,
+    // on top; hides when there is none.
+    void frame(const std::vector<QRect> &rects);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::vector<QRect> m_frames; // in our own coordinates
 };

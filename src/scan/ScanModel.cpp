@@ -10,6 +10,16 @@ QRect ScanModel::Group::rect() const
     return r;
 }
 
+std::vector<QRect> ScanModel::Group::frames() const
+{
+    if (!apart)
+        return {rect()};
+    std::vector<QRect> out;
+    for (const Item &i : items)
+        out.push_back(i.rect);
+    return out;
+}
+
 void ScanModel::setGroups(std::vector<Group> groups)
 {
     std::erase_if(groups, [](const Group &g) { return g.items.empty(); });
@@ -23,6 +33,14 @@ QRect ScanModel::highlight() const
         return {};
     const Group &g = m_groups[m_group];
     return m_level == Level::Groups ? g.rect() : g.items[m_item].rect;
+}
+
+std::vector<QRect> ScanModel::frames() const
+{
+    if (m_groups.empty())
+        return {};
+    const Group &g = m_groups[m_group];
+    return m_level == Level::Groups ? g.frames() : std::vector<QRect>{g.items[m_item].rect};
 }
 
 std::optional<int> ScanModel::highlightedItem() const

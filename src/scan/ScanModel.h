@@ -18,7 +18,10 @@ public:
     };
     struct Group {
         std::vector<Item> items;
+        bool apart = false; // its items lie apart: framed one by one, not as one block
         QRect rect() const; // around all its items
+        // What the highlight draws around the group.
+        std::vector<QRect> frames() const;
     };
     enum class Level { Groups, Items };
 
@@ -32,6 +35,8 @@ public:
     int item() const { return m_item; }
     // What the highlight covers now; an empty rect when there is nothing.
     QRect highlight() const;
+    // What it draws: one frame, or one around each item of a group apart.
+    std::vector<QRect> frames() const;
     // The item under the highlight, or none while groups are stepped over.
     std::optional<int> highlightedItem() const;
 

@@ -2,8 +2,11 @@
 
 #include "CompositionArea.h"
 #include "FlatButton.h"
+#include "KeyTable.h"
+#include "KeyVariants.h"
 #include "KeyboardPanel.h"
 #include "ScanHighlight.h"
+#include "ScanLayout.h"
 #include "StripHost.h"
 #include "VariantPopup.h"
 #ifdef ZARNAB_HAVE_X11_GRAB
@@ -74,6 +77,7 @@ void Scanner::setMode(Settings::ScanMode mode)
     m_mode = mode;
     m_pace.stop();
     m_hold.stop();
+    m_down[0] = m_down[1] = false;
     updateGrab();
     if (mode == Settings::ScanMode::Off) {
         qApp->removeEventFilter(this);
@@ -111,9 +115,10 @@ void Scanner::updateGrab()
         return;
     const bool two = m_mode == Settings::ScanMode::Two;
     const QList<QKeyCombination> keys = two ? QList{m_keys[0], m_keys[1]} : QList{m_keys[0]};
-    m_grab = X11SwitchGrab::make(keys, [this, two](int which, bool down) {
-        const Switch s = two && which == 0 ? Switch::Move : Switch::Choose;
-        down ? pressed(s) : released(s);
+    m_grab = X11SwitchGrab::make(keys, [this](int which, bool down) {
+        // A press while down is the key repeating.
+        if (down != m_down[which])
+            switched(which, down);
     });
 #endif
 }
@@ -144,10 +149,8 @@ bool Scanner::eventFilter(QObject *watched, QEvent *event)
         const int which = got == m_keys[0] ? 0 : got == m_keys[1] && m_mode == Settings::ScanMode::Two ? 1 : -1;
         if (which < 0)
             return false;
-        if (type != QEvent::ShortcutOverride && !key->isAutoRepeat()) {
-            const Switch s = m_mode == Settings::ScanMode::One || which == 1 ? Switch::Choose : Switch::Move;
-            type == QEvent::KeyPress ? pressed(s) : released(s);
-        }
+        if (type != QEvent::ShortcutOverride && !key->isAutoRepeat())
+            switched(which, type == QEvent::KeyPress);
         return true;
     }
     if (m_mode == Settings::ScanMode::One && ours(watched)
@@ -160,6 +163,16 @@ bool Scanner::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return false;
+}
+
+// Both ways a switch comes, our own window's keys and the keys taken from
+// the screen, keep one state: a press seen one way may be let go the other
+// way when the focus moves between, and must not leave the switch held.
+void Scanner::switched(int which, bool down)
+{
+    m_down[which] = down;
+    const Switch s = m_mode == Settings::ScanMode::One || which == 1 ? Switch::Choose : Switch::Move;
+    down ? pressed(s) : released(s);
 }
 
 void Scanner::pressed(Switch which)
@@ -187,8 +200,12 @@ void Scanner::released(Switch which)
 quint64 Scanner::signature() const
 {
     const VariantPopup *popup = m_keyboard->openPopup();
-    const bool words = m_strip->shown() != StripHost::Modes && !m_strip->segments().isEmpty();
-    return (words ? m_strip->generation() * 2 + 1 : 0) ^ (quint64(quintptr(popup)) << 20);
+    // An open popup is scanned alone: words coming to the strip under it
+    // must not start its round again, nor take the press that chooses.
+    const bool words = !popup && m_strip->shown() != StripHost::Modes && !m_strip->segments().isEmpty();
+    // The keys write other letters in another mode: the most used change.
+    return (words ? m_strip->generation() * 2 + 1 : 0) ^ (quint64(quintptr(popup)) << 20)
+           ^ (quint64(m_keyboard->writingMode()) << 60);
 }
 
 // The strip's words may come after the round began (the dictionary loads
@@ -240,14 +257,23 @@ void Scanner::rebuild()
             }
             groups.push_back(std::move(strip));
         }
-        std::vector<ScanModel::Item> keys;
+        std::vector<ScanModel::Item> items;
         QList<QAbstractButton *> keyButtons;
         for (QObject *child : m_keyboard->children())
             if (auto *b = qobject_cast<FlatButton *>(child))
                 keyButtons.append(b);
-        addButtons(keys, keyButtons);
-        for (ScanModel::Group &row : ScanModel::rowsOf(std::move(keys), true))
-            groups.push_back(std::move(row));
+        addButtons(items, keyButtons);
+        const WritingMode mode = m_keyboard->writingMode();
+        std::vector<ScanLayout::Key> keys;
+        for (const ScanModel::Item &i : items) {
+            const KeyRow *row = KeyTable::lookup(m_targets[i.id].name);
+            keys.push_back({i.id, i.rect, row ? KeyVariants::inMode(*row, mode).appendText() : QString()});
+        }
+        const ScanLayout::Use use = mode == WritingMode::Persian ? ScanLayout::Use::Persian
+                                    : mode == WritingMode::Arabic ? ScanLayout::Use::Arabic
+                                                                  : ScanLayout::Use::Both;
+        for (ScanModel::Group &g : ScanLayout::keyboard(keys, use))
+            groups.push_back(std::move(g));
         for (const char *region : {"Panel4", "Panel3"}) {
             if (auto *panel = m_window->findChild<QWidget *>(QLatin1StringView(region))) {
                 ScanModel::Group g;
@@ -312,7 +338,7 @@ QString Scanner::describe() const
 
 void Scanner::shown()
 {
-    m_highlight->frame(m_model.highlight());
+    m_highlight->frame(m_model.frames());
     // A screen reader speaks what is under the highlight: the key, or the
     // first of the group's.
     if (!m_model.isEmpty()) {

@@ -21,8 +21,8 @@ class StripHost;
 class VariantPopup;
 
 // Switch scanning of the live window: builds the groups (the strip when it
-// has words, the keyboard's rows top to bottom, the translation column, the
-// bottom bar; an open variant popup alone), moves the highlight, makes it
+// has words, the most used keys, the keyboard's rows top to bottom, the
+// translation column, the bottom bar; an open variant popup alone), moves the highlight, makes it
 // the accessible focus and runs what is chosen. While it is on, the switch
 // keys (and, with one switch, a click anywhere on the window) are taken
 // from the whole application and never reach the field. A choice held for
@@ -68,6 +68,7 @@ private:
     enum class Switch { Move, Choose };
 
     bool ours(QObject *watched) const;
+    void switched(int which, bool down); // switch 0 (Space) or 1 (Return) went down or up
     void pressed(Switch which);
     void released(Switch which);
     void rebuild();
@@ -88,6 +89,7 @@ private:
     Settings::ScanMode m_mode = Settings::ScanMode::Off;
     int m_paceMs = 1000;
     QKeyCombination m_keys[2];
+    bool m_down[2] = {false, false};
     ScanModel m_model;
     std::vector<Target> m_targets;
     quint64 m_builtFor = 0;

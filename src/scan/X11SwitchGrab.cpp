@@ -1,11 +1,14 @@
 #include "X11SwitchGrab.h"
 
 #include <QGuiApplication>
+#include <QtDebug>
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -27,9 +30,30 @@ KeySym keysymOf(Qt::Key key)
     return NoSymbol;
 }
 
-// A grab names its modifiers exactly: Caps Lock and Num Lock on or off must
-// not loosen it.
-constexpr uint16_t kLocks[] = {0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2, XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2};
+// A grab names its modifiers exactly: a lock on or off must not loosen it,
+// or the key would reach the other program. Caps Lock, and the modifiers
+// Num Lock, Scroll Lock and a level lock are usually bound to.
+constexpr uint16_t kLocks[] = {XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2, XCB_MOD_MASK_3, XCB_MOD_MASK_5};
+
+// Every keycode whose first symbol is `sym`, read from the server now: a
+// keymap cached earlier may be stale, and two keys may write one symbol.
+QList<unsigned char> keycodesOf(xcb_connection_t *c, KeySym sym)
+{
+    QList<unsigned char> codes;
+    const xcb_setup_t *setup = xcb_get_setup(c);
+    const int first = setup->min_keycode, count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t *map =
+        xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, count), nullptr);
+    if (!map)
+        return codes;
+    const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(map);
+    const int per = map->keysyms_per_keycode;
+    for (int i = 0; i < count && per > 0; ++i)
+        if (syms[i * per] == sym)
+            codes.append(static_cast<unsigned char>(first + i));
+    std::free(map);
+    return codes;
+}
 
 } // namespace
 
@@ -43,21 +67,21 @@ std::unique_ptr<X11SwitchGrab> X11SwitchGrab::make(const QList<QKeyCombination> 
     g->m_connection = x11->connection();
     auto *c = static_cast<xcb_connection_t *>(g->m_connection);
     g->m_root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    bool any = false;
-    for (const QKeyCombination &k : keys) {
+    for (int which = 0; which < keys.size(); ++which) {
+        const QKeyCombination &k = keys[which];
         const KeySym sym = k.keyboardModifiers() == Qt::NoModifier ? keysymOf(k.key()) : NoSymbol;
-        const unsigned char code = sym == NoSymbol ? 0 : XKeysymToKeycode(x11->display(), sym);
-        g->m_keycodes.append(code);
-        any = any || code;
+        if (sym != NoSymbol)
+            for (const unsigned char code : keycodesOf(c, sym))
+                g->m_switchOf.insert(code, which);
     }
-    if (!any)
+    if (g->m_switchOf.isEmpty())
         return nullptr;
     g->m_pressed = std::move(pressed);
-    g->m_down.fill(false, g->m_keycodes.size());
-    // A held switch then repeats as presses alone, told apart below, and
-    // not as releases and presses that would read as many choices.
+    // A held switch then repeats as presses alone, and not as releases and
+    // presses that would read as many choices.
     XkbSetDetectableAutoRepeat(x11->display(), True, nullptr);
-    g->grab(true);
+    if (!g->grab())
+        qWarning("Scanning: another program holds a switch key; it may reach the program with the focus");
     qGuiApp->installNativeEventFilter(g.get());
     return g;
 }
@@ -65,22 +89,37 @@ std::unique_ptr<X11SwitchGrab> X11SwitchGrab::make(const QList<QKeyCombination> 
 X11SwitchGrab::~X11SwitchGrab()
 {
     qGuiApp->removeNativeEventFilter(this);
-    grab(false);
+    ungrab();
 }
 
-void X11SwitchGrab::grab(bool on)
+bool X11SwitchGrab::grab()
 {
     auto *c = static_cast<xcb_connection_t *>(m_connection);
-    for (const unsigned char code : m_keycodes) {
-        if (!code)
-            continue;
-        for (const uint16_t mods : kLocks) {
-            if (on)
-                xcb_grab_key(c, 1, m_root, mods, code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
-            else
-                xcb_ungrab_key(c, code, m_root, mods);
+    QList<xcb_void_cookie_t> cookies;
+    for (auto it = m_switchOf.cbegin(); it != m_switchOf.cend(); ++it) {
+        for (uint16_t mods = 0; mods < (1u << std::size(kLocks)); ++mods) {
+            uint16_t mask = 0;
+            for (size_t bit = 0; bit < std::size(kLocks); ++bit)
+                if (mods & (1u << bit))
+                    mask |= kLocks[bit];
+            cookies.append(xcb_grab_key_checked(c, 1, m_root, mask, it.key(), XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
         }
     }
+    bool all = true;
+    for (const xcb_void_cookie_t &cookie : std::as_const(cookies)) {
+        if (xcb_generic_error_t *error = xcb_request_check(c, cookie)) {
+            all = false;
+            std::free(error);
+        }
+    }
+    return all;
+}
+
+void X11SwitchGrab::ungrab()
+{
+    auto *c = static_cast<xcb_connection_t *>(m_connection);
+    for (auto it = m_switchOf.cbegin(); it != m_switchOf.cend(); ++it)
+        xcb_ungrab_key(c, it.key(), m_root, XCB_MOD_MASK_ANY);
     xcb_flush(c);
 }
 
@@ -96,13 +135,9 @@ bool X11SwitchGrab::nativeEventFilter(const QByteArray &eventType, void *message
     const auto *key = static_cast<const xcb_key_press_event_t *>(message);
     if (key->event != m_root)
         return false;
-    const qsizetype which = m_keycodes.indexOf(key->detail);
-    if (which < 0)
+    const auto which = m_switchOf.constFind(key->detail);
+    if (which == m_switchOf.cend())
         return false;
-    const bool down = type == XCB_KEY_PRESS;
-    if (down != m_down[which]) {
-        m_down[which] = down;
-        m_pressed(int(which), down);
-    }
+    m_pressed(*which, type == XCB_KEY_PRESS);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QHash>
 #include <QKeyCombination>
 #include <QList>
 
@@ -15,8 +16,8 @@ class X11SwitchGrab : public QAbstractNativeEventFilter
 {
 public:
     // `pressed(which, down)`: switch `which` (its index in `keys`) went down
-    // or up in another program's window. Null off X11 or when no key could
-    // be grabbed.
+    // (again, when it repeats) or up in another program's window. Null off
+    // X11 or when no key could be grabbed.
     static std::unique_ptr<X11SwitchGrab> make(const QList<QKeyCombination> &keys,
                                                std::function<void(int which, bool down)> pressed);
     ~X11SwitchGrab() override;
@@ -25,11 +26,13 @@ public:
 
 private:
     X11SwitchGrab() = default;
-    void grab(bool on);
+    // Grabs every key, with every lock on or off; false when the server
+    // refused one (another program holds it).
+    bool grab();
+    void ungrab();
 
     void *m_connection = nullptr; // xcb_connection_t
     unsigned m_root = 0;
-    QList<unsigned char> m_keycodes; // by switch; 0 when it has none
-    QList<bool> m_down;              // by switch: held now
+    QHash<unsigned char, int> m_switchOf; // keycode -> switch
     std::function<void(int, bool)> m_pressed;
 };

@@ -1,5 +1,7 @@
 #include "SpeechText.h"
 
+#include "ScriptChars.h"
+
 #include <optional>
 
 namespace {
@@ -56,7 +58,7 @@ QList<SpeechPiece> speechPieces(QStringView text)
     // Undecided text: Arabic when it is vowelled (Persian rarely is), else Persian.
     Language fallback = Language::Persian;
     for (QChar c : text)
-        if (c.unicode() >= 0x064B && c.unicode() <= 0x0652)
+        if (ScriptChars::isVowelMark(c.unicode()))
             fallback = Language::Arabic;
 
     QList<SpeechPiece> pieces;

@@ -6,16 +6,35 @@
 #include "KeyOutlet.h"
 #include "Settings.h"
 #include "StripHost.h"
+#include "UndoWatch.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+
+namespace {
+
+// The language of the keyboard's typing mode, as the settings keep its name
+// ("Persian", "Arabic from Latin"); none for Latin or before one is chosen.
+std::optional<Language> keyboardLanguage(const Settings &settings)
+{
+    const std::optional<QString> mode = settings.writingMode();
+    if (mode && mode->startsWith(u"Persian"))
+        return Language::Persian;
+    if (mode && mode->startsWith(u"Arabic"))
+        return Language::Arabic;
+    return std::nullopt;
+}
+
+} // namespace
 
 CompletionStrip::CompletionStrip(CompositionArea *field, StripHost *strip, DictionaryService *service, Settings *settings)
     : QObject(field), m_field(field), m_host(strip), m_settings(settings), m_completer(*service),
       m_enabled(settings->flag(Settings::Flag::Completion))
 {
     setObjectName(QStringLiteral("CompletionStrip"));
+    m_service = service;
+    m_undo = new UndoWatch(field->document(), this);
     m_host->setUp(StripHost::Completions, tr("Word completions"), [this](int index) { choose(index); });
     connect(field, &QPlainTextEdit::cursorPositionChanged, this, &CompletionStrip::refresh);
     // A selection taken away with the caret left where it was moves nothing.
@@ -54,9 +73,13 @@ void CompletionStrip::refresh()
         const QTextBlock block = caret.block();
         const QString text = block.text();
         m_partial = WordCompleter::partialWordBefore(text, caret.positionInBlock());
-        if (!m_partial.isEmpty())
-            m_completions = m_completer.complete(m_partial, kMax,
-                                                 QStringView(text).first(caret.positionInBlock() - m_partial.size()));
+        m_completer.setKeyboardLanguage(keyboardLanguage(*m_settings));
+        // The next word, but not in an empty field; at a line's start the
+        // line before tells its language.
+        const QString before = caret.positionInBlock() == 0 && block.previous().isValid()
+            ? block.previous().text() + u'\n' : text.first(caret.positionInBlock() - m_partial.size());
+        if (!m_partial.isEmpty() || caret.position() > 0)
+            m_completions = m_completer.complete(m_partial, kMax, before);
         // A completion that is just the word written offers nothing.
         if (m_completions.size() == 1 && m_completions.first().word == m_partial)
             m_completions.clear();
@@ -65,7 +88,9 @@ void CompletionStrip::refresh()
         return;
     QList<StripItem> items;
     for (qsizetype i = 0; i < m_completions.size(); ++i)
-        items.append({m_completions[i].word, tr("Completes the word (%1)").arg(StripHost::numberKey(i + 1)), StripLook::Plain});
+        items.append({m_completions[i].word,
+                      (m_partial.isEmpty() ? tr("Writes the next word (%1)") : tr("Completes the word (%1)")).arg(StripHost::numberKey(i + 1)),
+                      StripLook::Plain});
     m_host->setItems(StripHost::Completions, items);
 }
 
@@ -93,10 +118,9 @@ void CompletionStrip::choose(int index)
     QTextCursor cursor = m_field->textCursor();
     if (WordCompleter::partialWordBefore(cursor.block().text(), cursor.positionInBlock()) != m_partial)
         return; // the text moved on under the strip
-    // The vowel marks written in the word are kept where the completion
-    // only goes on from it.
-    const QString bare = ArabicScript::stripMarks(m_partial);
-    const QString word = bare != m_partial && c.word.startsWith(bare) ? m_partial + c.word.mid(bare.size()) : c.word;
+    // What was written stays: its marks, joiners and letters, whatever form
+    // of a letter the word has.
+    const QString word = ArabicScript::keepWritten(m_partial, c.word);
     const KeyOutlet &outlet = m_field->outlet();
     if (outlet.isOn()) {
         // Another program has the partial word too: finish it there first.
@@ -120,5 +144,7 @@ void CompletionStrip::choose(int index)
     if (c.after == u' ' && !outlet.isOn())
         m_field->markSoftSpace();
     m_completer.noteWritten(c.word);
+    m_undo->watchLastStep([service = m_service, word = c.word] { service->wordCounts().unlearn(word); },
+                          [service = m_service, word = c.word] { service->wordCounts().add(word); });
     refresh();
 }

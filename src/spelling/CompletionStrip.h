@@ -10,12 +10,14 @@
 class CompositionArea;
 class DictionaryService;
 class Settings;
+class UndoWatch;
 
 
 // Completions of the word being written, on the row under the text field
 // (see StripHost) in place of the typing modes while there is something to
 // offer. A click, Alt+number or a screen reader's press puts the whole word
-// in place of the partial one, as one undo step. It never takes the focus.
+// in place of the partial one, as one undo step (undoing it also takes back
+// the word's count). It never takes the focus.
 class CompletionStrip : public QObject
 {
     Q_OBJECT
@@ -48,4 +50,6 @@ private:
     bool m_enabled;
     QString m_partial;
     QList<WordCompleter::Completion> m_completions;
+    DictionaryService *m_service = nullptr;
+    UndoWatch *m_undo = nullptr; // undoing a completion unlearns it
 };

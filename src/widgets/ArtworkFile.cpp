@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr quint64 kPrime = 0x100000001b3ULL;
-
 // Qt's own reading of a list reserves room for the count it reads, however
 // large: a count is taken only when the bytes left could hold it.
 bool readStrings(QDataStream &in, QStringList &out)
@@ -43,19 +41,19 @@ namespace ArtworkFile {
 
 void Checksum::add(const char *data, qsizetype size)
 {
-    quint64 lane[4] = {0xcbf29ce484222325ULL, 0x84222325cbf29ce4ULL, 0x9ce484222325cbf2ULL, 0x2325cbf29ce48422ULL};
+    quint64 lane[4] = {Fnv1a::offset, 0x84222325cbf29ce4ULL, 0x9ce484222325cbf2ULL, 0x2325cbf29ce48422ULL};
     qsizetype i = 0;
     for (; i + 32 <= size; i += 32) {
         quint64 w[4];
         std::memcpy(w, data + i, sizeof w);
         for (int k = 0; k < 4; ++k)
-            lane[k] = (lane[k] ^ w[k]) * kPrime;
+            lane[k] = Fnv1a::step(lane[k], w[k]);
     }
     for (; i < size; ++i)
-        lane[0] = (lane[0] ^ quint8(data[i])) * kPrime;
+        lane[0] = Fnv1a::step(lane[0], quint8(data[i]));
     for (const quint64 l : lane)
-        m_sum = (m_sum ^ l) * kPrime;
-    m_sum = (m_sum ^ quint64(size)) * kPrime;
+        m_sum = Fnv1a::step(m_sum, l);
+    m_sum = Fnv1a::step(m_sum, quint64(size));
 }
 
 std::optional<Header> readHeader(QIODevice &file)

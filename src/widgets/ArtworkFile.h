@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Artwork.h"
+#include "Fnv1a.h"
 
 #include <QHash>
 #include <QIODevice>
@@ -35,7 +36,7 @@ public:
     quint64 value() const { return m_sum; }
 
 private:
-    quint64 m_sum = 0xcbf29ce484222325ULL;
+    quint64 m_sum = Fnv1a::offset;
 };
 
 // A drawing whose pixels are still in the file.

@@ -35,6 +35,19 @@ check "complete one line a prefix" 2 "$(wc -l <<<"$out")"
 check "دانشگاه in the first three" 1 "$(head -n1 <<<"$out" | cut -d' ' -f1-3 | grep -qw دانشگاه && echo 1)"
 check "no derived possessive first" 0 "$(head -n1 <<<"$out" | cut -d' ' -f1-3 | grep -cw 'دانشت\|دانشش\|دانشم')"
 
+# Queries on standard input, one a line, each the text before the caret: a
+# line a query, the strip's words parted by spaces; one ending in a space
+# asks for the next word, one with nothing to offer gets an empty line.
+out=$(printf 'دانش\nبرای \nززززززز\nمن به دانش\n' | "$bin" --complete fa); st=$?
+check "queries exit" 0 "$st"
+check "a line a query" 4 "$(wc -l <<<"$out")"
+check "queries: دانشگاه in the first three" 1 "$(head -n1 <<<"$out" | cut -d' ' -f1-3 | grep -qw دانشگاه && echo 1)"
+next=$(sed -n 2p <<<"$out")
+check "next words offered" 1 "$([ -n "$next" ] && echo 1)"
+check "next words are whole words, not completions of the last" 0 "$(tr ' ' '\n' <<<"$next" | grep -c '^برای.')"
+check "nothing to offer" "" "$(sed -n 3p <<<"$out")"
+check "the words before count, the word under way completed" 1 "$(sed -n 4p <<<"$out" | tr ' ' '\n' | grep -c . | awk '{print ($1 > 0)}')"
+check "only completions of the word under way" 0 "$(sed -n 4p <<<"$out" | tr ' ' '\n' | grep -vc '^دانش')"
 check "fix layout to Persian" "سلام" "$(printf 'sghl' | "$bin" --fix-layout)"
 check "fix layout to Latin" "git status" "$(printf 'لهف سفشفعس' | "$bin" --fix-layout)"
 check "fix Persian" "کتابی علی، کتاب‌ها" "$(printf 'كتابي علي ، کتاب ها' | "$bin" --fix-persian)"
@@ -79,7 +92,8 @@ expect_2 "candidates without a language" "$bin" --candidates
 expect_2 "fix-persian takes no words" "$bin" --fix-persian salam
 expect_2 "bad language" "$bin" --candidates xx salam
 expect_2 "word not UTF-8" "$bin" --candidates fa salam $'sa\xff'
-expect_2 "complete without a prefix" "$bin" --complete fa
+bad_queries() { printf 'دا\xffنش\n' | "$bin" --complete fa; }
+expect_2 "complete queries not UTF-8" bad_queries
 expect_2 "complete bad language" "$bin" --complete de دانش
 bad_input() { printf 'sa\xfflam' | "$bin" "$1"; }
 expect_2 "fix-layout input not UTF-8" bad_input --fix-layout
@@ -90,6 +104,19 @@ no_dict_fix() { printf 'sghl' | ZARNAB_DICTIONARY_PATH="$empty" "$bin" --fix-lay
 expect_2 "fix-layout without dictionaries" no_dict_fix
 rmdir "$empty"
 
+# The key table: one line a key, each name once, what it writes and its
+# place; at twice the size, every place twice as far, give or take rounding.
+table=$("$bin" --key-table); st=$?
+check "key table exit" 0 "$st"
+check "key table: six fields a line" 1 "$(awk -F'\t' 'NF != 6 {bad=1} END {print bad ? 0 : 1}' <<<"$table")"
+check "key table: each name once" "$(wc -l <<<"$table")" "$(cut -f1 <<<"$table" | sort -u | wc -l)"
+check "key table: the key writing beh" SpeedButton42 "$(awk -F'\t' '$2 == "ب" {print $1}' <<<"$table")"
+check "key table: the space bar" SpeedButton80 "$(awk -F'\t' '$2 == " " {print $1}' <<<"$table")"
+check "key table: delete back" SpeedButton29 "$(awk -F'\t' '$2 == "<delete-back>" {print $1}' <<<"$table")"
+twice=$(QT_SCALE_FACTOR=2 "$bin" --key-table)
+check "key table at twice the size" 1 "$(paste <(cut -f3-6 <<<"$table") <(cut -f3-6 <<<"$twice") | awk '
+    { for (i = 1; i <= 4; i++) { d = $(i + 4) - 2 * $i; if (d < -1 || d > 1) bad = 1 } } END { print bad ? 0 : 1 }')"
+
 # Input that cannot be read is said so, not taken for an empty text.
 closed_in() { "$bin" "$1" <&-; }
 folder_in() { "$bin" "$1" </; }
@@ -97,6 +124,10 @@ for tool in --fix-layout --fix-persian; do
     expect_2 "$tool stdin closed" closed_in $tool
     expect_2 "$tool stdin a folder" folder_in $tool
 done
+complete_closed() { "$bin" --complete fa <&-; }
+complete_folder() { "$bin" --complete fa </; }
+expect_2 "complete stdin closed" complete_closed
+expect_2 "complete stdin a folder" complete_folder
 
 # An answer that cannot be written (a full disk, a closed output) ends with
 # a failure and one line saying so, --help too.

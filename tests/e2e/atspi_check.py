@@ -205,16 +205,30 @@ def strip_check(completions, candidates):
     words[want[1]].queryAction().doAction(0)
     await_text(field, want[1] + " ", "after pressing the completion %r" % want[1])
 
-    # Spellings of a Latin word: the mode chosen from its button on the row.
-    modes = row_words(app, "Typing modes")
+    # After the space the row offers the words likely to come next.
+    for _ in range(50):
+        if row_words(app, "Word completions"):
+            break
+        pump(0.1)
+    else:
+        fail("no next words on the row after the completion's space")
+
+    # Spellings of a Latin word: the mode chosen from its button on the row,
+    # which shows the typing modes in an empty field.
+    by_name["Clear"].queryAction().doAction(0)
+    await_text(field, "", "after Clear")
+    modes = []
+    for _ in range(50):
+        modes = row_words(app, "Typing modes")
+        if modes:
+            break
+        pump(0.1)
     if not modes:
         fail("no typing modes on the row under the field")
     mode = [b for name, b in modes if name.startswith("abc") and "\u0641\u0627\u0631\u0633\u06cc" in name]
     if not mode:
         fail("no Persian from Latin mode among %r" % [n for n, _ in modes])
     mode[0].queryAction().doAction(0)
-    by_name["Clear"].queryAction().doAction(0)
-    await_text(field, "", "after Clear")
     window = os.environ["WIN"]
     subprocess.run(["timeout", "10", "xdotool", "windowfocus", "--sync", window], check=False)
     want = candidates.split("\t")[:3]

@@ -27,10 +27,10 @@ boxes() {
 }
 
 start_app
-click_key 205 79 47 45    # SpeedButton36: dal
-click_key 648 79 47 45    # SpeedButton43: alef
-click_key 528 178 47 45   # SpeedButton74: noon
-click_key 555 128 47 45   # SpeedButton31: sheen
+click_writing د               # dal
+click_writing ا               # alef
+click_writing ن               # noon
+click_writing ش               # sheen
 expect_text "دانش"
 xdotool key --window "$WIN" End   # reading selected all, which hides the strip
 

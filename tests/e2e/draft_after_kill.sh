@@ -8,14 +8,14 @@ DATA="$XDG_DATA_HOME/Zarnab/Zarnab"
 
 start_app
 notice_shown && fail "a notice at a first start"
-click_key 107 128 47 45   # SpeedButton50: keheh
-click_key 502 79 47 45    # SpeedButton41: teh
-click_key 648 79 47 45    # SpeedButton43: alef
-click_key 599 79 47 45    # SpeedButton42: beh
-click_key 279 229 246 45  # SpeedButton80: space
-click_key 599 79 47 45    # beh
-click_key 648 79 47 45    # alef
-click_key 599 79 47 45    # beh
+click_writing ک               # keheh
+click_writing ت               # teh
+click_writing ا               # alef
+click_writing ب               # beh
+click_writing ' '             # space
+click_writing ب               # beh
+click_writing ا               # alef
+click_writing ب               # beh
 expected="کتاب باب"
 # The draft is written on a worker thread a moment after the last click.
 wait_until 60 grep -qF "$expected" "$DATA/draft.txt" || fail "no draft with the text in $DATA"

@@ -4,11 +4,13 @@
 # a screen of its own, large enough for the whole window).
 source "$(dirname "$0")/lib.sh"
 
-# Rests the pointer on the middle of a key given by its rectangle in the
-# keyboard region, at scale S.
+# Rests the pointer on the middle of the key that writes $1, at scale S (the
+# key table's places are at that scale already).
 rest_on_key() {
-    local left=$1 top=$2 width=$3 height=$4
-    xdotool mousemove --window "$WIN" $(((PANEL_X + left + width / 2) * S)) $(((PANEL_Y + top + height / 2) * S))
+    local left top width height place
+    place=$(QT_SCALE_FACTOR=$S key_place "$1")
+    read -r left top width height <<<"$place"
+    xdotool mousemove --window "$WIN" $((PANEL_X * S + left + width / 2)) $((PANEL_Y * S + top + height / 2))
 }
 
 # The text read leaves the field all selected: the caret goes back to the
@@ -26,11 +28,11 @@ run_at_scale() {
     QT_SCALE_FACTOR=$S start_app --dwell=600
     # Over the field, which is no button.
     xdotool mousemove --window "$WIN" $((300 * S)) $((60 * S))
-    rest_on_key 599 79 47 45    # beh
+    rest_on_key ب
     expect_and_end "ب"
-    rest_on_key 648 79 47 45    # alef, next to it
+    rest_on_key ا    # next to it
     expect_and_end "با"
-    rest_on_key 279 229 246 45  # space
+    rest_on_key ' '
     expect_and_end "با "
     # Five periods and more on the same key: still one space.
     sleep 3

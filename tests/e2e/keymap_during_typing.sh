@@ -21,8 +21,7 @@ keymap_cleanup() {
     touch "$E2E_DIR/stop"
     [ -n "$DUMPER_PID" ] && wait "$DUMPER_PID" 2>/dev/null || true
     [ -n "$SINK_PID" ] && kill "$SINK_PID" 2>/dev/null || true
-    # Gone before the next test looks for a window manager.
-    [ -n "$WM_PID" ] && { kill "$WM_PID"; wait "$WM_PID"; } 2>/dev/null || true
+    stop_window_manager
     if [ -n "$APP_PID" ]; then
         kill "$APP_PID" 2>/dev/null || true
         wait "$APP_PID" 2>/dev/null || true
@@ -51,7 +50,7 @@ wait_until 30 sink_window || fail "the target window did not appear"
 sink_text() { cat "$SINK_FILE" 2>/dev/null || true; }
 expect_sink() {
     for _ in $(seq 1 300); do
-        [ "$(sink_text)" = "$1" ] && return 0
+        file_holds "$SINK_FILE" "$1" && return 0
         sleep 0.1
     done
     fail "$2: the target holds '$(sink_text)', expected '$1'"
@@ -80,17 +79,16 @@ stop_dumper() {
 type_keys() {
     local want
     want=$(sink_text)
-    while [ $# -gt 0 ]; do
-        click_at $((PANEL_X + $1 + $3 / 2)) $((PANEL_Y + $2 + $4 / 2))
-        want="$want$5"
+    local text
+    for text in "$@"; do
+        click_writing "$text"
+        want="$want$text"
         expect_sink "$want" "typing"
-        shift 5
     done
 }
 
 BEH=$'\u0628' ALEF=$'\u0627' SHEEN=$'\u0634' SEEN=$'\u0633' TEH=$'\u062a' YEH_HAMZA=$'\u0626'
-KEYS=(599 79 47 45 "$BEH"  648 79 47 45 "$ALEF"  555 128 47 45 "$SHEEN"  605 127 47 45 "$SEEN"
-      502 79 47 45 "$TEH"  91 180 33 42 "$YEH_HAMZA")
+KEYS=("$BEH" "$ALEF" "$SHEEN" "$SEEN" "$TEH" "$YEH_HAMZA")
 
 start_app --type-into-others
 xdotool windowactivate --sync "$SINK"
@@ -141,9 +139,10 @@ SINK_PID=$!
 wait_until 30 sink_window || fail "the busy target's window did not appear"
 xdotool windowactivate --sync "$SINK"
 start_dumper
-click_at $((PANEL_X + 128 + 35)) $((PANEL_Y + 229 + 12))   # a phrase key
-click_at $((PANEL_X + 555 + 23)) $((PANEL_Y + 128 + 22))   # sheen, not in the phrase
-expect_sink $'\u0627\u0644\u0633\u0644\u0627\u0645 \u0639\u0644\u064a\u0643\u0645 \u0648\u0631\u062d\u0645\u0629 \u0627\u0644\u0644\u0647 \u0648\u0628\u0631\u0643\u0627\u062a\u0647'"$SHEEN" "a busy target"
+SALAM=$'\u0627\u0644\u0633\u0644\u0627\u0645 \u0639\u0644\u064a\u0643\u0645 \u0648\u0631\u062d\u0645\u0629 \u0627\u0644\u0644\u0647 \u0648\u0628\u0631\u0643\u0627\u062a\u0647'
+click_writing "$SALAM"   # a phrase key
+click_writing "$SHEEN"   # not in the phrase
+expect_sink "$SALAM$SHEEN" "a busy target"
 stop_dumper
 python3 "$(dirname "$0")/keymap_compare.py" "$E2E_DIR/before.xkb" "$E2E_DIR"/dumps/*.xkb --lent=some \
     || fail "the keymap changed while typing into a busy target"

@@ -13,7 +13,25 @@ OPENED="$E2E_DIR/opened"
 APP_PID=""
 WIN=""
 
+# Keys and buttons a script holds down. The X server is shared with the
+# tests that follow: one left down when a script fails would repeat into
+# their windows (stray newlines in another test's target), so the cleanup
+# lets go of what is still held.
+HELD=()
+hold() {
+    if [[ $1 == button* ]]; then xdotool mousedown "${1#button}"; else xdotool keydown "$1"; fi
+    HELD+=("$1")
+}
+let_go() {
+    if [[ $1 == button* ]]; then xdotool mouseup "${1#button}"; else xdotool keyup "$1"; fi
+    local kept=() h
+    for h in "${HELD[@]}"; do [ "$h" = "$1" ] || kept+=("$h"); done
+    HELD=("${kept[@]}")
+}
+
 e2e_cleanup() {
+    local h
+    for h in "${HELD[@]}"; do let_go "$h" 2>/dev/null || true; done
     if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
         kill "$APP_PID" 2>/dev/null || true
         wait "$APP_PID" 2>/dev/null || true
@@ -80,6 +98,14 @@ window_viewable() {
 }
 
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
+KEYS_DIR=$E2E_DIR
+source "$(dirname "${BASH_SOURCE[0]}")/keys.sh"
+
+# file_holds FILE TEXT: whether FILE holds exactly TEXT, byte for byte (a
+# command substitution would drop newlines at its end).
+file_holds() {
+    [ -f "$1" ] && cmp -s "$1" <(printf '%s' "$2")
+}
 
 # Waits for the program to end by itself.
 wait_app_exit() {
@@ -152,6 +178,7 @@ click_key() {
     click_at $((PANEL_X + left + width / 2)) $((PANEL_Y + top + height / 2))
 }
 
+
 # The id of a shown window whose name matches NAME (a regular expression),
 # or nothing.
 shown_window() {
@@ -196,6 +223,44 @@ popup_shown() {
     local n
     n=$("$ZARNAB_XTOOL" count "$WIN" "$@" 404eb4 6 2>/dev/null) || return 1
     [ "$n" -gt 200 ]
+}
+
+# The window's client width, and the popup's keys and margins, as the
+# program lays them out at scale 1.
+CLIENT_W=846
+VKEY=40
+VMARGIN=4
+
+# variant TEXT COUNT INDEX [hold]: opens the popup of the key that writes
+# TEXT with a right click, or with a held press when "hold" is given, then
+# clicks its variant number INDEX (0 is the key's own text, on the right) of
+# COUNT in all, once the popup is on the screen. A held
+# press opens it after a while: the button is let go once it is there. The
+# variant's click closes it before the program reads the next click.
+variant() {
+    local left top width height count=$2 index=$3 how=${4:-right} place
+    place=$(key_place "$1")
+    read -r left top width height <<<"$place"
+    local kx=$((PANEL_X + left)) ky=$((PANEL_Y + top))
+    # Above the key, centred, kept 2 pixels inside the window.
+    local cols=$((count < 9 ? count : 9))
+    local pw=$((2 * VMARGIN + cols * VKEY)) ph=$((2 * VMARGIN + ((count + 8) / 9) * VKEY))
+    local px=$((kx + (width - 1) / 2 - pw / 2 + 0))
+    local py=$((ky - 1 - ph))
+    local maxx=$((CLIENT_W - 3 - pw + 1))
+    [ "$px" -gt "$maxx" ] && px=$maxx
+    [ "$px" -lt 2 ] && px=2
+    if [ "$how" = hold ]; then
+        xdotool mousemove --window "$WIN" $((kx + width / 2)) $((ky + height / 2))
+        hold button1
+        wait_until 60 popup_shown "$px" "$py" "$pw" "$ph" || fail "no popup after holding the key at $left,$top"
+        let_go button1
+    else
+        xdotool mousemove --window "$WIN" $((kx + width / 2)) $((ky + height / 2)) click 3
+        wait_until 60 popup_shown "$px" "$py" "$pw" "$ph" || fail "no popup after a right click on the key at $left,$top"
+    fi
+    local col=$((index % 9)) line=$((index / 9))
+    click_at $((px + VMARGIN + (cols - 1 - col) * VKEY + VKEY / 2)) $((py + VMARGIN + line * VKEY + VKEY / 2))
 }
 
 # Reads the composition text through the clipboard: select all, copy, read
@@ -284,4 +349,12 @@ start_window_manager() {
     openbox --sm-disable >/dev/null 2>&1 &
     WM_PID=$!
     wait_until 30 wm_running || fail "the window manager did not start"
+}
+# Ends our window manager and waits until it is gone: one still ending
+# would pass for running with the next test, and leave it with none.
+stop_window_manager() {
+    [ -n "$WM_PID" ] || return 0
+    kill "$WM_PID" 2>/dev/null || true
+    wait "$WM_PID" 2>/dev/null || true
+    WM_PID=""
 }

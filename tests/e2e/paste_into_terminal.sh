@@ -10,7 +10,7 @@ XCLIP_PID=""
 terminal_cleanup() {
     [ -n "$XCLIP_PID" ] && kill "$XCLIP_PID" 2>/dev/null || true
     [ -n "$TERM_PID" ] && kill "$TERM_PID" 2>/dev/null || true
-    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+    stop_window_manager
     e2e_cleanup
 }
 trap terminal_cleanup EXIT

@@ -10,5 +10,5 @@ source "$(dirname "$0")/scan_lib.sh"
 source "$(dirname "$0")/atspi.sh"
 start_scanning 1 --scan=two
 # The system python: it has pyatspi, whatever python comes first on PATH.
-/usr/bin/python3 "$(dirname "$0")/scan_focus_check.py" "$WIN" "$TRACE" || fail "AT-SPI focus check"
+/usr/bin/python3 "$(dirname "$0")/scan_focus_check.py" "$WIN" "$TRACE" "$(key_name $'\u0628')" || fail "AT-SPI focus check"
 echo "PASS"

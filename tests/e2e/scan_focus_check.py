@@ -44,7 +44,7 @@ def last_line(trace):
 
 
 def main():
-    window, trace = sys.argv[1], sys.argv[2]
+    window, trace, beh = sys.argv[1], sys.argv[2], sys.argv[3]
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 
     def key(name):
@@ -53,14 +53,13 @@ def main():
         if not pump_until(lambda: len(open(trace, encoding="utf-8").read()) != before[1], 60):
             fail("the highlight did not answer " + name)
 
-    # To beh's row (the third: marks, digits, then the letters beh is in),
-    # into it, and along it to beh, the third key from the right.
+    # To beh's row, into it, and along it to beh (the key named `beh`).
     for _ in range(40):
-        if " SpeedButton42" in last_line(trace) and last_line(trace).startswith("group"):
+        if (" " + beh) in last_line(trace).split(":", 1)[-1] + " " and last_line(trace).startswith("group"):
             break
         key("space")
     key("Return")
-    while last_line(trace) != "item SpeedButton42":
+    while last_line(trace) != "item " + beh:
         key("space")
     if not pump_until(lambda: focused and focused[-1] == "ARABIC LETTER BEH", 60):
         fail("the focus told was %r, not ARABIC LETTER BEH" % focused[-3:])

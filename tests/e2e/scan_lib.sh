@@ -4,6 +4,10 @@
 TRACE="$E2E_DIR/scan-trace"
 export ZARNAB_SCAN_TRACE="$TRACE"
 
+# The keys the scripts choose, as the trace names them.
+BEH_KEY=$(key_name $'\u0628')
+ALEF_KEY=$(key_name $'\u0627')
+
 trace_lines() {
     [ -f "$TRACE" ] && wc -l <"$TRACE" || echo 0
 }
@@ -40,7 +44,7 @@ start_scanning() {
     shift
     rm -f "$TRACE"
     QT_SCALE_FACTOR=$scale start_app "$@"
-    wait_until 60 on_group_with SpeedButton1 || fail "no highlight at the start (last: '$(trace_last)')"
+    wait_until 60 on_group_with "$(key_name ' ')" || fail "no highlight at the start (last: '$(trace_last)')"
 }
 
 stop_app() {

@@ -22,11 +22,11 @@ click() { click_at 300 60; }
 
 for scale in 1 2; do
     start_scanning "$scale" --scan
-    choose_when on_group_with SpeedButton42 space
-    choose_when on_item SpeedButton42 space
+    choose_when on_group_with "$BEH_KEY" space
+    choose_when on_item "$BEH_KEY" space
     expect_text "ب" "at scale $scale, after beh"
-    choose_when on_group_with SpeedButton43 click
-    choose_when on_item SpeedButton43 click
+    choose_when on_group_with "$ALEF_KEY" click
+    choose_when on_item "$ALEF_KEY" click
     expect_text "با" "at scale $scale, after alef"
     stop_app
 done

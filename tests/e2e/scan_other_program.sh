@@ -10,8 +10,7 @@ SINK_FILE="$E2E_DIR/sink.txt"
 SINK_PID=""
 others_cleanup() {
     [ -n "$SINK_PID" ] && kill "$SINK_PID" 2>/dev/null || true
-    # Gone before the next test looks for a window manager.
-    [ -n "$WM_PID" ] && { kill "$WM_PID" 2>/dev/null; wait "$WM_PID" 2>/dev/null; } || true
+    stop_window_manager
     e2e_cleanup
 }
 trap others_cleanup EXIT
@@ -39,17 +38,17 @@ switch_key() {
     wait_until 60 trace_grew "$before" || fail "the highlight did not answer $1 (last: '$(trace_last)')"
 }
 for _ in $(seq 1 10); do
-    on_group_with SpeedButton42 && break
+    on_group_with "$BEH_KEY" && break
     switch_key space
 done
-on_group_with SpeedButton42 || fail "Space did not move the highlight to beh's row"
+on_group_with "$BEH_KEY" || fail "Space did not move the highlight to beh's row"
 switch_key Return
 for _ in $(seq 1 20); do
-    on_item SpeedButton42 && break
+    on_item "$BEH_KEY" && break
     switch_key space
 done
 switch_key Return
-sink_is() { [ -f "$SINK_FILE" ] && [ "$(cat "$SINK_FILE")" = "$1" ]; }
+sink_is() { file_holds "$SINK_FILE" "$1"; }
 wait_until 60 sink_is "ب" || fail "the target holds '$(cat "$SINK_FILE" 2>/dev/null | od -An -c)', expected beh alone"
 
 # Return held on alef opens its variants, scanned alone; the second is
@@ -57,21 +56,33 @@ wait_until 60 sink_is "ب" || fail "the target holds '$(cat "$SINK_FILE" 2>/dev/
 # First the round that starts with the strip's words, once they come.
 wait_until 90 on_group_with strip:0 || fail "the strip was not scanned (last: '$(trace_last)')"
 for _ in $(seq 1 10); do
-    on_group_with SpeedButton43 && break
+    on_group_with "$ALEF_KEY" && break
     switch_key space
 done
 switch_key Return
 for _ in $(seq 1 20); do
-    on_item SpeedButton43 && break
+    on_item "$ALEF_KEY" && break
     switch_key space
 done
-xdotool keydown Return
+hold Return
 wait_until 60 on_group_with Variant0 || fail "holding Return did not open alef's variants (last: '$(trace_last)')"
-xdotool keyup Return
+let_go Return
 switch_key Return
 switch_key space
 on_item Variant1 || fail "the variants were not scanned in order (last: '$(trace_last)')"
 switch_key Return
 wait_until 60 sink_is "بأ" || fail "the target holds '$(cat "$SINK_FILE" 2>/dev/null | od -An -c)', expected beh and alef with hamza"
 sink_has_focus || fail "the target lost the focus"
+
+# A switch pressed while the target has the focus and let go once ours has
+# it is let go: its next press moves again, from either window.
+before=$(trace_lines)
+hold space
+wait_until 60 trace_grew "$before" || fail "Space held did not move the highlight"
+focus_window "$WIN"
+let_go space
+wait_until 30 activate_sink || fail "the target did not get the focus back"
+switch_key space
+switch_key space
+sink_is "بأ" || fail "the target holds '$(od -An -c "$SINK_FILE")' after the switches"
 echo "PASS"

@@ -22,9 +22,9 @@ text_like() {
 
 for scale in 1 2; do
     start_scanning "$scale" --scan=two
-    move_until on_group_with SpeedButton42
+    move_until on_group_with "$BEH_KEY"
     press_switch Return
-    move_until on_item SpeedButton42
+    move_until on_item "$BEH_KEY"
     press_switch Return
     expect_text "ب" "at scale $scale, after beh"
     # The copy selected the text: the caret back at its end, for completions.

@@ -13,11 +13,11 @@ red_in_field() {
 
 start_app
 
-click_key 107 128 47 45   # SpeedButton50: keheh
-click_key 502 79 47 45    # SpeedButton41: teh
-click_key 648 79 47 45    # SpeedButton43: alef
-click_key 599 79 47 45    # SpeedButton42: beh
-click_key 599 79 47 45    # beh again: a letter too many
+click_writing ک               # keheh
+click_writing ت               # teh
+click_writing ا               # alef
+click_writing ب               # beh
+click_writing ب               # beh again: a letter too many
 
 # The dictionary loads in the background on first use: wait for the line.
 red() { [ "$(red_in_field)" = 1 ]; }

@@ -9,7 +9,6 @@ OTHER_PID=""
 trap '[ -n "$OTHER_PID" ] && kill "$OTHER_PID" 2>/dev/null; e2e_cleanup' EXIT
 
 # The keys' rectangles in the keyboard region.
-declare -A KEY=([ک]="107 128 47 45" [ت]="502 79 47 45" [ا]="648 79 47 45" [ب]="599 79 47 45")
 
 # start_copy: one more copy, its window found by its own process id (the
 # copies' windows have the same title); sets APP_PID and WIN.
@@ -34,8 +33,7 @@ start_copy() {
 click_word() {
     local word=$1 i
     for ((i = 0; i < ${#word}; i++)); do
-        # shellcheck disable=SC2086
-        click_key ${KEY[${word:i:1}]}
+        click_writing "${word:i:1}"
     done
     expect_text "$word" "the copy's field"
 }

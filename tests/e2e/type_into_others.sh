@@ -6,16 +6,12 @@
 source "$(dirname "$0")/lib.sh"
 : "${ZARNAB_TEXTSINK:?}"
 
-CLIENT_W=846
-VKEY=40
-VMARGIN=4
 SINK_FILE="$E2E_DIR/sink.txt"
 SINK_PID=""
 
 others_cleanup() {
     [ -n "$SINK_PID" ] && kill "$SINK_PID" 2>/dev/null || true
-    # Gone before the next test looks for a window manager.
-    [ -n "$WM_PID" ] && { kill "$WM_PID"; wait "$WM_PID"; } 2>/dev/null || true
+    stop_window_manager
     e2e_cleanup
 }
 trap others_cleanup EXIT
@@ -43,64 +39,50 @@ sink_text() { [ -f "$SINK_FILE" ] && cat "$SINK_FILE"; }
 expect_sink() {
     # Generous: a loaded machine reloads keymaps slowly.
     for _ in $(seq 1 200); do
-        [ "$(sink_text)" = "$1" ] && return 0
+        file_holds "$SINK_FILE" "$1" && return 0
         sleep 0.1
     done
     fail "$2: the target holds '$(sink_text)' ($(sink_text | od -An -tx1 | tr -d '\n')), expected '$1'"
 }
 
-variant() {
-    local left=$1 top=$2 width=$3 height=$4 count=$5 index=$6
-    local kx=$((PANEL_X + left)) ky=$((PANEL_Y + top))
-    xdotool mousemove --window "$WIN" $((kx + width / 2)) $((ky + height / 2)) click 3
-    sleep 0.2
-    local cols=$((count < 9 ? count : 9))
-    local pw=$((2 * VMARGIN + cols * VKEY)) ph=$((2 * VMARGIN + ((count + 8) / 9) * VKEY))
-    local px=$((kx + (width - 1) / 2 - pw / 2))
-    local py=$((ky - 1 - ph))
-    local maxx=$((CLIENT_W - 3 - pw + 1))
-    [ "$px" -gt "$maxx" ] && px=$maxx
-    [ "$px" -lt 2 ] && px=2
-    local col=$((index % 9))
-    # Onto the variant, then a click, as a hand does.
-    xdotool mousemove --window "$WIN" $((px + VMARGIN + (cols - 1 - col) * VKEY + VKEY / 2)) $((py + VMARGIN + VKEY / 2))
-    sleep 0.1
-    xdotool click 1
-    sleep 0.15
-}
 
-# A pause after each click, as a hand leaves: on a loaded machine a click
-# that waits too long for the program is taken for a held press.
-click_key() {
-    local left=$1 top=$2 width=$3 height=$4
-    click_at $((PANEL_X + left + width / 2)) $((PANEL_Y + top + height / 2))
-    sleep 0.4
+# Clicks the key that writes $1 and waits until the target holds $2: a click
+# sent while the program is still busy with the one before could be taken
+# for a press held.
+click_expect() {
+    click_writing "$1"
+    expect_sink "$2" "clicking '$1'"
+}
+sink_active() {
+    timeout 10 xdotool windowactivate --sync "$SINK" 2>/dev/null || true
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$SINK" ]
 }
 
 start_app --type-into-others
-sleep 1
-[ "$(xdotool getactivewindow)" = "$SINK" ] || xdotool windowactivate --sync "$SINK"
+wait_until 30 sink_active || fail "the target did not get the focus back"
 
-click_key 599 79 47 45    # beh
-click_key 648 79 47 45    # alef
-click_key 367 4 47 21     # fatha
-click_key 128 229 71 24   # a phrase key
-variant 279 229 246 45 5 1   # space bar's variant: ZWNJ
-click_key 478 178 47 45   # heh
-click_key 599 79 47 45    # beh
-click_key 669 28 70 45    # delete-back
+BEH=$'\u0628' ALEF=$'\u0627' FATHA=$'\u064e' HEH=$'\u0647' ZWNJ=$'\u200c'
+SALAM=$'\u0627\u0644\u0633\u0644\u0627\u0645 \u0639\u0644\u064a\u0643\u0645 \u0648\u0631\u062d\u0645\u0629 \u0627\u0644\u0644\u0647 \u0648\u0628\u0631\u0643\u0627\u062a\u0647'
+click_expect "$BEH" "$BEH"
+click_expect "$ALEF" "$BEH$ALEF"
+click_expect "$FATHA" "$BEH$ALEF$FATHA"
+click_expect "$SALAM" "$BEH$ALEF$FATHA$SALAM"   # a phrase key
+variant ' ' 5 1   # space bar's variant: ZWNJ
+expect_sink "$BEH$ALEF$FATHA$SALAM$ZWNJ" "the space bar's variant"
+click_expect "$HEH" "$BEH$ALEF$FATHA$SALAM$ZWNJ$HEH"
+click_expect "$BEH" "$BEH$ALEF$FATHA$SALAM$ZWNJ$HEH$BEH"
+click_writing '<delete-back>'
 typed=$'\u0628\u0627\u064e\u0627\u0644\u0633\u0644\u0627\u0645 \u0639\u0644\u064a\u0643\u0645 \u0648\u0631\u062d\u0645\u0629 \u0627\u0644\u0644\u0647 \u0648\u0628\u0631\u0643\u0627\u062a\u0647\u200c\u0647'
 expect_sink "$typed" "typing"
 [ "$(xdotool getactivewindow)" = "$SINK" ] || fail "the target lost the focus to a click"
 
-# Held Ctrl would make a letter a shortcut in the target: nothing is typed.
-xdotool keydown Control_L
-click_key 599 79 47 45    # beh
-xdotool keyup Control_L
-click_key 599 79 47 45    # beh, with nothing held
-expect_sink "$typed"$'\u0628' "a click with Ctrl held"
-click_key 669 28 70 45    # delete-back
-expect_sink "$typed" "delete-back"
+# Held Ctrl would make a letter a shortcut in the target: nothing is typed,
+# as the beh clicked next, with nothing held, shows.
+hold Control_L
+click_writing "$BEH"
+let_go Control_L
+click_expect "$BEH" "$typed$BEH"
+click_expect '<delete-back>' "$typed"
 
 # The strip's buttons, left of the typing modes.
 TOGGLE_X=97
@@ -153,15 +135,13 @@ wait_until 30 keymap_back \
 click_at $TOGGLE_X $STRIP_Y
 wait_until 60 refuses_focus || fail "the window takes the focus once the mode is on again"
 xdotool windowactivate --sync "$SINK"
-click_key 599 79 47 45    # beh
-expect_sink "$typed$typed$typed"$'\u0628' "typing once the mode is on again"
+click_expect "$BEH" "$typed$typed$typed$BEH"
 active_is "$SINK" || fail "the target lost the focus to a click once the mode was on again"
 [ "$(window_place)" = "$PLACE" ] || fail "the window moved when the mode went on: $PLACE, now $(window_place)"
-click_key 669 28 70 45    # delete-back
-expect_sink "$typed$typed$typed" "delete-back once the mode is on again"
+click_expect '<delete-back>' "$typed$typed$typed"
 
 # Stopped while a key is still lent (it is kept a moment after the click).
-click_at $((PANEL_X + 599 + 23)) $((PANEL_Y + 79 + 22))   # beh, then at once:
+click_writing "$BEH"   # then at once:
 kill -TERM "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
 APP_PID=""
@@ -172,13 +152,15 @@ cmp -s "$E2E_DIR/keymap.before" "$E2E_DIR/keymap.after" || fail "the keymap chan
 # Killed outright: the next start puts the key back.
 start_app
 xdotool windowactivate --sync "$SINK"
-click_at $((PANEL_X + 648 + 23)) $((PANEL_Y + 79 + 22))   # alef, which the US keymap lacks
-sleep 0.15
+click_writing "$ALEF"   # which the US keymap lacks: a key is lent
+key_lent() {
+    keymap > "$E2E_DIR/keymap.after"
+    ! cmp -s "$E2E_DIR/keymap.before" "$E2E_DIR/keymap.after"
+}
+wait_until 30 key_lent || fail "no key was lent for alef: the check below proves nothing"
 kill -KILL "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
 APP_PID=""
-keymap > "$E2E_DIR/keymap.after"
-cmp -s "$E2E_DIR/keymap.before" "$E2E_DIR/keymap.after" && fail "no key was lent for alef: the check below proves nothing"
 start_app
 keymap > "$E2E_DIR/keymap.after"
 cmp -s "$E2E_DIR/keymap.before" "$E2E_DIR/keymap.after" || fail "the keymap was not put back at the next start"

@@ -12,7 +12,7 @@ SINK_FILE="$E2E_DIR/sink.txt"
 SINK_PID=""
 bursts_cleanup() {
     [ -n "$SINK_PID" ] && kill "$SINK_PID" 2>/dev/null || true
-    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+    stop_window_manager
     e2e_cleanup
 }
 trap bursts_cleanup EXIT
@@ -36,38 +36,43 @@ start_app --type-into-others
 xdotool windowactivate --sync "$SINK"
 
 sink_text() { cat "$SINK_FILE" 2>/dev/null || true; }
-sink_holds() { [ "$(sink_text)" = "$1" ]; }
+sink_holds() { file_holds "$SINK_FILE" "$1"; }
 sink_starts() { [[ $(sink_text) == "$1"* ]]; }
 hex() { printf '%s' "$1" | od -An -tx1 | tr -d ' \n'; }
 
-# The keys: name, left, top, width, height in the keyboard region, and what
-# a click types.
+# The keys: name and what a click types; the place of the key that types it
+# comes from the program's key table.
 declare -A L T W H TEXT
-key() { L[$1]=$2 T[$1]=$3 W[$1]=$4 H[$1]=$5 TEXT[$1]=$6; }
-key sukun 17 4 47 21 $'\u0652';     key shadda 67 4 47 21 $'\u0651'
-key dammatan 117 4 47 21 $'\u064c'; key kasratan 168 4 47 21 $'\u064d'
-key fathatan 218 4 47 21 $'\u064b'; key damma 267 4 47 21 $'\u064f'
-key kasra 317 4 47 21 $'\u0650';    key fatha 367 4 47 21 $'\u064e'
-key pound 568 4 47 21 $'\u00a3';    key yen 616 4 47 21 $'\u00a5'
-key sheen 555 128 47 45 $'\u0634';  key seen 605 127 47 45 $'\u0633'
-key zain 55 79 47 45 $'\u0632';     key reh 105 79 47 45 $'\u0631'
-key thal 155 79 47 45 $'\u0630';    key dal 205 79 47 45 $'\u062f'
-key khah 256 79 47 45 $'\u062e';    key hah 304 78 47 45 $'\u062d'
-key jeem 401 79 47 45 $'\u062c';    key theh 451 79 47 45 $'\u062b'
-key teh 502 79 47 45 $'\u062a';     key beh 599 79 47 45 $'\u0628'
-key alef 648 79 47 45 $'\u0627';    key lamalef 41 231 16 43 $'\u0644\u0627'
-key lamalefhamza 107 231 16 43 $'\u0644\u0623'
-key meem 580 178 47 45 $'\u0645';   key lam 7 129 47 45 $'\u0644'
-key qaf 156 129 47 45 $'\u0642';    key feh 206 128 47 45 $'\u0641'
-key ghain 257 128 47 45 $'\u063a';  key ain 307 128 47 45 $'\u0639'
-key zah 356 128 47 45 $'\u0638';    key tah 406 128 47 45 $'\u0637'
-key dad 456 128 47 45 $'\u0636';    key sad 506 128 47 45 $'\u0635'
-key waw_hamza 52 180 33 42 $'\u0624'; key yeh_hamza 91 180 33 42 $'\u0626'
-key teh_marbuta 278 178 47 45 $'\u0629'; key hamza 327 179 47 45 $'\u0621'
-key yeh 378 178 47 45 $'\u064a';    key waw 429 179 47 45 $'\u0648'
-key heh 478 178 47 45 $'\u0647';    key noon 528 178 47 45 $'\u0646'
-key tatweel 531 254 44 17 $'\u0640'; key comma 631 228 22 20 $'\u060c'
-key times 715 230 22 20 $'\u00d7'
+key() {
+    local place
+    place=$(key_place "$2")
+    read -r "L[$1]" "T[$1]" "W[$1]" "H[$1]" <<<"$place"
+    TEXT[$1]=$2
+}
+key sukun $'\u0652';     key shadda $'\u0651'
+key dammatan $'\u064c'; key kasratan $'\u064d'
+key fathatan $'\u064b'; key damma $'\u064f'
+key kasra $'\u0650';    key fatha $'\u064e'
+key pound $'\u00a3';    key yen $'\u00a5'
+key sheen $'\u0634';  key seen $'\u0633'
+key zain $'\u0632';     key reh $'\u0631'
+key thal $'\u0630';    key dal $'\u062f'
+key khah $'\u062e';    key hah $'\u062d'
+key jeem $'\u062c';    key theh $'\u062b'
+key teh $'\u062a';     key beh $'\u0628'
+key alef $'\u0627';    key lamalef $'\u0644\u0627'
+key lamalefhamza $'\u0644\u0623'
+key meem $'\u0645';   key lam $'\u0644'
+key qaf $'\u0642';    key feh $'\u0641'
+key ghain $'\u063a';  key ain $'\u0639'
+key zah $'\u0638';    key tah $'\u0637'
+key dad $'\u0636';    key sad $'\u0635'
+key waw_hamza $'\u0624'; key yeh_hamza $'\u0626'
+key teh_marbuta $'\u0629'; key hamza $'\u0621'
+key yeh $'\u064a';    key waw $'\u0648'
+key heh $'\u0647';    key noon $'\u0646'
+key tatweel $'\u0640'; key comma $'\u060c'
+key times $'\u00d7'
 
 # Clicks the keys named, each once the target holds what the one before
 # the last typed: two clicks are always on their way, the second sent while

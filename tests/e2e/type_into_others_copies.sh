@@ -18,8 +18,7 @@ copies_cleanup() {
         wait "$pid" 2>/dev/null || true
     done
     [ -n "$SINK_PID" ] && kill "$SINK_PID" 2>/dev/null || true
-    # Gone before the next test looks for a window manager.
-    [ -n "$WM_PID" ] && { kill "$WM_PID"; wait "$WM_PID"; } 2>/dev/null || true
+    stop_window_manager
     # The display's keymap as it was, for the tests that follow.
     [ -s "$E2E_DIR/before.xkb" ] && xkbcomp -w0 "$E2E_DIR/before.xkb" "$DISPLAY" 2>/dev/null
     e2e_cleanup
@@ -43,7 +42,7 @@ sink_text() { cat "$SINK_FILE" 2>/dev/null || true; }
 WANT=""
 expect_sink() {
     for _ in $(seq 1 300); do
-        [ "$(sink_text)" = "$WANT" ] && return 0
+        file_holds "$SINK_FILE" "$WANT" && return 0
         sleep 0.1
     done
     fail "$1: the target holds '$(sink_text)', expected '$WANT'"
@@ -67,19 +66,19 @@ await_copy() {
     wait_until 60 window_viewable || fail "copy $1's window is not viewable"
 }
 
-# Letters the US layout lacks, each a key's rectangle in the keyboard
-# region and the letter it types.
-BEH=(599 79 47 45 $'\u0628') ALEF=(648 79 47 45 $'\u0627') SHEEN=(555 128 47 45 $'\u0634')
-SEEN=(605 127 47 45 $'\u0633') TEH=(502 79 47 45 $'\u062a') YEH_HAMZA=(91 180 33 42 $'\u0626')
+# Letters the US layout lacks, each found by what its key types.
+BEH=($'\u0628') ALEF=($'\u0627') SHEEN=($'\u0634') SEEN=($'\u0633') TEH=($'\u062a') YEH_HAMZA=($'\u0626')
 
 # Clicks a letter in window $1; with "wait", awaits it in the target
 # before going on, as a hand's pace on a busy machine.
 type_in() {
-    local win=$1 left=$2 top=$3 width=$4 height=$5 letter=$6
+    local win=$1 letter=$2 left top width height place
+    place=$(key_place "$letter")
+    read -r left top width height <<<"$place"
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$SINK" ] || xdotool windowactivate --sync "$SINK"
     xdotool mousemove --window "$win" $((PANEL_X + left + width / 2)) $((PANEL_Y + top + height / 2)) click 1
     WANT="$WANT$letter"
-    [ "${7:-}" = nowait ] || expect_sink "typing in window $win"
+    [ "${3:-}" = nowait ] || expect_sink "typing in window $win"
 }
 
 # Types the letters named, in turn, in window $1.

@@ -8,13 +8,7 @@
 set -euo pipefail
 : "${ZARNAB_BIN:?}" "${ZARNAB_WAYLANDPOINTER:?}"
 
-fail() {
-    echo "FAIL: $*" >&2
-    for f in "${work:-}"/*.log; do
-        [ -f "$f" ] && { echo "--- $f" >&2; tail -n 30 "$f" >&2; }
-    done
-    exit 1
-}
+source "$(dirname "$0")/fail_logs.sh"
 
 for tool in sway swaymsg foot; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
@@ -86,6 +80,10 @@ WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
 pids+=($!)
 
 source "$here/wait.sh"
+KEYS_DIR=$work
+# The key table at 100 %, whatever size root's own settings keep.
+XDG_CONFIG_HOME="$work/keys-config" "$ZARNAB_BIN" --key-table >"$work/keys-1" || fail "zarnab --key-table failed"
+source "$here/keys.sh"
 sway_socket() {
     SWAYSOCK=$(ls "$runtime"/sway-ipc.*.sock 2>/dev/null | head -n 1)
     [ -n "$SWAYSOCK" ] && ls "$runtime"/wayland-* >/dev/null 2>&1
@@ -176,16 +174,16 @@ wait_until 30 subscribed || fail "could not follow sway's window events"
 
 # Each click once the one before has arrived: its own check, and no click
 # comes while the one before is still being handled.
-click_key 599 79 47 45    # beh
+click_writing $'\u0628'
 expect_sink $'\u0628' "beh"
-click_key 648 79 47 45    # alef
+click_writing $'\u0627'
 expect_sink $'\u0628\u0627' "alef"
-click_key 367 4 47 21     # fatha
+click_writing $'\u064e'
 expect_sink $'\u0628\u0627\u064e' "fatha"
-click_key 599 79 47 45    # beh
+click_writing $'\u0628'
 expect_sink $'\u0628\u0627\u064e\u0628' "beh again"
 # The space ends the word.
-click_key 279 229 246 45  # space
+click_writing ' '
 typed=$'\u0628\u0627\u064e\u0628 '
 expect_sink "$typed" "space"
 

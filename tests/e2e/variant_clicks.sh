@@ -4,39 +4,6 @@
 # is read back through the clipboard.
 source "$(dirname "$0")/lib.sh"
 
-CLIENT_W=846
-# The popup's keys and margins, as the program lays them out.
-VKEY=40
-VMARGIN=4
-
-# Opens a key's popup with a right click, or with a held press when "hold"
-# is given, then clicks its variant number INDEX (0 is the key's own text,
-# on the right) of COUNT in all, once the popup is on the screen. A held
-# press opens it after a while: the button is let go once it is there. The
-# variant's click closes it before the program reads the next click.
-variant() {
-    local left=$1 top=$2 width=$3 height=$4 count=$5 index=$6 how=${7:-right}
-    local kx=$((PANEL_X + left)) ky=$((PANEL_Y + top))
-    # Above the key, centred, kept 2 pixels inside the window.
-    local cols=$((count < 9 ? count : 9))
-    local pw=$((2 * VMARGIN + cols * VKEY)) ph=$((2 * VMARGIN + ((count + 8) / 9) * VKEY))
-    local px=$((kx + (width - 1) / 2 - pw / 2 + 0))
-    local py=$((ky - 1 - ph))
-    local maxx=$((CLIENT_W - 3 - pw + 1))
-    [ "$px" -gt "$maxx" ] && px=$maxx
-    [ "$px" -lt 2 ] && px=2
-    if [ "$how" = hold ]; then
-        xdotool mousemove --window "$WIN" $((kx + width / 2)) $((ky + height / 2)) mousedown 1
-        wait_until 60 popup_shown "$px" "$py" "$pw" "$ph" || fail "no popup after holding the key at $left,$top"
-        xdotool mouseup 1
-    else
-        xdotool mousemove --window "$WIN" $((kx + width / 2)) $((ky + height / 2)) click 3
-        wait_until 60 popup_shown "$px" "$py" "$pw" "$ph" || fail "no popup after a right click on the key at $left,$top"
-    fi
-    local col=$((index % 9)) line=$((index / 9))
-    click_at $((px + VMARGIN + (cols - 1 - col) * VKEY + VKEY / 2)) $((py + VMARGIN + line * VKEY + VKEY / 2))
-}
-
 # The typing mode, by a click on its label on the strip under the field: set
 # on the press, before the program reads the next click.
 choose_mode() {
@@ -51,49 +18,49 @@ ARABIC_X=700
 
 # Persian: "mi-ravam be <<ketab-khane>>; 1403", the ZWNJ from the space bar.
 choose_mode $PERSIAN_X
-click_key 580 178 47 45              # meem
-click_key 378 178 47 45              # yeh key: farsi yeh in Persian mode
-variant 279 229 246 45 5 1           # space bar: ZWNJ
-click_key 105 79 47 45               # reh
-click_key 429 179 47 45              # waw
-click_key 580 178 47 45              # meem
-click_key 279 229 246 45             # space
-click_key 599 79 47 45               # beh
-click_key 478 178 47 45              # heh
-click_key 279 229 246 45             # space
-variant 659 253 22 20 4 1            # single guillemet key: left guillemet
-click_key 107 128 47 45              # keheh
-click_key 502 79 47 45               # teh
-click_key 648 79 47 45               # alef
-click_key 599 79 47 45               # beh
-variant 279 229 246 45 5 1 hold      # space bar held: ZWNJ
-click_key 256 79 47 45               # khah
-click_key 648 79 47 45               # alef
-click_key 528 178 47 45              # noon
-click_key 478 178 47 45              # heh
-variant 688 253 22 20 4 1            # single guillemet key: right guillemet
-variant 631 228 22 20 8 1            # arabic comma key: arabic semicolon
-click_key 279 229 246 45             # space
-click_key 16 29 47 45                # digit one: persian one in Persian mode
-click_key 165 29 47 45               # digit four
-click_key 466 30 47 45               # digit zero
-variant 115 29 47 45 3 0             # digit three's popup: its own, the persian three
+click_writing م               # meem
+click_writing ي               # yeh key: farsi yeh in Persian mode
+variant ' ' 5 1           # space bar: ZWNJ
+click_writing ر               # reh
+click_writing و               # waw
+click_writing م               # meem
+click_writing ' '             # space
+click_writing ب               # beh
+click_writing ه               # heh
+click_writing ' '             # space
+variant ‹ 4 1            # single guillemet key: left guillemet
+click_writing ک               # keheh
+click_writing ت               # teh
+click_writing ا               # alef
+click_writing ب               # beh
+variant ' ' 5 1 hold      # space bar held: ZWNJ
+click_writing خ               # khah
+click_writing ا               # alef
+click_writing ن               # noon
+click_writing ه               # heh
+variant › 4 1            # single guillemet key: right guillemet
+variant ، 8 1            # arabic comma key: arabic semicolon
+click_writing ' '             # space
+click_writing 1               # digit one: persian one in Persian mode
+click_writing 4               # digit four
+click_writing 0               # digit zero
+variant 3 3 0             # digit three's popup: its own, the persian three
 
 expected="می‌روم به «کتاب‌خانه»؛ ۱۴۰۳"
 expect_text "$expected"
 
 # Clear, then Arabic: "kayfa haluk?" with the Arabic kaf from the keheh key.
-click_key 2 230 33 42                # clear
+click_writing '<clear>'       # clear
 choose_mode $ARABIC_X
-click_key 107 128 47 45              # keheh key: kaf in Arabic mode
-click_key 378 178 47 45              # yeh
-click_key 206 128 47 45              # feh
-click_key 279 229 246 45             # space
-click_key 304 78 47 45               # hah
-click_key 648 79 47 45               # alef
-click_key 7 129 47 45                # lam
-click_key 107 128 47 45              # kaf
-click_key 566 29 47 45               # arabic question mark
+click_writing ک               # keheh key: kaf in Arabic mode
+click_writing ي               # yeh
+click_writing ف               # feh
+click_writing ' '             # space
+click_writing ح               # hah
+click_writing ا               # alef
+click_writing ل               # lam
+click_writing ک               # kaf
+click_writing ؟               # arabic question mark
 
 expected="كيف حالك؟"
 expect_text "$expected"
@@ -101,11 +68,11 @@ expect_text "$expected"
 # A right click on a phrase key opens nothing and writes nothing; Escape
 # closes a popup without typing. (The text is never left empty: copying an
 # empty field would leave the clipboard as it was.)
-click_key 2 230 33 42                # clear
-click_key 599 79 47 45               # beh
+click_writing '<clear>'       # clear
+click_writing ب               # beh
 xdotool mousemove --window "$WIN" $((PANEL_X + 163)) $((PANEL_Y + 241)) click 3
 xdotool mousemove --window "$WIN" $((PANEL_X + 622)) $((PANEL_Y + 101)) click 3
 xdotool key --window "$WIN" Escape
-click_key 648 79 47 45               # alef
+click_writing ا               # alef
 expect_text "با"
 echo "PASS"

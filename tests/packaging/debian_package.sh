@@ -24,12 +24,13 @@ field() { dpkg-deb -f "$deb" "$1"; }
 
 depends=$(field Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-# Libraries found by dpkg-shlibdeps, then what the program loads at run time.
-for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libhunspell-1.7-0 libxtst6 libwayland-client0 fonts-noto-core fonts-noto-ui-core; do
+# Libraries found by dpkg-shlibdeps (the IBus engine's too), then what the
+# program loads at run time.
+for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libhunspell-1.7-0 libxtst6 libwayland-client0 libibus-1.0-5 fonts-noto-core fonts-noto-ui-core; do
     grep -Fqx "$p" <<<"$names" || fail "Depends lacks $p: $depends"
 done
 grep -Eq '(^|, )libqt6core6 \(>= ' <<<"$depends" || fail "Depends has no versioned Qt: were they computed from the binary? $depends"
-[ "$(field Recommends)" = "qt6-wayland, hunspell-ar, myspell-fa, qt6-translations-l10n" ] || fail "Recommends is '$(field Recommends)'"
+[ "$(field Recommends)" = "ibus, qt6-wayland, hunspell-ar, myspell-fa, qt6-translations-l10n" ] || fail "Recommends is '$(field Recommends)'"
 
 # The package holds exactly what a staged install holds, stripped.
 packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\./||' | LC_ALL=C sort)

@@ -18,6 +18,8 @@ expected=(
     usr/share/doc/zarnab/copyright
     usr/share/doc/zarnab/changelog.gz
     usr/share/man/man1/zarnab.1.gz
+    usr/libexec/zarnab/zarnab-ibus-engine
+    usr/share/ibus/component/zarnab.xml
 )
 for s in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${s}x${s}/apps/$id.png")
@@ -36,6 +38,12 @@ bin="$stage/usr/bin/zarnab"
 if readelf -d "$bin" | grep -Eq 'R(UN)?PATH'; then
     fail "the installed program carries an RPATH: $(readelf -d "$bin" | grep -E 'R(UN)?PATH')"
 fi
+
+# ibus-daemon starts the engine from where the component file says.
+component="$stage/usr/share/ibus/component/zarnab.xml"
+grep -q '<exec>/usr/libexec/zarnab/zarnab-ibus-engine --ibus</exec>' "$component" \
+    || fail "the IBus component does not start /usr/libexec/zarnab/zarnab-ibus-engine: $(grep '<exec>' "$component")"
+[ -x "$stage/usr/libexec/zarnab/zarnab-ibus-engine" ] || fail "the IBus engine is not executable"
 
 cmp -s "$svg" "$stage/usr/share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is not the program's SVG"
 
