@@ -16,7 +16,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QScreen>
-#include <QStandardPaths>
+#include "UserFolders.h"
 
 #include <cstdio>
 #include <memory>
@@ -104,7 +104,7 @@ int main(int argc, char *argv[])
     // Lets docks and Wayland compositors match the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(BuildSettings::appId));
     // Drawings of the opening window are kept for the next start.
-    Artwork::setCacheFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    Artwork::setCacheFolder(UserFolders::cache());
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/%1x%1/zarnab.png").arg(size), QSize(size, size));

@@ -1,6 +1,6 @@
 #include "DictionaryService.h"
 
-#include <QStandardPaths>
+#include "UserFolders.h"
 #include <QThreadPool>
 
 namespace {
@@ -50,12 +50,12 @@ void DictionaryService::setDataFolder(const QString &folder)
 
 QString DictionaryService::dataFolder() const
 {
-    return m_dataFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : m_dataFolder;
+    return m_dataFolder.isEmpty() ? UserFolders::data() : m_dataFolder;
 }
 
 QString DictionaryService::cacheFolder() const
 {
-    return m_cacheFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) : m_cacheFolder;
+    return m_cacheFolder.isEmpty() ? UserFolders::cache() : m_cacheFolder;
 }
 
 DictionaryFiles DictionaryService::files(Language language) const
@@ -214,9 +214,7 @@ void DictionaryService::loadUserData()
     if (m_userDataLoaded)
         return;
     m_userDataLoaded = true;
-    QString folder = m_dataFolder;
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder = dataFolder();
     m_userWords = WordStore(folder + QStringLiteral("/user-words.txt"));
     m_wordCounts = WordStore(folder + QStringLiteral("/word-counts.txt"));
     for (WordStore *store : {&m_userWords, &m_wordCounts}) {

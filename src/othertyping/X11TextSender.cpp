@@ -14,7 +14,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
-#include <QStandardPaths>
+#include "UserFolders.h"
 #include <QTimer>
 
 // Xlib's macros (Status, None...) after every Qt header.
@@ -33,7 +33,7 @@ constexpr quint8 kXkbStateNotify = 2;
 
 QString cacheFile(const QString &name)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u'/' + name;
+    return UserFolders::cache() + u'/' + name;
 }
 
 class X11TextSender : public TextSender, public QAbstractNativeEventFilter

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QStandardPaths>
+#include "UserFolders.h"
 
 #include <algorithm>
 #include <atomic>
@@ -61,7 +61,7 @@ struct SlicedWrite {
 
 Draft::Draft(std::function<QString()> text, QString folder)
     : m_text(std::move(text))
-    , m_folder(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : folder)
+    , m_folder(folder.isEmpty() ? UserFolders::data() : folder)
 {
     m_writer.setMaxThreadCount(1);
     m_timer.setSingleShot(true);

@@ -12,7 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QStandardPaths>
+#include "UserFolders.h"
 
 #include <algorithm>
 #include <limits>
@@ -34,7 +34,7 @@ bool sameText(const History::Entry &a, const History::Entry &b)
 } // namespace
 
 History::History()
-    : History(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/history.json"))
+    : History(UserFolders::data() + QStringLiteral("/history.json"))
 {
 }
 
