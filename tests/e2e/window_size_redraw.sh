@@ -26,8 +26,7 @@ client_at() { # FACTOR
 # The colour the window shows near its bottom right corner, in the bottom bar.
 corner_colour() {
     eval "$(xdotool getwindowgeometry --shell "$WIN")"
-    import -window "$WIN" -crop "1x1+$((WIDTH - WIDTH / 100))+$((HEIGHT - HEIGHT / 100))" -depth 8 txt:- 2>/dev/null \
-        | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1
+    "$ZARNAB_XTOOL" row "$WIN" "$((HEIGHT - HEIGHT / 100))" 2>/dev/null | sed -n "$((WIDTH - WIDTH / 100 + 1))p"
 }
 corner_is() { [ "$(corner_colour)" = "$1" ]; }
 # Without a window manager first, then under openbox.
@@ -37,7 +36,7 @@ for setup in "bare 1" "bare 2" "openbox 1" "openbox 2"; do
     printf '[window]\nsize=100\n' >"$XDG_CONFIG_HOME/Zarnab/Zarnab.ini"
     QT_SCALE_FACTOR=$scale start_app
     wait_until 60 client_at "$scale" || fail "$manager, at scale $scale the window did not open at 100 %"
-    wait_until 60 eval '[ -n "$(corner_colour)" ] && [ "$(corner_colour)" != "#000000" ]' \
+    wait_until 60 eval '[ -n "$(corner_colour)" ] && [ "$(corner_colour)" != "0 0 0" ]' \
         || fail "$manager, at scale $scale the window's bottom right corner is not drawn"
     corner=$(corner_colour)
     text=""
