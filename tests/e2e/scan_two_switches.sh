@@ -30,12 +30,20 @@ for scale in 1 2; do
     # The copy selected the text: the caret back at its end, for completions.
     xdotool key --window "$WIN" ctrl+End 2>/dev/null
     # The strip's words come once the dictionary is loaded: the round starts
-    # again on them.
-    wait_until 90 on_group_with strip:0 || fail "at scale $scale the strip was not scanned (last: '$(trace_last)')"
-    press_switch Return
-    on_item strip:0 || fail "at scale $scale Return on the strip gave '$(trace_last)'"
-    press_switch Return
-    wait_until 60 text_like 'ب?* ' || fail "at scale $scale the completion gave '$GOT'"
+    # again on them. Ctrl+End and the copy can make the strip look its words
+    # up again while a switch is on its way, and a new round then starts on
+    # them: the choice is made again from where the highlight is.
+    took=""
+    for _ in $(seq 1 5); do
+        wait_until 90 eval 'on_group_with strip:0 || on_item strip:0' \
+            || fail "at scale $scale the strip was not scanned (last: '$(trace_last)')"
+        on_item strip:0 || press_switch Return
+        on_item strip:0 || continue
+        press_switch Return
+        if wait_until 10 text_like 'ب?* '; then took=1; break; fi
+        xdotool key --window "$WIN" ctrl+End 2>/dev/null
+    done
+    [ -n "$took" ] || fail "at scale $scale the completion gave '$GOT' (last: '$(trace_last)')"
     [[ $GOT != *$'\n'* ]] || fail "at scale $scale a switch key reached the field: '$GOT'"
     stop_app
 done
