@@ -6,6 +6,10 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <QFileInfo>
+
+#include <algorithm>
+
 namespace {
 
 [[noreturn]] void failed(const char *what)
@@ -39,6 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString path = folder + QStringLiteral("/written.txt");
     if (!DraftFile::write(path, texts))
         failed("a draft could not be written");
+    // Texts that are all empty leave no draft to read.
+    if (std::all_of(texts.cbegin(), texts.cend(), [](const QString &t) { return t.isEmpty(); })) {
+        if (QFileInfo::exists(path))
+            failed("a draft of nothing but empty texts was left");
+        return 0;
+    }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         failed("a draft written cannot be read");
