@@ -25,7 +25,7 @@ ZARNAB_TEST_PACKAGES=(
     clang libclang-rt-dev
     openbox x11-xkb-utils xterm
     ibus ibus-gtk3 gir1.2-gtk-3.0 python3-gi gnome-shell xwayland python3-dbusmock
-    kwin-wayland ibus-wayland
+    kwin-wayland ibus-wayland plasma-wayland-protocols
 )
 
 zarnab_install_missing() {

@@ -4,11 +4,12 @@
 # GTK 3 text view holds the focus while Zarnab's keys are clicked through
 # Xwayland; it receives the text exactly (a vowel mark, a ZWNJ from the space
 # bar's variants), "Paste there" sends the field whole, and it keeps the
-# focus. Runs as an unprivileged user of its own, in its own mount and
+# focus. Then, with no window, the engine alone turns "salam" and Space
+# pressed on KWin's keyboard into سلام. Runs as an unprivileged user of its own, in its own mount and
 # network namespaces (Xwayland takes the first free display): root only,
 # else skipped (77).
 set -euo pipefail
-: "${ZARNAB_BIN:?}" "${ZARNAB_IBUS_ENGINE:?}" "${ZARNAB_IBUS_COMPONENT:?}"
+: "${ZARNAB_BIN:?}" "${ZARNAB_IBUS_ENGINE:?}" "${ZARNAB_IBUS_COMPONENT:?}" "${ZARNAB_KWINKEYS:?}"
 
 here=$(cd "$(dirname "$0")" && pwd)
 if [ "${1:-}" != --inside ]; then
@@ -30,6 +31,7 @@ if [ "${1:-}" != --inside ]; then
     cp "$ZARNAB_BIN" "$work/zarnab"
     cp "$ZARNAB_IBUS_ENGINE" "$work/zarnab-ibus-engine"
     cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+    cp "$ZARNAB_KWINKEYS" "$work/kwinkeys"
     cp "$here/gtksink.py" "$here/wait.sh" "$here/fail_logs.sh" "$here/keys.sh" "$here/$(basename "$0")" "$work/"
     mkdir "$work/component"
     sed "s#<exec>[^<]*</exec>#<exec>$work/zarnab-ibus-engine --ibus</exec>#" \
@@ -84,7 +86,9 @@ wait_until 60 ibus_up || fail "ibus-daemon did not start, or has no engine zarna
 export IBUS_ADDRESS
 engine_up() { [ -S "$XDG_RUNTIME_DIR/zarnab/ibus-engine" ]; }
 wait_until 120 engine_up || fail "ibus-daemon did not start Zarnab's engine"
-"$work/kwin_wayland" --virtual --xwayland --width 1280 --height 1024 --socket wayland-kde \
+# Its fake input, for the keys the engine alone is given, only for a
+# client allowed to use it: here, any.
+KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$work/kwin_wayland" --virtual --xwayland --width 1280 --height 1024 --socket wayland-kde \
     --inputmethod /usr/libexec/ibus-wayland >"$work/kwin.log" 2>&1 &
 pids+=($!)
 export WAYLAND_DISPLAY=wayland-kde
@@ -152,6 +156,23 @@ wait "${pids[-1]}" || status=$?
 unset 'pids[-1]'
 # A clean end on SIGTERM ends by the signal, once the texts are saved.
 [ "$status" -eq 0 ] || [ "$status" -eq 143 ] || fail "Zarnab ended with status $status"
+
+# The engine alone: Latin letters and Space pressed on KWin's keyboard become
+# a Persian word. Until the dictionary is read the word comes letter by
+# letter; it is then taken back.
+before=$word$word
+ends() { [[ $(cat "$SINK") == *"$1" ]]; }
+deadline=$((SECONDS + 240))
+while [ "$SECONDS" -lt "$deadline" ]; do
+    "$work/kwinkeys" 'salam ' || fail "KWin took no keys"
+    wait_until 60 ends $'\u0644\u0627\u0645 ' || fail "the Latin word did not come as Persian: $(cat "$SINK")"
+    ends $'\u0633\u0644\u0627\u0645 ' && break
+    for _ in 1 2 3 4 5 6; do "$work/kwinkeys" -k 14; done
+    wait_until 60 holds "$before" || fail "BackSpace did not take the word back"
+done
+expect_sink "$before"$'\u0633\u0644\u0627\u0645 ' "salam and Space"
+# The engine's output goes where ibus-daemon puts it: under the sanitizers
+# every report goes to files, and any there fails.
 reports=$(cat "$work"/sanitizer.* 2>/dev/null || true)
 [ -z "$reports" ] || fail "a sanitizer's report: $(head -c 3000 <<<"$reports")"
 echo "PASS"
