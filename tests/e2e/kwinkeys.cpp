@@ -76,6 +76,9 @@ int main(int argc, char **argv)
         if (wl_display_roundtrip(display) < 0)
             return 1;
     }
+    // The protocol has no request to destroy it: the proxy alone goes.
+    wl_proxy_destroy(reinterpret_cast<wl_proxy *>(fake));
+    wl_registry_destroy(registry);
     wl_display_disconnect(display);
     return 0;
 }
