@@ -31,6 +31,7 @@ for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libhu
 done
 grep -Eq '(^|, )libqt6core6 \(>= ' <<<"$depends" || fail "Depends has no versioned Qt: were they computed from the binary? $depends"
 [ "$(field Recommends)" = "ibus, qt6-wayland, hunspell-ar, myspell-fa, qt6-translations-l10n" ] || fail "Recommends is '$(field Recommends)'"
+[ "$(field Suggests)" = "ibus-wayland" ] || fail "Suggests is '$(field Suggests)'"
 
 # The package holds exactly what a staged install holds, stripped.
 packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\./||' | LC_ALL=C sort)
