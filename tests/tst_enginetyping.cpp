@@ -16,7 +16,8 @@
 namespace {
 
 // Keys as a string: a character types itself; '\b' BackSpace, '\x1b'
-// Escape, '\n' Return, '\t' Tab, '^' Ctrl+Shift+Space, '~' Ctrl+C, '_' Shift+Space.
+// Escape, '\n' Return, '\t' Tab, '^' Ctrl+Shift+Space, '~' Ctrl+C, '_' Shift+Space,
+// '|' Shift pressed alone (before a capital).
 EngineTyping::Key keyOf(QChar c)
 {
     using K = EngineTyping::Key;
@@ -26,6 +27,7 @@ EngineTyping::Key keyOf(QChar c)
         {u'\x1b', K{0, 0, K::Escape, false, false}},
         {u'\n', K{0, 0, K::Return, false, false}},
         {u'\t', K{0, 0, K::Tab, false, false}},
+        {u'|', K{0, 50, K::Modifier, false, false}},
         {u'^', K{0, 0, K::Space, true, true}},
         {u'~', K{u'c', 0, K::Other, false, true}},
         {u'_', K{u' ', 65, K::Space, true, false}},   // Shift+Space
@@ -38,14 +40,14 @@ EngineTyping::Key keyOf(QChar c)
 }
 
 // What the program receives: the engine's commits, and [k] for each key
-// that goes on to it.
+// that goes on to it (but Shift alone).
 QString run(EngineTyping &typing, const QString &keys)
 {
     QString got;
     for (QChar c : keys) {
         const EngineTyping::Outcome out = typing.press(keyOf(c));
         got += out.commit;
-        if (!out.taken)
+        if (!out.taken && c != u'|') // Shift goes on, changing nothing
             got += u'[' + (c == u'\n' ? QStringLiteral("Return") : c == u'~' ? QStringLiteral("Ctrl+C") : QString(c)) + u']';
     }
     return got;
@@ -61,6 +63,8 @@ QList<EngineTyping::Key> keysTyping(const KeyLayout &layout, QStringView text)
             for (const bool shift : {false, true}) {
                 if (layout.text(code, shift) == QString(c)) {
                     const auto named = code == 65 ? EngineTyping::Key::Space : EngineTyping::Key::Other;
+                    if (shift) // Shift goes down first, as a key of its own
+                        keys.append({0, 50, EngineTyping::Key::Modifier, false, false});
                     keys.append({c.unicode(), code, named, shift, false});
                     found = true;
                     break;
@@ -79,7 +83,7 @@ QString press(EngineTyping &typing, const QList<EngineTyping::Key> &keys)
     QString got;
     for (const EngineTyping::Key &key : keys) {
         const EngineTyping::Outcome out = typing.press(key);
-        if (!out.taken)
+        if (!out.taken && key.named != EngineTyping::Key::Modifier)
             return got + u"[key not taken]"_qs;
         got += out.commit;
     }
@@ -122,6 +126,7 @@ private Q_SLOTS:
         QTest::newRow("under way, shown") << Language::Persian << u"salam"_qs << QString() << u"سلام"_qs;
         QTest::newRow("a ZWNJ in the word") << Language::Persian << u"ketabha "_qs << u"کتاب\u200cها "_qs << QString();
         QTest::newRow("Escape gives the Latin") << Language::Persian << u"salam\x1b"_qs << u"salam"_qs << QString();
+        QTest::newRow("Shift in the word ends nothing") << Language::Persian << u"sa|Lam "_qs << u"سلام "_qs << QString();
         QTest::newRow("BackSpace in the word") << Language::Persian << u"salamm\b "_qs << u"سلام "_qs << QString();
         QTest::newRow("BackSpace with no word goes on") << Language::Persian << u"\b"_qs << u"[\b]"_qs << QString();
         QTest::newRow("a sign ends the word") << Language::Persian << u"salam,"_qs << u"سلام،"_qs << QString();

@@ -42,6 +42,9 @@ EngineTyping::Outcome EngineTyping::committed(const QString &text, const QString
 
 EngineTyping::Outcome EngineTyping::press(const Key &key)
 {
+    // Shift on its way to a capital letter, a mark or the ZWNJ ends nothing.
+    if (key.named == Key::Modifier)
+        return {};
     if (key.control && key.shift && key.named == Key::Space) {
         Outcome out{true, finish()};
         switchMode();
@@ -53,6 +56,9 @@ EngineTyping::Outcome EngineTyping::press(const Key &key)
         forgetContext();
         return {false, shown};
     }
+    // The program did not say where the caret went: nothing before it is known.
+    if (m_unsure)
+        forgetContext();
     // Tab takes the first completion of a word typed on the layout's keys,
     // where the digits are letters' keys; with none offered it goes on.
     if (m_mode == Mode::Keys && key.named == Key::Tab && !key.shift && !m_completions.isEmpty())
@@ -69,6 +75,23 @@ EngineTyping::Outcome EngineTyping::press(const Key &key)
     if (m_mode == Mode::Keys)
         completeTyped();
     return out;
+}
+
+void EngineTyping::caretMayHaveMoved()
+{
+    // The list stays while the program is asked (no flicker after each
+    // commit), but nothing is taken from it until the program has told.
+    m_unsure = !m_before.isEmpty();
+}
+
+void EngineTyping::textBeforeCaret(QStringView before, bool selected)
+{
+    // The word under way with the sign or space before it, as committed here.
+    const qsizetype shown = std::min(m_before.size(), WordCompleter::partialWordBefore(m_before, m_before.size()).size() + 1);
+    const bool same = !selected && before.endsWith(QStringView(m_before).last(shown));
+    if (!same)
+        forgetContext();
+    m_unsure = false;
 }
 
 QString EngineTyping::typedWord() const
@@ -149,6 +172,7 @@ EngineTyping::Outcome EngineTyping::fromLatin(const Key &key)
     }
     case Key::Other:
     case Key::Tab:
+    case Key::Modifier:
         break;
     }
     if (c >= u'1' && c <= u'9' && c.unicode() - u'1' < offered().size())
@@ -174,6 +198,8 @@ EngineTyping::Outcome EngineTyping::take(int index, const QString &after, bool e
 
 EngineTyping::Outcome EngineTyping::choose(int index)
 {
+    if (m_unsure && m_mode == Mode::Keys)
+        return {}; // the word typed may no longer be before the caret
     if (m_mode == Mode::Keys && index >= 0 && index < m_completions.size()) {
         // The rest of the word after what was typed, then what follows it.
         const WordCompleter::Completion c = m_completions.at(index);

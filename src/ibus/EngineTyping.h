@@ -28,7 +28,8 @@ public:
     struct Key {
         char32_t character = 0;    // what the key types in the user's layout, or 0
         quint32 xkbKeycode = 0;    // IBus's keycode + 8
-        enum Named { Other, Space, BackSpace, Return, Escape, Tab } named = Other;
+        // Modifier: Shift, Ctrl, Alt and the like pressed alone, which change nothing.
+        enum Named { Other, Space, BackSpace, Return, Escape, Tab, Modifier } named = Other;
         bool shift = false;
         bool control = false;      // Ctrl, Alt or Super: a shortcut, never ours
     };
@@ -57,9 +58,18 @@ public:
     void forgetContext()
     {
         m_before.clear();
+        m_unsure = false;
         if (m_mode == Mode::Keys)
             m_completions.clear();
     }
+    // The same, for a program that tells the text before the caret: what
+    // was committed is kept until it tells (textBeforeCaret()), and offers
+    // nothing meanwhile. Programs reset after each commit of ours too.
+    void caretMayHaveMoved();
+    // What the program says is before the caret (`selected`: a selection is
+    // made): the words committed here are still known only if it ends with
+    // them.
+    void textBeforeCaret(QStringView before, bool selected);
     // What choosing offered word `index` (as a click on it) commits.
     Outcome choose(int index);
 
@@ -100,4 +110,5 @@ private:
     QStringList m_spellings;
     QList<WordCompleter::Completion> m_completions;
     QString m_before; // what this engine committed lately in this field
+    bool m_unsure = false; // the caret may have moved; the program has not told where
 };

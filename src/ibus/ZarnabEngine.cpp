@@ -104,6 +104,13 @@ EngineTyping::Key keyOf(guint keyval, guint keycode, guint state)
         key.named = EngineTyping::Key::Tab;
         key.character = 0;
         break;
+    case IBUS_KEY_Shift_L ... IBUS_KEY_Hyper_R:
+    case IBUS_KEY_ISO_Lock ... IBUS_KEY_ISO_Level5_Lock:
+    case IBUS_KEY_Mode_switch:
+    case IBUS_KEY_Num_Lock:
+        key.named = EngineTyping::Key::Modifier;
+        key.character = 0;
+        break;
     default:
         // Keys that type nothing (arrows, F keys) end the word, never join it.
         if (key.character < 0x20 || key.character == 0x7f)
@@ -198,12 +205,46 @@ void focusOutId(IBusEngine *engine, const gchar *)
     focusOut(engine);
 }
 
+bool tellsSurroundings(IBusEngine *engine)
+{
+    return engine->client_capabilities & IBUS_CAP_SURROUNDING_TEXT;
+}
+
 void reset(IBusEngine *engine)
 {
-    // Programs reset at a click in the field, a caret moved, text set.
+    // Programs reset at a click in the field, a caret moved, text set, and
+    // some (GTK) after each commit: where the program tells the text before
+    // the caret, it says whether the words committed here are still there.
     zarnabFinishWord(engine);
-    typingOf(engine).forgetContext();
+    if (tellsSurroundings(engine)) {
+        typingOf(engine).caretMayHaveMoved();
+    } else {
+        typingOf(engine).forgetContext();
+        show(engine);
+    }
     IBUS_ENGINE_CLASS(zarnab_engine_parent_class)->reset(engine);
+}
+
+// The text around the caret, which the program sends before each key.
+void setSurroundingText(IBusEngine *engine, IBusText *text, guint cursor, guint anchor)
+{
+    const QString all = QString::fromUtf8(ibus_text_get_text(text));
+    // The caret is counted in characters, not code units.
+    qsizetype at = 0;
+    for (guint n = 0; n < cursor && at < all.size(); ++n)
+        at += all.at(at).isHighSurrogate() && at + 1 < all.size() ? 2 : 1;
+    EngineTyping &typing = typingOf(engine);
+    typing.textBeforeCaret(QStringView(all).first(at), anchor != cursor);
+    if (typing.mode() == EngineTyping::Mode::Keys)
+        show(engine);
+    IBUS_ENGINE_CLASS(zarnab_engine_parent_class)->set_surrounding_text(engine, text, cursor, anchor);
+}
+
+void enable(IBusEngine *engine)
+{
+    // Asks the program to send the text around the caret.
+    ibus_engine_get_surrounding_text(engine, nullptr, nullptr, nullptr);
+    IBUS_ENGINE_CLASS(zarnab_engine_parent_class)->enable(engine);
 }
 
 void disable(IBusEngine *engine)
@@ -250,6 +291,8 @@ static void zarnab_engine_class_init(ZarnabEngineClass *klass)
     engine->focus_out_id = focusOutId;
     engine->reset = reset;
     engine->candidate_clicked = candidateClicked;
+    engine->set_surrounding_text = setSurroundingText;
+    engine->enable = enable;
     engine->disable = disable;
 }
 
