@@ -331,6 +331,40 @@ private Q_SLOTS:
         QVERIFY(typing.choose(0).commit.isEmpty());
     }
 
+    // A program that says what is before the caret (GTK resets after each
+    // commit of ours): the word typed stays while the program shows it there,
+    // and nothing is taken from the list until it has said so.
+    void keysCompletionFollowsTheProgramsCaret()
+    {
+        const std::optional<KeyLayout> layout = layoutOf(Language::Persian);
+        EngineTyping typing(Language::Persian, *m_service, words(), layout);
+        run(typing, u"^ "_qs);
+        press(typing, keysTyping(*layout, u"کِتا"));
+        const QStringList offered = typing.offered();
+        QVERIFY(!offered.isEmpty());
+
+        typing.caretMayHaveMoved();
+        QVERIFY(typing.choose(0).commit.isEmpty()); // not yet told
+        typing.textBeforeCaret(u"سلام کِتا", false);
+        QCOMPARE(typing.offered(), offered);
+        QCOMPARE(typing.choose(0).commit, offered.first().mid(4) + u' ');
+
+        // Elsewhere now, a selection made, or not told before the next key.
+        const QList<std::pair<QString, bool>> told{{u"سلام کتا"_qs, false}, {u"سلام کِتا"_qs, true}, {QString(), false}};
+        for (const auto &[before, selected] : told) {
+            run(typing, u" "_qs);
+            press(typing, keysTyping(*layout, u"کِتا"));
+            QVERIFY(!typing.offered().isEmpty());
+            typing.caretMayHaveMoved();
+            if (before.isNull()) {
+                press(typing, keysTyping(*layout, u"ب"));
+            } else {
+                typing.textBeforeCaret(before, selected);
+            }
+            QVERIFY2(typing.offered().isEmpty(), qPrintable(before));
+        }
+    }
+
     // The engine and the window run at once on one data folder: a spelling
     // chosen and a word written in the engine reach the running window, and
     // a word the window writes comes first among the engine's completions,
