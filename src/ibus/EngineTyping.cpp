@@ -1,8 +1,9 @@
 #include "EngineTyping.h"
 
 #include "ArabicScript.h"
-#include "DictionaryService.h"
 #include "Transliterator.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -13,7 +14,6 @@ constexpr qsizetype kBeforeKept = 200;
 
 EngineTyping::EngineTyping(Language language, DictionaryService &service, Words words, std::optional<KeyLayout> layout)
     : m_language(language)
-    , m_service(service)
     , m_words(std::move(words))
     , m_completer(service)
     , m_layout(std::move(layout))
@@ -218,9 +218,8 @@ EngineTyping::Outcome EngineTyping::choose(int index)
     // A completion goes whole, with the space (or after a Persian prefix,
     // the ZWNJ) that follows it, as the window's strip writes it.
     const WordCompleter::Completion c = m_completions.at(index - m_spellings.size());
-    const QString word = ArabicScript::keepWritten(preedit(), c.word);
     clearWord();
-    return committed(word + c.after, c.after == u' ' ? c.word : QString());
+    return committed(c.word + c.after, c.after == u' ' ? c.word : QString());
 }
 
 QString EngineTyping::finish()
@@ -248,9 +247,11 @@ void EngineTyping::respell()
     const QString shown = m_spellings.first();
     QList<WordCompleter::Completion> found;
     for (const WordCompleter::Completion &c : m_completer.complete(shown, kOffered, m_before)) {
+        // As it will be written: the ZWNJs of the word shown kept.
         const QString word = ArabicScript::keepWritten(shown, c.word);
-        if (word != shown && !m_spellings.contains(word) && !m_spellings.contains(c.word))
-            found.append(c);
+        const bool twice = std::any_of(found.cbegin(), found.cend(), [&](const auto &f) { return f.word == word; });
+        if (word != shown && !twice && !m_spellings.contains(word) && !m_spellings.contains(c.word))
+            found.append({word, c.after});
     }
     // The spellings first, with places kept for a few completions; the
     // letter-by-letter form stays among the spellings, last.

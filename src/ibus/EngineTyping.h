@@ -101,7 +101,6 @@ private:
     void switchMode();
 
     Language m_language;
-    DictionaryService &m_service;
     Words m_words;
     WordCompleter m_completer;
     std::optional<KeyLayout> m_layout;

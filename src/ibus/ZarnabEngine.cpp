@@ -104,14 +104,14 @@ EngineTyping::Key keyOf(guint keyval, guint keycode, guint state)
         key.named = EngineTyping::Key::Tab;
         key.character = 0;
         break;
-    case IBUS_KEY_Shift_L ... IBUS_KEY_Hyper_R:
-    case IBUS_KEY_ISO_Lock ... IBUS_KEY_ISO_Level5_Lock:
-    case IBUS_KEY_Mode_switch:
-    case IBUS_KEY_Num_Lock:
-        key.named = EngineTyping::Key::Modifier;
-        key.character = 0;
-        break;
     default:
+        if ((keyval >= IBUS_KEY_Shift_L && keyval <= IBUS_KEY_Hyper_R)
+            || (keyval >= IBUS_KEY_ISO_Lock && keyval <= IBUS_KEY_ISO_Level5_Lock) || keyval == IBUS_KEY_Mode_switch
+            || keyval == IBUS_KEY_Num_Lock) {
+            key.named = EngineTyping::Key::Modifier;
+            key.character = 0;
+            break;
+        }
         // Keys that type nothing (arrows, F keys) end the word, never join it.
         if (key.character < 0x20 || key.character == 0x7f)
             key.character = 0;
@@ -264,7 +264,7 @@ void constructed(GObject *object)
     // The dictionary loads off this thread; until then, letter by letter.
     g_service->use(language);
     self->typing = new EngineTyping(
-        language, *g_service, [] -> Transliterator & { return g_words->transliterator(); },
+        language, *g_service, []() -> Transliterator & { return g_words->transliterator(); },
         KeyLayout::compile(row.xkbLayout, row.xkbVariant));
 }
 
