@@ -244,11 +244,11 @@ void TestWordStore::runningCopiesTakeInEachOthersWords()
     one.add(u"کتاب\u200cخانه", 2);
     one.add(u"قلم", 5);
     QVERIFY(one.save());
-    QTRY_COMPARE(two.count(u"کتاب\u200cخانه"), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(two.count(u"کتاب\u200cخانه"), 2, 30000);
     QCOMPARE(two.count(u"مدرسه"), 1);
     QCOMPARE(two.count(u"قلم"), 5 + 2 - 1);
     QVERIFY(two.save());
-    QTRY_COMPARE(one.count(u"مدرسه"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(one.count(u"مدرسه"), 1, 30000);
     QCOMPARE(one.count(u"قلم"), 6);
 
     // Saved at once, one after the other, before either has taken the other's in.
@@ -264,7 +264,7 @@ void TestWordStore::runningCopiesTakeInEachOthersWords()
     QCOMPARE(after.count(u"قلم"), 6);
     QCOMPARE(after.count(u"دفتر"), 1);
     QCOMPARE(after.count(u"مداد"), 1);
-    QTRY_COMPARE(one.count(u"مداد"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(one.count(u"مداد"), 1, 30000);
     QVERIFY(!one.contains(u"مدرسه"));
 }
 

@@ -66,8 +66,9 @@ void show(IBusEngine *engine)
     IBusLookupTable *table = ibus_lookup_table_new(EngineTyping::kOffered, 0, FALSE, TRUE);
     for (int i = 0; i < offered.size() && i < EngineTyping::kOffered; ++i) {
         ibus_lookup_table_append_candidate(table, textOf(offered.at(i)));
-        const std::string label = numbered ? std::to_string(i + 1) : i == 0 ? "Tab" : "";
-        ibus_lookup_table_set_label(table, guint(i), ibus_text_new_from_string(label.c_str()));
+        // Tab as keyboards have it printed, in no language.
+        const QString label = numbered ? QString::number(i + 1) : i == 0 ? QStringLiteral("\u21E5") : QString();
+        ibus_lookup_table_set_label(table, guint(i), textOf(label));
     }
     ibus_engine_update_lookup_table(engine, table, TRUE);
 }
