@@ -18,6 +18,7 @@ private slots:
     void serviceReportsDamage();
     void unwritableFolder();
     void copiesMergeTheirWords();
+    void runningCopiesTakeInEachOthersWords();
     void unlearnTakesBackWhatWasAdded_data();
     void unlearnTakesBackWhatWasAdded();
 };
@@ -221,6 +222,50 @@ void TestWordStore::unlearnTakesBackWhatWasAdded()
     QCOMPARE(after.count(word), left);
     QCOMPARE(after.contains(word), left > 0);
     QCOMPARE(after.complete(u"کتا", 5).contains(word), left > 0);
+}
+
+// Two copies watching one file: what one saves, the other takes in without
+// being asked, its own unsaved changes kept over it; saving then (from what
+// it holds, not reading the file again) or before it has taken the other's
+// in (merging on the file) keeps every word.
+void TestWordStore::runningCopiesTakeInEachOthersWords()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"words.txt"_qs);
+    WordStore one(path);
+    WordStore two(path);
+    one.load();
+    two.load();
+    one.watch();
+    two.watch();
+    two.add(u"مدرسه");
+    two.add(u"قلم", 2);
+    two.unlearn(u"قلم");
+    one.add(u"کتاب\u200cخانه", 2);
+    one.add(u"قلم", 5);
+    QVERIFY(one.save());
+    QTRY_COMPARE_WITH_TIMEOUT(two.count(u"کتاب\u200cخانه"), 2, 30000);
+    QCOMPARE(two.count(u"مدرسه"), 1);
+    QCOMPARE(two.count(u"قلم"), 5 + 2 - 1);
+    QVERIFY(two.save());
+    QTRY_COMPARE_WITH_TIMEOUT(one.count(u"مدرسه"), 1, 30000);
+    QCOMPARE(one.count(u"قلم"), 6);
+
+    // Saved at once, one after the other, before either has taken the other's in.
+    one.add(u"دفتر");
+    QVERIFY(one.save());
+    two.add(u"مداد");
+    two.remove(u"مدرسه");
+    QVERIFY(two.save());
+    WordStore after(path);
+    QVERIFY(!after.load().damaged);
+    QCOMPARE(after.size(), 4);
+    QCOMPARE(after.count(u"کتاب\u200cخانه"), 2);
+    QCOMPARE(after.count(u"قلم"), 6);
+    QCOMPARE(after.count(u"دفتر"), 1);
+    QCOMPARE(after.count(u"مداد"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(one.count(u"مداد"), 1, 30000);
+    QVERIFY(!one.contains(u"مدرسه"));
 }
 
 QTEST_GUILESS_MAIN(TestWordStore)

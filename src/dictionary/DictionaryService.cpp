@@ -1,7 +1,10 @@
 #include "DictionaryService.h"
 
 #include "UserFolders.h"
+
+#include <QCoreApplication>
 #include <QThreadPool>
+#include <QTimer>
 
 namespace {
 
@@ -223,6 +226,18 @@ void DictionaryService::loadUserData()
             m_damageReports.append(report.message);
             emit userDataDamaged(report.message);
         }
+    }
+    if (!QCoreApplication::instance())
+        return;
+    // Shared live with the other programs (the IBus engine and the window):
+    // theirs taken in as they write, ours written soon, not only at the end.
+    for (WordStore *store : {&m_userWords, &m_wordCounts})
+        store->watch();
+    if (!m_saveSoon) {
+        m_saveSoon = new QTimer(this);
+        m_saveSoon->setInterval(kSaveEveryMs);
+        connect(m_saveSoon, &QTimer::timeout, this, [this] { saveUserData(); });
+        m_saveSoon->start();
     }
 }
 

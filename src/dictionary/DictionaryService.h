@@ -12,6 +12,8 @@
 #include <atomic>
 #include <memory>
 
+class QTimer;
+
 // The two dictionaries and the user's own words. Nothing is read when it is
 // made: a dictionary's lexicon is loaded on a worker thread the first time
 // it is asked for, and dictionaryReady() says when it can be used; its
@@ -62,6 +64,10 @@ public:
     // suggest() answer at once; otherwise null, and reading it starts.
     std::shared_ptr<const Dictionary> checker(Language language);
 
+    // The user's words, read when first asked for, taken in again as other
+    // running programs write them (WordStore::watch) and written every few
+    // seconds when changed (where an event loop runs), and at the end.
+    static constexpr int kSaveEveryMs = 3000;
     WordStore &userWords();  // added with "Add to dictionary"
     WordStore &wordCounts(); // how often the user has written each word
     // Messages about damaged files set aside, oldest first.
@@ -109,5 +115,6 @@ private:
     bool m_userDataLoaded = false;
     WordStore m_userWords;
     WordStore m_wordCounts;
+    QTimer *m_saveSoon = nullptr;
     QStringList m_damageReports;
 };

@@ -1,6 +1,7 @@
 #include "WordStore.h"
 
 #include "ArabicScript.h"
+#include "FileWatch.h"
 #include "MergeLock.h"
 #include "SetAsideNotes.h"
 #include "UserFile.h"
@@ -39,6 +40,44 @@ QString parse(const QStringList &lines, QHash<QString, QString> &words, QHash<QS
 constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
 } // namespace
+
+WordStore::WordStore(QString path) : m_path(std::move(path)) { }
+WordStore::~WordStore() = default;
+WordStore::WordStore(WordStore &&) noexcept = default;
+WordStore &WordStore::operator=(WordStore &&) noexcept = default;
+
+void WordStore::watch()
+{
+    if (m_path.isEmpty() || m_watch)
+        return;
+    m_watch = std::make_unique<FileWatch>(m_path, [path = m_path, this]() -> std::function<void()> {
+        // On the worker: nothing of the store but what was copied. A damaged
+        // file waits for the next save here, which sets it aside.
+        const UserFile::List list = UserFile::readList(path, header, kMaxFileSize);
+        QHash<QString, QString> words;
+        QHash<QString, int> counts;
+        if (list.status == UserFile::Read::Failed || !parse(list.lines, words, counts).isEmpty())
+            return {};
+        Entries entries;
+        for (auto it = words.cbegin(); it != words.cend(); ++it)
+            entries.insert(it.key(), {it.value(), counts.value(it.key())});
+        return [this, entries = std::move(entries)]() mutable { adopt(std::move(entries)); };
+    });
+}
+
+void WordStore::adopt(Entries entries)
+{
+    for (const QString &key : std::as_const(m_removed))
+        entries.remove(key);
+    for (auto it = m_added.cbegin(); it != m_added.cend(); ++it) {
+        Entry &e = entries[it.key()];
+        e.word = it->word;
+        e.count = std::max(0, e.count + it->count);
+        if (e.count == 0 && it->count <= 0)
+            entries.remove(it.key());
+    }
+    m_entries = std::move(entries);
+}
 
 bool WordStore::read(Entries &entries, LoadReport &report) const
 {
@@ -88,11 +127,14 @@ bool WordStore::save(QString *error)
     // file damaged meanwhile is set aside (and told) and this copy's list kept.
     Entries merged;
     LoadReport report;
-    if (!read(merged, report))
+    const bool known = m_watch && m_watch->isKnown();
+    if (known)
+        merged = m_entries; // the file as read or written here, with this copy's changes: not read again
+    else if (!read(merged, report))
         merged = m_entries;
-    for (const QString &key : std::as_const(m_removed))
-        merged.remove(key);
-    for (auto it = m_added.cbegin(); it != m_added.cend(); ++it) {
+    for (auto it = m_removed.cbegin(); !known && it != m_removed.cend(); ++it)
+        merged.remove(*it);
+    for (auto it = m_added.cbegin(); !known && it != m_added.cend(); ++it) {
         Entry &e = merged[it.key()];
         e.word = it->word;
         e.count = std::max(0, e.count + it->count);
@@ -109,6 +151,8 @@ bool WordStore::save(QString *error)
         lines.append(e->word + u'\t' + QString::number(e->count));
     if (!UserFile::writeList(m_path, header, lines, error))
         return false;
+    if (m_watch)
+        m_watch->wroteHere();
     m_entries = std::move(merged);
     m_added.clear();
     m_removed.clear();

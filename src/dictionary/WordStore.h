@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <memory>
+
+class FileWatch;
+
 // A list of the user's words with a count each, kept in one small text file:
 //   zarnab-words 1
 //   word<TAB>count
@@ -27,12 +31,20 @@ public:
         QString message;      // for the user, empty when all went well
     };
 
-    explicit WordStore(QString path = {}) : m_path(std::move(path)) { }
+    explicit WordStore(QString path = {});
+    ~WordStore();
+    WordStore(WordStore &&) noexcept;
+    WordStore &operator=(WordStore &&) noexcept;
 
     QString path() const { return m_path; }
     LoadReport load();
     bool save(QString *error = nullptr);
     bool isDirty() const { return m_dirty; }
+    // Takes in, soon and without waiting on the file, what other copies
+    // write to it while this one runs (their words, with this copy's changes
+    // not yet saved over them). Needs an event loop; the store must stay
+    // where it is from then on.
+    void watch();
 
     void add(QStringView word, int count = 1);
     void remove(QStringView word);
@@ -56,6 +68,8 @@ private:
     using Entries = QHash<QString, Entry>; // by folded key
     // The file's words; false (with `report` filled) when it is damaged.
     bool read(Entries &entries, LoadReport &report) const;
+    // The file's words as another copy wrote them, this copy's changes over them.
+    void adopt(Entries entries);
 
     QString m_path;
     Entries m_entries;
@@ -63,4 +77,5 @@ private:
     Entries m_added; // counts added
     QSet<QString> m_removed;
     bool m_dirty = false;
+    std::unique_ptr<FileWatch> m_watch;
 };

@@ -41,24 +41,34 @@ IBusText *textOf(const QString &text)
     return ibus_text_new_from_string(text.toUtf8().constData());
 }
 
-// The word under way as preedit, its spellings in the desktop's candidate list.
+// The word under way as preedit; its spellings, then its completions, in the
+// desktop's candidate list.
 void show(IBusEngine *engine)
 {
     const EngineTyping &typing = typingOf(engine);
-    if (typing.latin().isEmpty()) {
+    if (typing.latin().isEmpty())
         ibus_engine_hide_preedit_text(engine);
+    const QStringList offered = typing.offered();
+    if (offered.isEmpty()) {
         ibus_engine_hide_lookup_table(engine);
         return;
     }
-    const QString preedit = typing.preedit();
-    IBusText *text = textOf(preedit);
-    ibus_text_append_attribute(text, IBUS_ATTR_TYPE_UNDERLINE, IBUS_ATTR_UNDERLINE_SINGLE, 0,
-                               gint(g_utf8_strlen(preedit.toUtf8().constData(), -1)));
-    ibus_engine_update_preedit_text(engine, text, ibus_text_get_length(text), TRUE);
-    IBusLookupTable *table = ibus_lookup_table_new(9, 0, FALSE, TRUE);
-    for (int i = 0; i < typing.spellings().size() && i < 9; ++i) {
-        ibus_lookup_table_append_candidate(table, textOf(typing.spellings().at(i)));
-        ibus_lookup_table_set_label(table, guint(i), ibus_text_new_from_string(std::to_string(i + 1).c_str()));
+    if (!typing.latin().isEmpty()) {
+        const QString preedit = typing.preedit();
+        IBusText *text = textOf(preedit);
+        ibus_text_append_attribute(text, IBUS_ATTR_TYPE_UNDERLINE, IBUS_ATTR_UNDERLINE_SINGLE, 0,
+                                   gint(g_utf8_strlen(preedit.toUtf8().constData(), -1)));
+        ibus_engine_update_preedit_text(engine, text, ibus_text_get_length(text), TRUE);
+    }
+    // From Latin letters the digits choose; on the layout's keys they are
+    // letters' keys, and Tab takes the first (a click takes any).
+    const bool numbered = typing.mode() == EngineTyping::Mode::FromLatin;
+    IBusLookupTable *table = ibus_lookup_table_new(EngineTyping::kOffered, 0, FALSE, TRUE);
+    for (int i = 0; i < offered.size() && i < EngineTyping::kOffered; ++i) {
+        ibus_lookup_table_append_candidate(table, textOf(offered.at(i)));
+        // Tab as keyboards have it printed, in no language.
+        const QString label = numbered ? QString::number(i + 1) : i == 0 ? QStringLiteral("\u21E5") : QString();
+        ibus_lookup_table_set_label(table, guint(i), textOf(label));
     }
     ibus_engine_update_lookup_table(engine, table, TRUE);
 }
@@ -90,7 +100,19 @@ EngineTyping::Key keyOf(guint keyval, guint keycode, guint state)
     case IBUS_KEY_Escape:
         key.named = EngineTyping::Key::Escape;
         break;
+    case IBUS_KEY_Tab:
+    case IBUS_KEY_ISO_Left_Tab:
+        key.named = EngineTyping::Key::Tab;
+        key.character = 0;
+        break;
     default:
+        if ((keyval >= IBUS_KEY_Shift_L && keyval <= IBUS_KEY_Hyper_R)
+            || (keyval >= IBUS_KEY_ISO_Lock && keyval <= IBUS_KEY_ISO_Level5_Lock) || keyval == IBUS_KEY_Mode_switch
+            || keyval == IBUS_KEY_Num_Lock) {
+            key.named = EngineTyping::Key::Modifier;
+            key.character = 0;
+            break;
+        }
         // Keys that type nothing (arrows, F keys) end the word, never join it.
         if (key.character < 0x20 || key.character == 0x7f)
             key.character = 0;
@@ -135,6 +157,14 @@ gboolean processKey(IBusEngine *engine, guint keyval, guint keycode, guint state
     return out.taken;
 }
 
+// A click on a candidate chooses it, as its number does.
+void candidateClicked(IBusEngine *engine, guint index, guint, guint)
+{
+    const EngineTyping::Outcome out = typingOf(engine).choose(int(index));
+    commit(engine, out.commit);
+    show(engine);
+}
+
 void letGo(IBusEngine *engine)
 {
     if (g_focused == engine)
@@ -155,6 +185,7 @@ void focusIn(IBusEngine *engine)
 void focusOut(IBusEngine *engine)
 {
     zarnabFinishWord(engine);
+    typingOf(engine).forgetContext();
     letGo(engine);
     IBUS_ENGINE_CLASS(zarnab_engine_parent_class)->focus_out(engine);
 }
@@ -175,10 +206,46 @@ void focusOutId(IBusEngine *engine, const gchar *)
     focusOut(engine);
 }
 
+bool tellsSurroundings(IBusEngine *engine)
+{
+    return engine->client_capabilities & IBUS_CAP_SURROUNDING_TEXT;
+}
+
 void reset(IBusEngine *engine)
 {
+    // Programs reset at a click in the field, a caret moved, text set, and
+    // some (GTK) after each commit: where the program tells the text before
+    // the caret, it says whether the words committed here are still there.
     zarnabFinishWord(engine);
+    if (tellsSurroundings(engine)) {
+        typingOf(engine).caretMayHaveMoved();
+    } else {
+        typingOf(engine).forgetContext();
+        show(engine);
+    }
     IBUS_ENGINE_CLASS(zarnab_engine_parent_class)->reset(engine);
+}
+
+// The text around the caret, which the program sends before each key.
+void setSurroundingText(IBusEngine *engine, IBusText *text, guint cursor, guint anchor)
+{
+    const QString all = QString::fromUtf8(ibus_text_get_text(text));
+    // The caret is counted in characters, not code units.
+    qsizetype at = 0;
+    for (guint n = 0; n < cursor && at < all.size(); ++n)
+        at += all.at(at).isHighSurrogate() && at + 1 < all.size() ? 2 : 1;
+    EngineTyping &typing = typingOf(engine);
+    typing.textBeforeCaret(QStringView(all).first(at), anchor != cursor);
+    if (typing.mode() == EngineTyping::Mode::Keys)
+        show(engine);
+    IBUS_ENGINE_CLASS(zarnab_engine_parent_class)->set_surrounding_text(engine, text, cursor, anchor);
+}
+
+void enable(IBusEngine *engine)
+{
+    // Asks the program to send the text around the caret.
+    ibus_engine_get_surrounding_text(engine, nullptr, nullptr, nullptr);
+    IBUS_ENGINE_CLASS(zarnab_engine_parent_class)->enable(engine);
 }
 
 void disable(IBusEngine *engine)
@@ -198,7 +265,7 @@ void constructed(GObject *object)
     // The dictionary loads off this thread; until then, letter by letter.
     g_service->use(language);
     self->typing = new EngineTyping(
-        language, [] -> Transliterator & { return g_words->transliterator(); },
+        language, *g_service, []() -> Transliterator & { return g_words->transliterator(); },
         KeyLayout::compile(row.xkbLayout, row.xkbVariant));
 }
 
@@ -224,6 +291,9 @@ static void zarnab_engine_class_init(ZarnabEngineClass *klass)
     engine->focus_in_id = focusInId;
     engine->focus_out_id = focusOutId;
     engine->reset = reset;
+    engine->candidate_clicked = candidateClicked;
+    engine->set_surrounding_text = setSurroundingText;
+    engine->enable = enable;
     engine->disable = disable;
 }
 

@@ -1,6 +1,7 @@
 #include "LearnedSpellings.h"
 
 #include "DictionaryService.h"
+#include "FileWatch.h"
 #include "MergeLock.h"
 #include "SetAsideNotes.h"
 #include "SpellingRules.h"
@@ -25,7 +26,38 @@ QString keyOf(Language language, const QString &latin)
     return languageCode(language) + u'\t' + latin;
 }
 
+// The choices of the file's lines; false at the first line that is not one.
+bool parse(const QStringList &lines, QHash<QString, QString> &read)
+{
+    for (const QString &line : lines) {
+        const QStringList f = line.split(u'\t');
+        if (f.size() != 3 || (f[0] != u"fa" && f[0] != u"ar") || f[1].isEmpty() || f[2].isEmpty()
+            || f[1] != SpellingRules::normalised(f[1]) || !isPrintableAscii(f[1]))
+            return false;
+        read.insert(f[0] + u'\t' + f[1], f[2]);
+    }
+    return true;
+}
+
 } // namespace
+
+LearnedSpellings::LearnedSpellings(const DictionaryService &service) : m_service(service) { }
+
+LearnedSpellings::~LearnedSpellings() = default;
+
+bool LearnedSpellings::fileKnown() const
+{
+    return m_watch && m_watch->isKnown();
+}
+
+void LearnedSpellings::adopt(QHash<QString, QString> learned)
+{
+    for (const QString &key : std::as_const(m_forgotten))
+        learned.remove(key);
+    for (auto it = m_here.cbegin(); it != m_here.cend(); ++it)
+        learned.insert(it.key(), it.value());
+    m_learned = std::move(learned);
+}
 
 QString LearnedSpellings::path() const
 {
@@ -38,6 +70,17 @@ void LearnedSpellings::load()
         return;
     m_loaded = true;
     read(m_learned);
+    if (!QCoreApplication::instance())
+        return;
+    m_watch = std::make_unique<FileWatch>(path(), [path = path(), this]() -> std::function<void()> {
+        // On the worker: a damaged file waits for this copy's next save,
+        // which sets it aside.
+        const UserFile::List list = UserFile::readList(path, header, kMaxSize);
+        QHash<QString, QString> learned;
+        if (list.status == UserFile::Read::Failed || !parse(list.lines, learned))
+            return {};
+        return [this, learned = std::move(learned)]() mutable { adopt(std::move(learned)); };
+    });
 }
 
 QString LearnedSpellings::chosen(Language language, const QString &latin)
@@ -54,15 +97,8 @@ bool LearnedSpellings::read(QHash<QString, QString> &learned)
         return true;
     QString why = list.error;
     QHash<QString, QString> read;
-    for (const QString &line : list.lines) {
-        const QStringList f = line.split(u'\t');
-        if (f.size() != 3 || (f[0] != u"fa" && f[0] != u"ar") || f[1].isEmpty() || f[2].isEmpty()
-            || f[1] != SpellingRules::normalised(f[1]) || !isPrintableAscii(f[1])) {
-            why = QCoreApplication::translate("Transliterator", "a line that is not a language, a spelling and a word");
-            break;
-        }
-        read.insert(f[0] + u'\t' + f[1], f[2]);
-    }
+    if (why.isEmpty() && !parse(list.lines, read))
+        why = QCoreApplication::translate("Transliterator", "a line that is not a language, a spelling and a word");
     if (why.isEmpty()) {
         learned = read;
         return true;
@@ -80,7 +116,9 @@ bool LearnedSpellings::save()
     QHash<QString, QString> merged;
     if (!lock.isLocked())
         return false;
-    if (!read(merged))
+    if (fileKnown())
+        merged = m_learned; // the file as held here: not read again
+    else if (!read(merged))
         merged = m_learned;
     for (const QString &key : std::as_const(m_forgotten))
         merged.remove(key);
@@ -94,6 +132,8 @@ bool LearnedSpellings::save()
         lines.append(k + u'\t' + merged.value(k));
     if (!UserFile::writeList(path(), header, lines))
         return false;
+    if (m_watch)
+        m_watch->wroteHere();
     m_learned = std::move(merged);
     m_here.clear();
     m_forgotten.clear();
@@ -123,7 +163,7 @@ void LearnedSpellings::forget(Language language, const QString &latin, const QSt
     const QString key = keyOf(language, latin);
     // What the file holds now, another copy's choice included.
     QHash<QString, QString> onDisk;
-    if (read(onDisk) && onDisk.contains(key) && !m_here.contains(key))
+    if (!fileKnown() && read(onDisk) && onDisk.contains(key) && !m_here.contains(key))
         m_learned.insert(key, onDisk.value(key));
     if (m_learned.value(key) != chosen)
         return;

@@ -2,7 +2,7 @@
 # server with ibus-daemon: into a Qt 6 program (QT_IM_MODULE=ibus) and a GTK 3
 # one, exactly in code units, with Delete-back and New line; "Paste there" too.
 # Then the engine alone, with no window: a word from Latin letters, Escape,
-# the layout's keys. Last IBus stops: the next click is not typed, and
+# a completion, the layout's keys and a completion there. Last IBus stops: the next click is not typed, and
 # nothing twice.
 source "$(dirname "$0")/lib.sh"
 : "${ZARNAB_TEXTSINK:?}" "${ZARNAB_IBUS_COMPONENT:?}"
@@ -145,9 +145,19 @@ active_is "$GTK_WIN" || fail "the GTK program lost the focus"
 xdotool type --delay 60 salam
 xdotool key Escape
 expect_in "$GTK_FILE" "$before"$'\u0633\u0644\u0627\u0645 salam' "Escape"
+# A completion after the spellings: "ketabkh" has one spelling (کتابخ), and
+# 2 takes the first completion, کتابخانه, with a space.
+xdotool type --delay 60 ketabkh
+xdotool key 2
+expect_in "$GTK_FILE" "$before"$'\u0633\u0644\u0627\u0645 salam\u06a9\u062a\u0627\u0628\u062e\u0627\u0646\u0647 ' "a completion chosen by its number"
 xdotool key ctrl+shift+space
 xdotool key --delay 60 k l
-expect_in "$GTK_FILE" "$before"$'\u0633\u0644\u0627\u0645 salam\u0646\u0645' "the Persian layout's keys"
+expect_in "$GTK_FILE" "$before"$'\u0633\u0644\u0627\u0645 salam\u06a9\u062a\u0627\u0628\u062e\u0627\u0646\u0647 \u0646\u0645' "the Persian layout's keys"
+# On the keys, Tab completes the word typed (کتا): first comes the word
+# written a moment ago, کتابخانه; only its rest is typed, and a space.
+xdotool key --delay 60 space semicolon j h
+xdotool key Tab
+expect_in "$GTK_FILE" "$before"$'\u0633\u0644\u0627\u0645 salam\u06a9\u062a\u0627\u0628\u062e\u0627\u0646\u0647 \u0646\u0645 \u06a9\u062a\u0627\u0628\u062e\u0627\u0646\u0647 ' "a completion on the keys by Tab"
 xdotool key ctrl+shift+space ctrl+shift+space
 
 # IBus stops mid-sentence: the next click is lost, and nothing of it comes
