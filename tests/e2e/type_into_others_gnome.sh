@@ -4,8 +4,8 @@
 # text exactly (a vowel mark, a ZWNJ from a key's variants) and keeps the
 # focus. Then, with no window, the engine alone
 # turns "salam" and Space typed there into سلام. Runs as an unprivileged
-# user of its own, in its own mount and network namespaces (Xwayland takes
-# the first free display): root only, else skipped (77).
+# user of its own, in its own mount and network namespaces (its Xwayland's
+# socket apart from other servers'): root only, else skipped (77).
 set -euo pipefail
 : "${ZARNAB_BIN:?}" "${ZARNAB_IBUS_ENGINE:?}" "${ZARNAB_IBUS_COMPONENT:?}"
 
@@ -122,7 +122,15 @@ wait_until 60 focus_sink || fail "the GTK program did not get the focus"
 focus_lines=$(wc -l <"$SINK.focus")
 
 # Zarnab through Xwayland, where its window refuses the focus.
-export DISPLAY=:0
+# Xwayland's display: the one socket in our own /tmp/.X11-unix. Its number
+# is the first whose lock file in the shared /tmp is free, so not always 0.
+xwayland_display() {
+    local socket
+    socket=$(ls /tmp/.X11-unix 2>/dev/null | grep -m1 '^X[0-9]*$') || return 1
+    DISPLAY=":${socket#X}"
+}
+wait_until 60 xwayland_display || fail "Xwayland did not start"
+export DISPLAY
 auth_found() { XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1) && [ -n "$XAUTHORITY" ]; }
 wait_until 60 auth_found || fail "Xwayland's authority file did not appear"
 export XAUTHORITY

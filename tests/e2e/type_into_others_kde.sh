@@ -6,7 +6,7 @@
 # bar's variants), "Paste there" sends the field whole, and it keeps the
 # focus. Then, with no window, the engine alone turns "salam" and Space
 # pressed on KWin's keyboard into سلام. Runs as an unprivileged user of its own, in its own mount and
-# network namespaces (Xwayland takes the first free display): root only,
+# network namespaces (its Xwayland's socket apart from other servers'): root only,
 # else skipped (77).
 set -euo pipefail
 : "${ZARNAB_BIN:?}" "${ZARNAB_IBUS_ENGINE:?}" "${ZARNAB_IBUS_COMPONENT:?}" "${ZARNAB_KWINKEYS:?}"
@@ -92,7 +92,14 @@ KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$work/kwin_wayland" --virtual --xwayland --
     --inputmethod /usr/libexec/ibus-wayland >"$work/kwin.log" 2>&1 &
 pids+=($!)
 export WAYLAND_DISPLAY=wayland-kde
-kwin_up() { [ -S "$XDG_RUNTIME_DIR/wayland-kde" ] && [ -S /tmp/.X11-unix/X0 ]; }
+# Xwayland's display: the one socket in our own /tmp/.X11-unix. Its number
+# is the first whose lock file in the shared /tmp is free, so not always 0.
+xwayland_display() {
+    local socket
+    socket=$(ls /tmp/.X11-unix 2>/dev/null | grep -m1 '^X[0-9]*$') || return 1
+    XWAYLAND_DISPLAY=":${socket#X}"
+}
+kwin_up() { [ -S "$XDG_RUNTIME_DIR/wayland-kde" ] && xwayland_display; }
 wait_until 120 kwin_up || fail "KWin did not start with Xwayland"
 
 SINK=$work/sink.txt
@@ -103,7 +110,7 @@ wait_until 60 has_focus || fail "the GTK program did not get the focus"
 focus_lines=$(wc -l <"$SINK.focus")
 
 # Zarnab through Xwayland, where its window refuses the focus.
-export DISPLAY=:0
+export DISPLAY=$XWAYLAND_DISPLAY
 # No QT_QPA_PLATFORM: Zarnab itself chooses Xwayland here.
 "$work/zarnab" --type-into-others >"$work/zarnab.log" 2>&1 &
 pids+=($!)
