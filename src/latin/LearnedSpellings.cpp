@@ -78,8 +78,10 @@ bool LearnedSpellings::save()
     // lock or the write fails, they wait for the next choice.
     const MergeLock lock(path());
     QHash<QString, QString> merged;
-    if (!lock.isLocked())
+    if (!lock.isLocked()) {
+        lock.noteIfUnwritable();
         return false;
+    }
     if (!read(merged))
         merged = m_learned;
     for (const QString &key : std::as_const(m_forgotten))
