@@ -27,6 +27,12 @@ QString keyOf(Language language, const QString &latin)
 
 } // namespace
 
+LearnedSpellings::~LearnedSpellings()
+{
+    if (!m_here.isEmpty() || !m_forgotten.isEmpty())
+        save();
+}
+
 QString LearnedSpellings::path() const
 {
     return m_service.dataFolder() + QStringLiteral("/spellings.txt");

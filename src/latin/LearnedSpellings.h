@@ -17,6 +17,9 @@ class LearnedSpellings
 {
 public:
     explicit LearnedSpellings(const DictionaryService &service) : m_service(service) { }
+    // Choices not written yet (another copy held the file) are tried once
+    // more rather than lost.
+    ~LearnedSpellings();
 
     // `latin` is normalised (SpellingRules::normalised).
     QString chosen(Language language, const QString &latin);
