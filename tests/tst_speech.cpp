@@ -48,10 +48,10 @@ class FakeOutput : public SoundOutput
 {
 public:
     explicit FakeOutput(std::shared_ptr<OutputLog> log) : m_log(std::move(log)) {}
-    QString open(int sampleRate) override
+    bool open(int sampleRate, QString *) override
     {
         m_rate = sampleRate;
-        return {};
+        return true;
     }
     void close() override {}
     bool write(const int16_t *, std::size_t count) override

@@ -1,8 +1,11 @@
 #include "DictionaryService.h"
 #include "LayoutFix.h"
+#include "LearnedSpellings.h"
 #include "LoadedDictionaries.h"
+#include "MergeLock.h"
 #include "SpellingAccuracy.h"
 #include "Transliterator.h"
+#include "WriteNotes.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -21,6 +24,7 @@ private slots:
     void onlyLetterByLetterUntilLoaded();
     void learnedChoiceComesFirstAndIsKept();
     void damagedLearnedFileSetAside();
+    void choiceNotWrittenIsWrittenAtTheEnd();
     void typingCharacters();
     void fixLayout_data();
     void fixLayout();
@@ -163,6 +167,27 @@ void TestTransliterator::damagedLearnedFileSetAside()
         QCOMPARE(reader.damageReports().size(), 1);
         QVERIFY2(!QFile::exists(reader.learnedPath()), qPrintable(reader.damageReports().join(u" ")));
     }
+}
+
+// A choice whose write found the file held by another copy all the while
+// is not lost: it is written at the end.
+void TestTransliterator::choiceNotWrittenIsWrittenAtTheEnd()
+{
+    QTemporaryDir data;
+    DictionaryService service;
+    service.setDataFolder(data.path());
+    {
+        LearnedSpellings learned(service);
+        const MergeLock other(learned.path(), 0);
+        QVERIFY(other.isLocked());
+        learned.learn(Language::Persian, u"salam"_qs, u"سلم"_qs);
+        QVERIFY(!QFile::exists(learned.path()));
+        // What this copy chose counts here meanwhile.
+        QCOMPARE(learned.chosen(Language::Persian, u"salam"_qs), u"سلم"_qs);
+        QVERIFY(WriteNotes::instance().failing().isEmpty()); // only waiting: nothing to tell
+    }
+    LearnedSpellings later(service);
+    QCOMPARE(later.chosen(Language::Persian, u"salam"_qs), u"سلم"_qs);
 }
 
 void TestTransliterator::typingCharacters()

@@ -1,3 +1,4 @@
+#include "MergeLock.h"
 #include "TextFile.h"
 #include "UserFile.h"
 #include "WriteNotes.h"
@@ -10,6 +11,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <memory>
+#include <optional>
 #include <sys/types.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -198,6 +201,59 @@ private Q_SLOTS:
         QCOMPARE(UserFile::read(path, 1 << 30, &cancelled).status, UserFile::Read::Failed);
         QCOMPARE(TextFile::read(path, &cancelled).status, TextFile::Read::CannotRead);
         QCOMPARE(TextFile::read(path).status, TextFile::Read::Ok);
+    }
+
+    // The merge lock held by another copy only makes a change wait for a
+    // later write, quietly. One that cannot even be made means the file
+    // cannot be written either: told as a failed write of that file, until
+    // a write of it works.
+    void mergeLockThatCannotBeMadeIsTold_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("held by another copy") << "held" << false;
+        QTest::newRow("its folder is a file") << "folder is a file" << true;
+        QTest::newRow("a full disk") << "full" << true;
+    }
+    void mergeLockThatCannotBeMadeIsTold()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, told);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("words.txt"));
+        std::unique_ptr<MergeLock> other;
+        if (how == u"held") {
+            other = std::make_unique<MergeLock>(path, 0);
+            QVERIFY(other->isLocked());
+        } else if (how == u"folder is a file") {
+            put(dir.filePath(QStringLiteral("file")), "x");
+            path = dir.filePath(QStringLiteral("file/words.txt"));
+        }
+        QSignalSpy noted(&WriteNotes::instance(), &WriteNotes::noted);
+        QString why;
+        {
+            std::optional<FileSizeLimit> full;
+            if (how == u"full")
+                full.emplace(0);
+            const MergeLock lock(path, 0);
+            full.reset();
+            QVERIFY(!lock.isLocked());
+            why = lock.noteIfUnwritable();
+        }
+        QCOMPARE(!why.isEmpty(), told);
+        if (!told) {
+            QTest::qWait(0);
+            QCOMPARE(noted.size(), 0);
+            return;
+        }
+        QTRY_COMPARE(noted.size(), 1);
+        const auto note = noted.first().first().value<WriteNotes::Note>();
+        QCOMPARE(note.path, path);
+        QVERIFY(WriteNotes::message(note).contains(why));
+        if (how == u"folder is a file")
+            QVERIFY(QFile::remove(dir.filePath(QStringLiteral("file"))));
+        QVERIFY(UserFile::write(path, "x"));
+        QTRY_VERIFY(WriteNotes::instance().failing().isEmpty());
     }
 };
 

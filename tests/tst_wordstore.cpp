@@ -1,11 +1,14 @@
 #include "DictionaryService.h"
 #include "WordStore.h"
+#include "WriteNotes.h"
 
 #include <QDir>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 class TestWordStore : public QObject
 {
@@ -112,11 +115,25 @@ void TestWordStore::unwritableFolder()
     QFile blocker(dir.filePath(u"file"_qs));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    WordStore store(dir.filePath(u"file/words.txt"_qs)); // its folder is a file
+    const QString path = dir.filePath(u"file/words.txt"_qs); // its folder is a file
+    WordStore store(path);
     store.add(u"سلام");
     QString error;
     QVERIFY(!store.save(&error));
     QVERIFY(!error.isEmpty());
+    // Told as a failed write, not left for a save at the end that fails
+    // unseen; the word waits for the next save.
+    const auto told = [&path] {
+        const QList<WriteNotes::Note> failing = WriteNotes::instance().failing();
+        return std::any_of(failing.begin(), failing.end(), [&](const WriteNotes::Note &n) { return n.path == path; });
+    };
+    QTRY_VERIFY(told());
+    QVERIFY(blocker.remove());
+    QVERIFY(store.save());
+    QTRY_VERIFY(!told());
+    WordStore again(path);
+    again.load();
+    QVERIFY(again.contains(u"سلام"));
 }
 
 // Two copies of the program on one file: each one's words and counts are

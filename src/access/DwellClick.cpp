@@ -66,15 +66,11 @@ void DwellClick::setOn(bool on)
         if (m_ring)
             m_ring->hide();
     }
-    Q_EMIT onChanged(on);
 }
 
 void DwellClick::setDelay(int ms)
 {
-    const int before = m_timer.delay();
     m_timer.setDelay(ms);
-    if (m_timer.delay() != before)
-        Q_EMIT delayChanged(m_timer.delay());
 }
 
 DwellTimer::Target DwellClick::targetAt(QWidget *widget, QPoint pos)

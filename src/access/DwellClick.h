@@ -36,8 +36,6 @@ public:
     static DwellTimer::Target targetAt(QWidget *widget, QPoint pos);
 
 Q_SIGNALS:
-    void onChanged(bool on);
-    void delayChanged(int ms);
     // Just before `target` is pressed.
     void pressing(QWidget *widget);
 

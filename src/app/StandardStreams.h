@@ -15,15 +15,15 @@ void guard();
 
 // Writes all of `bytes` to standard output and flushes it; false, with the
 // reason in `error`, when it could not be written whole.
-bool writeOut(QByteArrayView bytes, QString *error);
+[[nodiscard]] bool writeOut(QByteArrayView bytes, QString *error);
 
 // All of standard input; false with the reason when it is closed, a folder,
 // or fails to read.
-bool readIn(QByteArray *bytes, QString *error);
+[[nodiscard]] bool readIn(QByteArray *bytes, QString *error);
 
 // Writes `text` as UTF-8 to standard output: the exit status, 0, or 1
 // after saying on standard error why it could not be written.
-int answer(const QString &text);
+[[nodiscard]] int answer(const QString &text);
 
 // One line on standard error, "zarnab: <message>".
 void sayError(const QString &message);

@@ -43,11 +43,6 @@ qsizetype SlicedInsert::sliceEnd(QStringView text, qsizetype from, qsizetype lim
     return after < 0 ? text.size() : after + 1;
 }
 
-void SlicedInsert::start(const QTextCursor &at, const QString &text, bool caretAtStart)
-{
-    start(at, QStringList{text}, caretAtStart);
-}
-
 void SlicedInsert::start(const QTextCursor &at, QStringList pieces, bool caretAtStart)
 {
     if (isRunning())

@@ -27,12 +27,11 @@ public:
     explicit SlicedInsert(QPlainTextEdit *field);
     ~SlicedInsert() override;
 
-    // Replaces the selection of `at` with `text`. `caretAtStart` leaves the
-    // caret before the text (an opened file) rather than after it.
-    void start(const QTextCursor &at, const QString &text, bool caretAtStart);
-    // The same with the text in pieces, each let go of once it is in, so
-    // that what is still to come shrinks as the field grows. A piece that
-    // does not end after a line break gives its last part to the next one.
+    // Replaces the selection of `at` with the text, in pieces, each let go
+    // of once it is in, so that what is still to come shrinks as the field
+    // grows. A piece that does not end after a line break gives its last
+    // part to the next one. `caretAtStart` leaves the caret before the text
+    // (an opened file) rather than after it.
     void start(const QTextCursor &at, QStringList pieces, bool caretAtStart);
     bool isRunning() const { return m_timer.isActive() || m_running; }
     // Stops and puts back the text as it was before start().

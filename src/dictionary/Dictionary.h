@@ -35,7 +35,7 @@ public:
     // Slow the first time (seconds), quick once the lexicon is kept: run it
     // off the user-interface thread. Gives up, with no dictionary, soon
     // after *cancelled turns true.
-    static std::unique_ptr<Dictionary> load(const DictionaryFiles &files, QString *error,
+    [[nodiscard]] static std::unique_ptr<Dictionary> load(const DictionaryFiles &files, QString *error,
                                             const std::atomic_bool *cancelled = nullptr, const LoadOptions &options = {});
 
     Language language() const { return m_language; }
@@ -79,7 +79,7 @@ public:
 private:
     Dictionary() = default;
     // One try; *changed when the word list was cut short while it was read.
-    static std::unique_ptr<Dictionary> loadOnce(const DictionaryFiles &files, QString *error, const std::atomic_bool *cancelled,
+    [[nodiscard]] static std::unique_ptr<Dictionary> loadOnce(const DictionaryFiles &files, QString *error, const std::atomic_bool *cancelled,
                                                 const LoadOptions &options, bool *changed);
     // m_lock held from here on.
     bool spellLocked(const QString &word) const;

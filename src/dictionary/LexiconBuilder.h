@@ -28,7 +28,7 @@ public:
 
     // entries: words of ours already gathered, to be indexed with the rest.
     // *index and *encoding are set when Built, *error when Failed.
-    Result build(PrefixIndex::Words entries, PrefixIndex *index, QByteArray *encoding, QString *error);
+    [[nodiscard]] Result build(PrefixIndex::Words entries, PrefixIndex *index, QByteArray *encoding, QString *error);
 
     // Calls add for each word of one of our lists (a word a line, '#' a note).
     static void readWordList(const QString &path, const std::function<void(const QString &)> &add);

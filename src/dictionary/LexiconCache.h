@@ -34,7 +34,7 @@ public:
 
     // Uses the kept file when it is whole and its identity holds; the
     // checksum is checked unless this program has just written the file.
-    bool map(const QString &path, const QByteArray &identity, bool check = true);
+    [[nodiscard]] bool map(const QString &path, const QByteArray &identity, bool check = true);
     // Takes a lexicon just built and keeps it at path (when not empty), then
     // uses it from there, or from memory when it cannot be written.
     void adopt(PrefixIndex built, const QByteArray &encoding, const QString &path, const QByteArray &identity);

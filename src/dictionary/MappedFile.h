@@ -31,7 +31,7 @@ public:
     // Maps it, or reads it when mapping is not safe; false when neither
     // could be done. `random`: read a few entries at a time, so no pages
     // need be read ahead.
-    bool map(bool random = false);
+    [[nodiscard]] bool map(bool random = false);
     // 8-byte aligned, size() bytes; null before map().
     const char *data() const { return m_data; }
     // Whether the file was cut short under the mapping (or read short).

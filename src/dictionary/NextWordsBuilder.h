@@ -12,6 +12,6 @@ namespace NextWordsBuilder {
 // Empty, with *error set, when a line cannot be read. persianLetters: the
 // words are offered with Persian yeh and keheh (some Persian text counted
 // writes Arabic ones).
-QByteArray build(QStringView table, QString *error, bool persianLetters = false);
+[[nodiscard]] QByteArray build(QStringView table, QString *error, bool persianLetters = false);
 
 } // namespace NextWordsBuilder

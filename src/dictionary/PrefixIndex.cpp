@@ -288,15 +288,6 @@ float PrefixIndex::use(QStringView word) const
     return -1;
 }
 
-qsizetype PrefixIndex::bytes() const
-{
-    qsizetype n = qsizetype((m_keys.size() + m_words.size()) * 2 + (m_keyStart.size() + m_wordStart.size()) * 4
-                            + m_use.size() * 4);
-    for (const auto &v : m_kept)
-        n += qsizetype(v.size() * 4 + 32);
-    return n;
-}
-
 void PrefixIndex::write(LexiconWriter &out) const
 {
     out.add(m_keyStart);

@@ -57,7 +57,6 @@ public:
     // Entry i, in key order.
     QStringView keyAt(std::size_t i) const;
     QString wordAt(std::size_t i) const;
-    qsizetype bytes() const;
 
     // Into and out of a lexicon file; read() points into the reader's memory,
     // which must outlive the index, and is false on a damaged image.

@@ -119,9 +119,13 @@ bool WordStore::save(QString *error)
     }
     const MergeLock lock(m_path);
     if (!lock.isLocked()) {
+        // Still dirty: tried again at the next save.
+        const QString unwritable = lock.noteIfUnwritable();
         if (error)
-            *error = QCoreApplication::translate("WordStore", "%1 is being written by another copy of Zarnab").arg(m_path);
-        return false; // still dirty: tried again at the next save
+            *error = !unwritable.isEmpty()
+                ? unwritable
+                : QCoreApplication::translate("WordStore", "%1 is being written by another copy of Zarnab").arg(m_path);
+        return false;
     }
     // What the other copies wrote since, with this copy's changes over it; a
     // file damaged meanwhile is set aside (and told) and this copy's list kept.

@@ -31,7 +31,7 @@ std::string socketPath();
 
 // The engine's side: a listening socket, or -1 with the reason in `error`.
 // Makes the folder (0700) and checks it belongs to this user.
-int listenSocket(std::string *error);
+[[nodiscard]] int listenSocket(std::string *error);
 // An accepted connection, or -1 when the peer is not this user.
 int acceptPeer(int listening);
 

@@ -12,7 +12,7 @@ class EngineServer
 {
 public:
     // False with the reason when the channel cannot be opened.
-    bool start(std::string *error);
+    [[nodiscard]] bool start(std::string *error);
     ~EngineServer();
 
 private:

@@ -43,7 +43,11 @@ bool parse(const QStringList &lines, QHash<QString, QString> &read)
 
 LearnedSpellings::LearnedSpellings(const DictionaryService &service) : m_service(service) { }
 
-LearnedSpellings::~LearnedSpellings() = default;
+LearnedSpellings::~LearnedSpellings()
+{
+    if (!m_here.isEmpty() || !m_forgotten.isEmpty())
+        save();
+}
 
 bool LearnedSpellings::fileKnown() const
 {
@@ -114,8 +118,10 @@ bool LearnedSpellings::save()
     // lock or the write fails, they wait for the next choice.
     const MergeLock lock(path());
     QHash<QString, QString> merged;
-    if (!lock.isLocked())
+    if (!lock.isLocked()) {
+        lock.noteIfUnwritable();
         return false;
+    }
     if (fileKnown())
         merged = m_learned; // the file as held here: not read again
     else if (!read(merged))

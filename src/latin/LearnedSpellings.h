@@ -23,6 +23,8 @@ class LearnedSpellings
 {
 public:
     explicit LearnedSpellings(const DictionaryService &service);
+    // Choices not written yet (another copy held the file) are tried once
+    // more rather than lost.
     ~LearnedSpellings();
 
     // `latin` is normalised (SpellingRules::normalised).

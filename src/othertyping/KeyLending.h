@@ -38,7 +38,7 @@ public:
     // Gives the keys back what they had before they were first lent (a key
     // another program has mapped since is left as it is). False when the
     // server did not take it.
-    virtual bool restore(const QList<int> &codes) = 0;
+    [[nodiscard]] virtual bool restore(const QList<int> &codes) = 0;
     // Presses each key in turn, sent at once.
     virtual void press(const QList<Press> &presses) = 0;
     // Asks the program with the focus to answer `serial` once it has handled
@@ -84,7 +84,7 @@ public:
     // Types each character, given by the keysyms that may type it (the
     // keymaps' usual one first; the last is the one lent), in turn. False
     // when none of it can be typed: no key can ever be had.
-    bool type(const QList<QList<quint32>> &characters);
+    [[nodiscard]] bool type(const QList<QList<quint32>> &characters);
     // The key for `sym` now, lent at once if need be (for the paste keys,
     // pressed by the caller); 0 when none is to be had.
     int keyFor(quint32 sym);

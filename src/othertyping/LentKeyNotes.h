@@ -53,7 +53,7 @@ Q_SIGNALS:
     void failed(const QString &message);
 
 private:
-    bool tryWrite(QString *error);
+    [[nodiscard]] bool tryWrite(QString *error);
     bool takeOwnLock();
     void removeStrayLocks() const;
 

@@ -68,12 +68,12 @@ public:
 private:
     void load() const;
     // The file's entries; false when it is damaged and could not be set aside.
-    bool read(QList<Entry> &list) const;
-    bool write(const QList<Entry> &list) const;
+    [[nodiscard]] bool read(QList<Entry> &list) const;
+    [[nodiscard]] bool write(const QList<Entry> &list) const;
     // Under the lock: the file read again, `change` applied, written. The
     // long-text files of entries that `change` drops (into its second
     // argument) go unless an entry still names them.
-    bool update(const std::function<bool(QList<Entry> &, QStringList &)> &change);
+    [[nodiscard]] bool update(const std::function<bool(QList<Entry> &, QStringList &)> &change);
 
     QString longTextFolder() const;
 

@@ -52,7 +52,7 @@ public:
     bool saveAs();
     void open();
     // The same without the dialog (tests, and the dialogs' second half).
-    bool saveTo(const QString &path, TextFile::LineEnds ends, QString *error);
+    [[nodiscard]] bool saveTo(const QString &path, TextFile::LineEnds ends, QString *error);
     // Reads and decodes on a worker thread, so a big file never freezes the
     // window; the text goes in (in slices when long) once it is read.
     // openFinished() comes when the flow has ended, opened or not.

@@ -18,7 +18,7 @@ constexpr qint64 kLargeFileSize = 10 * 1024 * 1024;
 // Writes `text` as UTF-8 (no byte order mark) through UserFile::Writer: on
 // any failure (a full disk too) the file on disk is left as it was. The
 // reason goes to `error`; the caller tells the user.
-bool save(const QString &path, const QString &text, LineEnds ends, QString *error);
+[[nodiscard]] bool save(const QString &path, const QString &text, LineEnds ends, QString *error);
 
 enum class Encoding { Utf8, Windows1256 };
 

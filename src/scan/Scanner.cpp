@@ -358,5 +358,4 @@ void Scanner::shown()
         if (trace.open(QIODevice::Append))
             trace.write((describe() + u'\n').toUtf8());
     }
-    Q_EMIT highlightMoved();
 }

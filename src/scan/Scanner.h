@@ -53,9 +53,6 @@ public:
     // "item SpeedButton42", "item strip:0".
     QString describe() const;
 
-Q_SIGNALS:
-    void highlightMoved();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -28,7 +28,7 @@ private:
     X11SwitchGrab() = default;
     // Grabs every key, with every lock on or off; false when the server
     // refused one (another program holds it).
-    bool grab();
+    [[nodiscard]] bool grab();
     void ungrab();
 
     void *m_connection = nullptr; // xcb_connection_t

@@ -17,8 +17,11 @@
 
 namespace UserFile {
 
+namespace {
 
-int openRegular(const QString &path, Read *why, qint64 *size)
+// The descriptor of a regular file opened for reading, or -1 with `why`
+// said; `size` is the file's size when it was opened.
+int openFd(const QString &path, Read *why, qint64 *size)
 {
     const RegularFile::Opened o = RegularFile::openFd(path);
     why->status = o.fd >= 0 ? Read::Ok : o.missing ? Read::Missing : Read::Failed;
@@ -28,10 +31,12 @@ int openRegular(const QString &path, Read *why, qint64 *size)
     return o.fd;
 }
 
+} // namespace
+
 bool openRegular(QFile &file, QIODevice::OpenMode mode, QString *error)
 {
     Read why;
-    const int fd = openRegular(file.fileName(), &why, nullptr);
+    const int fd = openFd(file.fileName(), &why, nullptr);
     if (fd < 0) {
         if (error)
             *error = why.status == Read::Missing ? qt_error_string(ENOENT) : why.error;
@@ -43,7 +48,7 @@ bool openRegular(QFile &file, QIODevice::OpenMode mode, QString *error)
 Read check(const QString &path)
 {
     Read r;
-    const int fd = openRegular(path, &r, nullptr);
+    const int fd = openFd(path, &r, nullptr);
     if (fd >= 0)
         ::close(fd);
     return r;
@@ -53,7 +58,7 @@ Read read(const QString &path, qint64 maxSize, const std::atomic_bool *cancelled
 {
     Read r;
     qint64 size = 0;
-    const int fd = openRegular(path, &r, &size);
+    const int fd = openFd(path, &r, &size);
     if (fd < 0)
         return r;
     r.status = Read::Failed;

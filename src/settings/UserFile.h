@@ -33,12 +33,9 @@ Read read(const QString &path, qint64 maxSize, const std::atomic_bool *cancelled
 // reader that opens the file itself, such as QSettings.
 Read check(const QString &path);
 
-// Opens a regular file for reading without waiting on a named pipe, then
-// checks what was opened: the descriptor, or -1 with `why` said. `size` is
-// the file's size when it was opened.
-int openRegular(const QString &path, Read *why, qint64 *size);
-// The same for a QFile (its fileName()), opened ReadOnly and `mode`.
-bool openRegular(QFile &file, QIODevice::OpenMode mode, QString *error = nullptr);
+// Opens a QFile (its fileName()) ReadOnly and `mode` as read() opens a
+// file: without waiting on a named pipe, and only a regular file.
+[[nodiscard]] bool openRegular(QFile &file, QIODevice::OpenMode mode, QString *error = nullptr);
 
 // Writes `bytes` through a Writer, making the folder if need be. On any
 // failure the file on disk is left as it was, the reason goes to `error`

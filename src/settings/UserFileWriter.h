@@ -35,7 +35,7 @@ public:
     // False once anything failed; later writes do nothing.
     bool write(QByteArrayView bytes);
     // Puts the file in place; false, with the reason, if anything failed.
-    bool commit(QString *error = nullptr);
+    [[nodiscard]] bool commit(QString *error = nullptr);
     // Drops the file without a note: the caller chose not to write it.
     void cancel();
 

@@ -23,12 +23,17 @@ AlsaOutput::~AlsaOutput()
     close();
 }
 
-QString AlsaOutput::open(int sampleRate)
+bool AlsaOutput::open(int sampleRate, QString *error)
 {
     close();
+    const auto fail = [error] {
+        if (error)
+            *error = QCoreApplication::translate("Speaker", "There is no sound device to play the speech on.");
+        return false;
+    };
     const SpeechLibraries::Alsa *alsa = SpeechLibraries::alsa();
     if (!alsa)
-        return QCoreApplication::translate("Speaker", "There is no sound device to play the speech on.");
+        return fail();
     alsa->setErrorHandler(quiet);
     snd_pcm_t *pcm = nullptr;
     // At most a tenth of a second queued: what a stop has to throw away.
@@ -38,10 +43,10 @@ QString AlsaOutput::open(int sampleRate)
             < 0) {
         if (pcm)
             alsa->close(pcm);
-        return QCoreApplication::translate("Speaker", "There is no sound device to play the speech on.");
+        return fail();
     }
     m_pcm = pcm;
-    return {};
+    return true;
 }
 
 void AlsaOutput::close()

@@ -13,7 +13,7 @@ public:
     AlsaOutput(const AlsaOutput &) = delete;
     AlsaOutput &operator=(const AlsaOutput &) = delete;
 
-    QString open(int sampleRate) override;
+    bool open(int sampleRate, QString *error) override;
     void close() override;
     bool write(const int16_t *samples, std::size_t count) override;
     void finish(const std::atomic_bool &stop) override;

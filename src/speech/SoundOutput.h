@@ -14,11 +14,12 @@ class SoundOutput
 public:
     virtual ~SoundOutput() = default;
 
-    // Empty when the output is open for 16-bit mono at `sampleRate`; else why not.
-    virtual QString open(int sampleRate) = 0;
+    // Opens the output for 16-bit mono at `sampleRate`; false, with why not
+    // in `error`, when there is none to play on.
+    [[nodiscard]] virtual bool open(int sampleRate, QString *error) = 0;
     virtual void close() = 0;
     // Queues samples; blocks while the device is full. False on a failure.
-    virtual bool write(const int16_t *samples, std::size_t count) = 0;
+    [[nodiscard]] virtual bool write(const int16_t *samples, std::size_t count) = 0;
     // Waits until what was queued has been heard, or until `stop`.
     virtual void finish(const std::atomic_bool &stop) = 0;
     // Throws away what was queued and not heard yet.
@@ -27,6 +28,6 @@ public:
     // Plays `samples` in short periods and looks at `stop` between them, so
     // that a stop is heard at once: what the device still holds is dropped.
     // False when the output failed or was stopped.
-    static bool play(SoundOutput &out, const std::vector<int16_t> &samples, int sampleRate,
+    [[nodiscard]] static bool play(SoundOutput &out, const std::vector<int16_t> &samples, int sampleRate,
                      const std::atomic_bool &stop);
 };

@@ -25,8 +25,8 @@ public:
         if (problem.isEmpty()) {
             // Opening the device is the one way to know it is there.
             m_output = m_makeOutput ? m_makeOutput() : std::make_unique<AlsaOutput>();
-            problem = m_output->open(m_speaker->sampleRate());
-            m_output->close();
+            if (m_output->open(m_speaker->sampleRate(), &problem))
+                m_output->close();
         }
         m_problem = problem;
         m_checked = true;
@@ -36,7 +36,7 @@ public:
     void speak(const QString &text)
     {
         check();
-        if (m_problem.isEmpty() && m_output->open(m_speaker->sampleRate()).isEmpty()) {
+        if (m_problem.isEmpty() && m_output->open(m_speaker->sampleRate(), nullptr)) {
             for (const SpeechPiece &piece : speechPieces(text)) {
                 if (*m_stop)
                     break;

@@ -17,7 +17,14 @@ public:
     explicit MergeLock(const QString &path, int waitMs = kWaitMs);
 
     bool isLocked() const { return m_lock.isLocked(); }
+    // Not had because the lock cannot even be made, rather than because
+    // another copy holds it: the folder cannot be written, so neither can
+    // the file. That is noted for the window as a failed write of the file
+    // is, and the reason given; empty when it is held, or held elsewhere
+    // (the change then simply waits for a later write).
+    QString noteIfUnwritable() const;
 
 private:
+    QString m_path;
     QLockFile m_lock;
 };

@@ -20,7 +20,7 @@ Opened openFd(const QString &path);
 
 // Opens `path` for reading into `file` (unbuffered) only when it is a
 // regular file of at most `maxSize` bytes, with the reason in `error`.
-bool open(QFile &file, const QString &path, qint64 maxSize, QString *error = nullptr);
+[[nodiscard]] bool open(QFile &file, const QString &path, qint64 maxSize, QString *error = nullptr);
 
 // "larger than N MB", for a file over its cap.
 QString tooLarge(qint64 maxSize);
