@@ -1,5 +1,6 @@
 #include "DictionaryService.h"
 
+#include "SerialPool.h"
 #include "UserFolders.h"
 
 #include <QCoreApplication>
@@ -8,18 +9,10 @@
 
 namespace {
 
-// One load at a time, so loading never takes both cores from the window.
-// Process-wide and never destroyed: a cancelled load still inside Hunspell's
-// own reading, which cannot be interrupted, holds up no window and no exit.
-QThreadPool &loaderPool()
-{
-    static QThreadPool *const pool = [] {
-        auto *p = new QThreadPool;
-        p->setMaxThreadCount(1);
-        return p;
-    }();
-    return *pool;
-}
+// One load at a time, so loading never takes both cores from the window; a
+// cancelled load still inside Hunspell's own reading, which cannot be
+// interrupted, holds up no window and no exit.
+struct Loaders;
 
 } // namespace
 
@@ -96,7 +89,7 @@ void DictionaryService::requestLoad(Language language)
     }
     const DictionaryFiles f = files(language);
     const Dictionary::LoadOptions options{m_ownLists, cacheFolder()};
-    loaderPool().start([shared = m_shared, language, f, options] {
+    serialPool<Loaders>().start([shared = m_shared, language, f, options] {
         if (shared->cancelled)
             return; // nobody is waiting: the service is gone
         QString error;
@@ -193,7 +186,7 @@ std::shared_ptr<const Dictionary> DictionaryService::checker(Language language)
         s.checkerLoading = true;
         d = s.dictionary;
     }
-    loaderPool().start([shared = m_shared, language, d] { loadChecker(shared, language, d); });
+    serialPool<Loaders>().start([shared = m_shared, language, d] { loadChecker(shared, language, d); });
     return nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "FileWatch.h"
 
+#include "SerialPool.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
@@ -23,15 +25,7 @@ QByteArray identity(const QString &path)
 
 // Reads on a worker, one at a time: a read is a small file, and never holds
 // up the dictionaries' own loading for long.
-QThreadPool &readerPool()
-{
-    static QThreadPool *const pool = [] {
-        auto *p = new QThreadPool;
-        p->setMaxThreadCount(1);
-        return p;
-    }();
-    return *pool;
-}
+struct Readers;
 
 } // namespace
 
@@ -81,7 +75,7 @@ void FileWatch::check()
         return;
     m_reading = true;
     m_again = false;
-    readerPool().start([shared = m_shared, read = m_read, generation = m_generation, now] {
+    serialPool<Readers>().start([shared = m_shared, read = m_read, generation = m_generation, now] {
         std::function<void()> adopt = read();
         QMutexLocker locker(&shared->lock);
         if (FileWatch *watch = shared->watch)
