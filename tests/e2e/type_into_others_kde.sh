@@ -34,17 +34,30 @@ ibus_up() {
 wait_until 60 ibus_up || fail "ibus-daemon did not start, or has no engine zarnab-fa"
 export IBUS_ADDRESS
 wait_until 120 engine_up || fail "ibus-daemon did not start Zarnab's engine"
-# Its fake input, for the keys the engine alone is given, only for a
-# client allowed to use it: here, any.
-KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$work/kwin_wayland" --virtual --xwayland --width 1280 --height 1024 --socket wayland-kde \
-    --inputmethod /usr/libexec/ibus-wayland >"$work/kwin.log" 2>&1 &
-pids+=($!)
+# KWin, with IBus's Wayland client as its input method and its fake input
+# (for the keys the engine alone is given) for any client. The input method
+# connects to ibus-daemon once, as it starts: on a busy machine it has been
+# seen to give up ("Cannot connect to ibus-daemon"), and KWin is then
+# started again, with the program that holds the focus.
 export WAYLAND_DISPLAY=wayland-kde
 kwin_up() { [ -S "$XDG_RUNTIME_DIR/wayland-kde" ] && xwayland_display; }
-wait_until 120 kwin_up || fail "KWin did not start with Xwayland"
-
-start_sink
-wait_until 60 sink_has_focus || fail "the GTK program did not get the focus"
+im_gave_up() { grep -q 'Cannot connect to ibus-daemon' "$work/kwin.log"; }
+for try in 1 2 3; do
+    KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$work/kwin_wayland" --virtual --xwayland --width 1280 --height 1024 \
+        --socket wayland-kde --inputmethod /usr/libexec/ibus-wayland >"$work/kwin.log" 2>&1 &
+    kwin=$!
+    pids+=($kwin)
+    wait_until 120 kwin_up || fail "KWin did not start with Xwayland"
+    start_sink
+    wait_until 60 sink_has_focus || fail "the GTK program did not get the focus"
+    im_gave_up || break
+    [ "$try" -lt 3 ] || fail "IBus's Wayland input method could not reach ibus-daemon, three times"
+    kill "${pids[-1]}" "$kwin"
+    wait "$kwin" 2>/dev/null || true
+    pids=("${pids[@]:0:${#pids[@]}-2}") # KWin and the program
+    wait_until 30 eval '! kwin_up' || fail "KWin did not end"
+    rm -f "$SINK" "$SINK.focus"
+done
 
 export DISPLAY=$XWAYLAND_DISPLAY
 start_zarnab
