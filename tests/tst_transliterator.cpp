@@ -228,9 +228,9 @@ void TestTransliterator::accuracyAboveFloor_data()
     QTest::addColumn<Language>("language");
     QTest::addColumn<bool>("ownLists");
     QTest::addColumn<double>("floor"); // top-1, percent
-    QTest::newRow("fa, real data only") << Language::Persian << false << 85.5;
+    QTest::newRow("fa, real data only") << Language::Persian << false << 86.0;
     QTest::newRow("ar, real data only") << Language::Arabic << false << 69.0;
-    QTest::newRow("fa, with our lists") << Language::Persian << true << 90.0;
+    QTest::newRow("fa, with our lists") << Language::Persian << true << 90.5;
     QTest::newRow("ar, with our lists") << Language::Arabic << true << 85.5;
 }
 
