@@ -72,6 +72,7 @@ private slots:
     void contextKeepsWhatWasWritten();
     void stripOffersNothing_data();
     void stripOffersNothing();
+    void keyboardTurnedToAnotherLanguage(); // last: it sets the writing mode
 
 private:
     QTemporaryDir m_data;
@@ -385,6 +386,40 @@ void TestNextWords::stripOffersNothing()
     if (!written.isEmpty())
         field.AddLetter(written);
     QVERIFY(strip.completions().isEmpty());
+}
+
+// Arabic written, the field cleared and the keyboard turned to Persian: a
+// word that could be either (من) is followed by Persian words, not by the
+// Arabic ones the cleared text called for (من فضلك).
+void TestNextWords::keyboardTurnedToAnotherLanguage()
+{
+    for (Language language : allLanguages) {
+        if (!m_service->availability(language).available)
+            QSKIP("install myspell-fa and hunspell-ar to run these tests");
+        QVERIFY(m_service->waitUntilLoaded(language));
+    }
+    CompositionArea field;
+    StripHost row(&field);
+    CompletionStrip strip(&field, &row, m_service, m_settings.get());
+    strip.setEnabled(true);
+    // Written in, then the keyboard turned to: Arabic then Persian, Persian then Arabic.
+    for (const auto &[from, to] : {std::pair{u"Arabic"_qs, u"Persian"_qs}, std::pair{u"Persian"_qs, u"Arabic"_qs}}) {
+        m_settings->setWritingMode(from);
+        field.AddLetter(from == u"Arabic" ? u"ذهبت في "_qs : u"کتاب را "_qs);
+        QVERIFY(!strip.completions().isEmpty());
+        field.clearText();
+        m_settings->setWritingMode(to);
+        field.AddLetter(u"من "_qs);
+        const auto offered = strip.completions();
+        QVERIFY(!offered.isEmpty());
+        QStringList words;
+        for (const auto &c : offered)
+            words << c.word;
+        const WordLanguage old = from == u"Arabic" ? WordLanguage::Arabic : WordLanguage::Persian;
+        for (const auto &c : offered)
+            QVERIFY2(guessLanguage(c.word) != old, qPrintable(to + u": "_qs + words.join(u' ')));
+        field.clearText();
+    }
 }
 
 QTEST_MAIN(TestNextWords)

@@ -65,6 +65,13 @@ QStringList WordCompleter::following(QStringView prefix, QStringView before, int
     return out;
 }
 
+void WordCompleter::setKeyboardLanguage(std::optional<Language> language)
+{
+    if (language && language != m_keyboard)
+        m_writing = *language == Language::Persian ? WordLanguage::Persian : WordLanguage::Arabic;
+    m_keyboard = language;
+}
+
 void WordCompleter::noteWritten(QStringView word)
 {
     if (const WordLanguage language = guessLanguage(word); language != WordLanguage::Either)

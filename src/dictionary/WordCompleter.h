@@ -43,8 +43,9 @@ public:
     // Counts a finished word for the ranking (not saved at once).
     void noteWritten(QStringView word);
     // The language the keyboard writes: it decides where neither the word
-    // nor the words before it show one.
-    void setKeyboardLanguage(std::optional<Language> language) { m_keyboard = language; }
+    // nor the words before it show one. A keyboard turned to another
+    // language is written in from then on, whatever the words written before.
+    void setKeyboardLanguage(std::optional<Language> language);
 
     // The word being written: what lies between the last space (or other
     // non-word character) before the caret and the caret, ZWNJ included.
