@@ -98,7 +98,7 @@ ClickCount countClicks(WordCompleter &completer, const QString &text, bool learn
             if (ahead)
                 count.ahead += double(token.size() + 1) - cost;
             if (learn)
-                completer.noteWritten(word);
+                completer.noteWritten(word, wordBefore);
         }
         count.plain += 1; // the line break
         count.with += 1;

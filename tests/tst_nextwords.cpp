@@ -70,6 +70,7 @@ private slots:
     void stripSentences();
     void contextKeepsWhatWasWritten_data();
     void contextKeepsWhatWasWritten();
+    void stripLearnsTheWordAfter();
     void stripOffersNothing_data();
     void stripOffersNothing();
     void keyboardTurnedToAnotherLanguage(); // last: it sets the writing mode
@@ -367,6 +368,48 @@ void TestNextWords::stripSentences()
     QCOMPARE(field.selStart(), field.text().size());
     field.undo();
     QCOMPARE(field.text(), written);
+}
+
+// A word written after another comes first after it again, its ZWNJ kept,
+// whether it was typed or taken from the strip; a taking undone is
+// forgotten.
+void TestNextWords::stripLearnsTheWordAfter()
+{
+    for (Language language : allLanguages) {
+        if (!m_service->availability(language).available)
+            QSKIP("install myspell-fa and hunspell-ar to run these tests");
+        QVERIFY(m_service->waitUntilLoaded(language));
+    }
+    CompositionArea field;
+    StripHost row(&field);
+    CompletionStrip strip(&field, &row, m_service, m_settings.get());
+    strip.setEnabled(true);
+    const auto firstAfter = [&](const QString &written) {
+        field.clearText();
+        field.AddLetter(written);
+        const auto offered = strip.completions();
+        return offered.isEmpty() ? QString() : offered.first().word;
+    };
+    // Typed: the space after it ends the word.
+    const QString typed = u"نامه\u200Cهایم"_qs;
+    QVERIFY(firstAfter(u"خواندن "_qs) != typed);
+    field.AddLetter(u"نامِه\u200Cهایم"_qs); // a mark on the way, which the strip leaves out
+    field.AddLetter(u" "_qs);
+    QCOMPARE(firstAfter(u"پس از خواندن "_qs), typed);
+    // Taken from the strip, then undone: not learned.
+    const QString first = firstAfter(u"برای "_qs);
+    auto offered = strip.completions();
+    QVERIFY(offered.size() > 2);
+    const QString taken = offered.last().word;
+    strip.choose(int(offered.size()) - 1);
+    QCOMPARE(field.text(), u"برای "_qs + taken + u' ');
+    field.undo();
+    QCOMPARE(field.text(), u"برای "_qs);
+    QCOMPARE(firstAfter(u"برای "_qs), first);
+    // ... and taken for good: learned.
+    offered = strip.completions();
+    strip.choose(int(offered.size()) - 1);
+    QCOMPARE(firstAfter(u"برای "_qs), taken);
 }
 
 void TestNextWords::stripOffersNothing_data()
