@@ -396,6 +396,7 @@ void TestNextWords::stripLearnsTheWordAfter()
     field.AddLetter(u"نامِه\u200Cهایم"_qs); // a mark on the way, which the strip leaves out
     field.AddLetter(u" "_qs);
     QCOMPARE(firstAfter(u"پس از خواندن "_qs), typed);
+    QVERIFY(strip.completions().size() <= WordCompleter::kShown); // in the place of a word of the table
     // Taken from the strip, then undone: not learned.
     const QString first = firstAfter(u"برای "_qs);
     auto offered = strip.completions();

@@ -70,7 +70,7 @@ QStringList WordCompleter::following(QStringView prefix, QStringView before, int
                                                             : NextWords::of(writing == WordLanguage::Persian ? Language::Persian : Language::Arabic);
     if (table)
         for (const auto &s : table->after(NextWords::contextOf(before), max, prefixKey))
-            if (s.word.startsWith(prefix) && !out.contains(s.word)) // never a letter or ZWNJ written taken back
+            if (out.size() < max && s.word.startsWith(prefix) && !out.contains(s.word)) // never a letter or ZWNJ written taken back
                 out.append(s.word);
     return out;
 }
