@@ -58,7 +58,8 @@ QStringList WordCompleter::following(QStringView prefix, QStringView before, int
     QStringList out;
     const QString prefixKey = ArabicScript::foldKey(prefix);
     // What this user wrote after the same word, in the language being written.
-    if (const auto seen = m_written.constFind(NextWords::contextOf(before).last); seen != m_written.cend())
+    if (const auto seen = m_nextWords ? m_written.constFind(NextWords::contextOf(before).last) : m_written.cend();
+        seen != m_written.cend())
         for (const Written &w : *seen) {
             if (out.size() >= max)
                 break;
