@@ -4,6 +4,8 @@
 #include "SoftSpace.h"
 #include "WordCompleter.h"
 
+#include <algorithm>
+
 namespace {
 
 // Whether every character of `s` goes before a completion's soft space.
@@ -44,15 +46,21 @@ ClickCount countClicks(WordCompleter &completer, const QString &text, bool learn
                 // With nothing typed yet, the strip offers the next words.
                 const QStringView partial = QStringView(word).first(typed);
                 const QString bare = ArabicScript::stripMarks(partial);
-                for (const auto &c : completer.complete(partial, WordCompleter::kShown, wordBefore)) {
-                    // As the strip writes it: marks typed stay where the word goes on.
-                    const QString w = bare != partial && c.word.startsWith(bare) ? partial.toString() + c.word.sliced(bare.size()) : c.word;
-                    const QString written = w + c.after;
-                    if (w == word) {
-                        clicks += 1;
-                        done = true;
+                const auto offered = completer.complete(partial, WordCompleter::kShown, wordBefore);
+                // As the strip writes it: marks typed stay where the word goes on.
+                const auto asWritten = [&](const QString &c) {
+                    return bare != partial && c.startsWith(bare) ? partial.toString() + c.sliced(bare.size()) : c;
+                };
+                // The word itself, wherever the strip shows it, before a beginning of it.
+                if (std::any_of(offered.begin(), offered.end(), [&](const auto &c) { return asWritten(c.word) == word; })) {
+                    clicks += 1;
+                    done = true;
+                }
+                for (const auto &c : offered) {
+                    if (done)
                         break;
-                    }
+                    const QString w = asWritten(c.word);
+                    const QString written = w + c.after;
                     if (c.after != u' ' && written.size() > typed && word.startsWith(written)) {
                         clicks += 1;
                         typed = written.size();
@@ -90,7 +98,7 @@ ClickCount countClicks(WordCompleter &completer, const QString &text, bool learn
             if (ahead)
                 count.ahead += double(token.size() + 1) - cost;
             if (learn)
-                completer.noteWritten(word);
+                completer.noteWritten(word, wordBefore);
         }
         count.plain += 1; // the line break
         count.with += 1;

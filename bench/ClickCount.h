@@ -8,7 +8,8 @@ class WordCompleter;
 // takes a word as soon as the strip shows it. Each word is typed a unit at
 // a click until the strip offers it (a click writes it and its space; with
 // nothing typed yet the strip offers the next words), or offers a prefix of
-// it that ends in a ZWNJ (می). After a completion, the signs that end a
+// it that ends in a ZWNJ (می); the word itself is taken wherever the strip
+// shows it. After a completion, the signs that end a
 // word and marks go before its soft space; any other sign costs a click
 // more, to take the space back. Signs before a word are typed, then the
 // word. Each word is given its line before it, as the strip is.

@@ -46,12 +46,12 @@ void TestClicksSaved::aboveFloor_data()
     QTest::addColumn<bool>("learn");
     QTest::addColumn<double>("floor");          // clicks saved, per cent
     QTest::addColumn<double>("nextWordsFloor"); // the part the next words give
-    // Measured when set (no history / learning): Persian 44.4 / 47.4, Arabic 37.8 / 39.8;
-    // the next words 15.5 and 8.8.
-    QTest::newRow("fa, no history") << u"outside-fa.txt"_qs << false << 43.0 << 14.0;
-    QTest::newRow("fa, learning") << u"outside-fa.txt"_qs << true << 45.8 << 14.0;
+    // Measured when set (no history / learning): Persian 45.3 / 48.6, Arabic 37.8 / 40.7;
+    // the next words 15.5 / 17.5 and 8.8 / 10.9 (learning, the words written after a word too).
+    QTest::newRow("fa, no history") << u"outside-fa.txt"_qs << false << 44.0 << 14.0;
+    QTest::newRow("fa, learning") << u"outside-fa.txt"_qs << true << 47.8 << 16.5;
     QTest::newRow("ar, no history") << u"outside-ar.txt"_qs << false << 36.5 << 7.6;
-    QTest::newRow("ar, learning") << u"outside-ar.txt"_qs << true << 38.5 << 7.6;
+    QTest::newRow("ar, learning") << u"outside-ar.txt"_qs << true << 39.8 << 10.0;
 }
 
 void TestClicksSaved::aboveFloor()

@@ -313,8 +313,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(service->state(language) == DictionaryService::State::Ready, 120'000);
         for (qsizetype i = 0; i < steps.size(); ++i) {
             typeInto(field, steps[i]);
-            if (QTest::currentDataTag() == QByteArrayView("going to school in the morning") && i == 3)
-                QEXPECT_FAIL("", "sabahan: سبحان, a closer spelling, still comes before صباحا", Continue);
             QCOMPARE(field->text(), texts[i]);
         }
         for (qsizetype i = steps.size() - 1; i >= 0; --i) {

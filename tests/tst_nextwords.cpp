@@ -70,8 +70,10 @@ private slots:
     void stripSentences();
     void contextKeepsWhatWasWritten_data();
     void contextKeepsWhatWasWritten();
+    void stripLearnsTheWordAfter();
     void stripOffersNothing_data();
     void stripOffersNothing();
+    void keyboardTurnedToAnotherLanguage(); // last: it sets the writing mode
 
 private:
     QTemporaryDir m_data;
@@ -368,6 +370,49 @@ void TestNextWords::stripSentences()
     QCOMPARE(field.text(), written);
 }
 
+// A word written after another comes first after it again, its ZWNJ kept,
+// whether it was typed or taken from the strip; a taking undone is
+// forgotten.
+void TestNextWords::stripLearnsTheWordAfter()
+{
+    for (Language language : allLanguages) {
+        if (!m_service->availability(language).available)
+            QSKIP("install myspell-fa and hunspell-ar to run these tests");
+        QVERIFY(m_service->waitUntilLoaded(language));
+    }
+    CompositionArea field;
+    StripHost row(&field);
+    CompletionStrip strip(&field, &row, m_service, m_settings.get());
+    strip.setEnabled(true);
+    const auto firstAfter = [&](const QString &written) {
+        field.clearText();
+        field.AddLetter(written);
+        const auto offered = strip.completions();
+        return offered.isEmpty() ? QString() : offered.first().word;
+    };
+    // Typed: the space after it ends the word.
+    const QString typed = u"نامه\u200Cهایم"_qs;
+    QVERIFY(firstAfter(u"خواندن "_qs) != typed);
+    field.AddLetter(u"نامِه\u200Cهایم"_qs); // a mark on the way, which the strip leaves out
+    field.AddLetter(u" "_qs);
+    QCOMPARE(firstAfter(u"پس از خواندن "_qs), typed);
+    QVERIFY(strip.completions().size() <= WordCompleter::kShown); // in the place of a word of the table
+    // Taken from the strip, then undone: not learned.
+    const QString first = firstAfter(u"برای "_qs);
+    auto offered = strip.completions();
+    QVERIFY(offered.size() > 2);
+    const QString taken = offered.last().word;
+    strip.choose(int(offered.size()) - 1);
+    QCOMPARE(field.text(), u"برای "_qs + taken + u' ');
+    field.undo();
+    QCOMPARE(field.text(), u"برای "_qs);
+    QCOMPARE(firstAfter(u"برای "_qs), first);
+    // ... and taken for good: learned.
+    offered = strip.completions();
+    strip.choose(int(offered.size()) - 1);
+    QCOMPARE(firstAfter(u"برای "_qs), taken);
+}
+
 void TestNextWords::stripOffersNothing_data()
 {
     QTest::addColumn<QString>("written");
@@ -385,6 +430,40 @@ void TestNextWords::stripOffersNothing()
     if (!written.isEmpty())
         field.AddLetter(written);
     QVERIFY(strip.completions().isEmpty());
+}
+
+// Arabic written, the field cleared and the keyboard turned to Persian: a
+// word that could be either (من) is followed by Persian words, not by the
+// Arabic ones the cleared text called for (من فضلك).
+void TestNextWords::keyboardTurnedToAnotherLanguage()
+{
+    for (Language language : allLanguages) {
+        if (!m_service->availability(language).available)
+            QSKIP("install myspell-fa and hunspell-ar to run these tests");
+        QVERIFY(m_service->waitUntilLoaded(language));
+    }
+    CompositionArea field;
+    StripHost row(&field);
+    CompletionStrip strip(&field, &row, m_service, m_settings.get());
+    strip.setEnabled(true);
+    // Written in, then the keyboard turned to: Arabic then Persian, Persian then Arabic.
+    for (const auto &[from, to] : {std::pair{u"Arabic"_qs, u"Persian"_qs}, std::pair{u"Persian"_qs, u"Arabic"_qs}}) {
+        m_settings->setWritingMode(from);
+        field.AddLetter(from == u"Arabic" ? u"ذهبت في "_qs : u"کتاب را "_qs);
+        QVERIFY(!strip.completions().isEmpty());
+        field.clearText();
+        m_settings->setWritingMode(to);
+        field.AddLetter(u"من "_qs);
+        const auto offered = strip.completions();
+        QVERIFY(!offered.isEmpty());
+        QStringList words;
+        for (const auto &c : offered)
+            words << c.word;
+        const WordLanguage old = from == u"Arabic" ? WordLanguage::Arabic : WordLanguage::Persian;
+        for (const auto &c : offered)
+            QVERIFY2(guessLanguage(c.word) != old, qPrintable(to + u": "_qs + words.join(u' ')));
+        field.clearText();
+    }
 }
 
 QTEST_MAIN(TestNextWords)

@@ -65,6 +65,16 @@ void TestTransliterator::bestCandidate_data()
     // Teh marbuta is spoken as t before an ending, and written so.
     QTest::newRow("ar madrasti") << Language::Arabic << u"madrasti"_qs << u"مدرستي"_qs;
     QTest::newRow("ar 7ayati") << Language::Arabic << u"7ayati"_qs << u"حياتي"_qs;
+    // A sentence as a learner writes it: each vowel spelt counts, so a
+    // final -an reads as the tanween's alef rather than leaving two a's out.
+    QTest::newRow("ar dhahabtu") << Language::Arabic << u"dhahabtu"_qs << u"ذهبت"_qs;
+    QTest::newRow("ar ila") << Language::Arabic << u"ila"_qs << u"إلى"_qs;
+    QTest::newRow("ar al-madrasa") << Language::Arabic << u"al-madrasa"_qs << u"المدرسة"_qs;
+    QTest::newRow("ar sabahan") << Language::Arabic << u"sabahan"_qs << u"صباحا"_qs;
+    QTest::newRow("ar ghadan") << Language::Arabic << u"ghadan"_qs << u"غدا"_qs;
+    // ... while a short word's short vowels are still left out.
+    QTest::newRow("ar qamar") << Language::Arabic << u"qamar"_qs << u"قمر"_qs;
+    QTest::newRow("ar walad") << Language::Arabic << u"walad"_qs << u"ولد"_qs;
 }
 
 void TestTransliterator::bestCandidate()
@@ -243,9 +253,9 @@ void TestTransliterator::accuracyAboveFloor_data()
     QTest::addColumn<Language>("language");
     QTest::addColumn<bool>("ownLists");
     QTest::addColumn<double>("floor"); // top-1, percent
-    QTest::newRow("fa, real data only") << Language::Persian << false << 85.5;
+    QTest::newRow("fa, real data only") << Language::Persian << false << 86.0;
     QTest::newRow("ar, real data only") << Language::Arabic << false << 69.0;
-    QTest::newRow("fa, with our lists") << Language::Persian << true << 90.0;
+    QTest::newRow("fa, with our lists") << Language::Persian << true << 90.5;
     QTest::newRow("ar, with our lists") << Language::Arabic << true << 85.5;
 }
 

@@ -56,20 +56,68 @@ QStringList WordCompleter::following(QStringView prefix, QStringView before, int
     if (writing == WordLanguage::Either && m_keyboard)
         writing = *m_keyboard == Language::Persian ? WordLanguage::Persian : WordLanguage::Arabic;
     QStringList out;
+    const QString prefixKey = ArabicScript::foldKey(prefix);
+    // What this user wrote after the same word, in the language being written.
+    if (const auto seen = m_nextWords ? m_written.constFind(NextWords::contextOf(before).last) : m_written.cend();
+        seen != m_written.cend())
+        for (const Written &w : *seen) {
+            if (out.size() >= max)
+                break;
+            if (w.count > 0 && w.key.size() > prefixKey.size() && w.key.startsWith(prefixKey) && w.word.startsWith(prefix)
+                && (w.language == WordLanguage::Either || writing == WordLanguage::Either || w.language == writing))
+                out.append(w.word);
+        }
     const NextWords *table = writing == WordLanguage::Either || !m_nextWords ? nullptr
                                                             : NextWords::of(writing == WordLanguage::Persian ? Language::Persian : Language::Arabic);
     if (table)
-        for (const auto &s : table->after(NextWords::contextOf(before), max, ArabicScript::foldKey(prefix)))
-            if (s.word.startsWith(prefix)) // never a letter or ZWNJ written taken back
+        for (const auto &s : table->after(NextWords::contextOf(before), max, prefixKey))
+            if (out.size() < max && s.word.startsWith(prefix) && !out.contains(s.word)) // never a letter or ZWNJ written taken back
                 out.append(s.word);
     return out;
 }
 
-void WordCompleter::noteWritten(QStringView word)
+void WordCompleter::setKeyboardLanguage(std::optional<Language> language)
+{
+    if (language && language != m_keyboard)
+        m_writing = *language == Language::Persian ? WordLanguage::Persian : WordLanguage::Arabic;
+    m_keyboard = language;
+}
+
+void WordCompleter::noteWritten(QStringView word, std::optional<QString> before)
 {
     if (const WordLanguage language = guessLanguage(word); language != WordLanguage::Either)
         m_writing = language;
     m_service.wordCounts().add(word);
+    const QString bare = ArabicScript::stripMarks(word);
+    if (!before || bare.isEmpty())
+        return;
+    std::vector<Written> &after = m_written[NextWords::contextOf(*before).last];
+    auto it = std::find_if(after.begin(), after.end(), [&](const Written &w) { return w.word == bare; });
+    if (it == after.end()) {
+        if (m_writtenPairs >= kWrittenPairsMost || qsizetype(after.size()) >= kWrittenAfterMost)
+            return;
+        ++m_writtenPairs;
+        after.push_back({bare, ArabicScript::foldKey(bare), guessLanguage(bare), 0});
+        it = after.end() - 1;
+    }
+    ++it->count;
+    // Kept the most written first: the word moves up past those written less.
+    for (; it != after.begin() && (it - 1)->count < it->count; --it)
+        std::iter_swap(it, it - 1);
+}
+
+void WordCompleter::forgetWritten(QStringView word, const QString &before)
+{
+    const auto seen = m_written.find(NextWords::contextOf(before).last);
+    if (seen == m_written.end())
+        return;
+    const QString bare = ArabicScript::stripMarks(word);
+    auto it = std::find_if(seen->begin(), seen->end(), [&](const Written &w) { return w.word == bare; });
+    if (it == seen->end() || it->count <= 0)
+        return;
+    --it->count;
+    for (; it + 1 != seen->end() && (it + 1)->count > it->count; ++it)
+        std::iter_swap(it, it + 1);
 }
 
 QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, int max, QStringView before)

@@ -3,11 +3,13 @@
 #include "Language.h"
 
 #include <QChar>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 
 class DictionaryService;
 
@@ -40,11 +42,16 @@ public:
     void setWriting(Language language) { m_writing = language == Language::Persian ? WordLanguage::Persian : WordLanguage::Arabic; }
     // Off: no words from the words before (to measure what they give).
     void setNextWords(bool on) { m_nextWords = on; }
-    // Counts a finished word for the ranking (not saved at once).
-    void noteWritten(QStringView word);
+    // Counts a finished word for the ranking (not saved at once) and, given
+    // the text before it, as a word seen after the word before it: for the
+    // rest of the session, such words come first where that word comes again.
+    void noteWritten(QStringView word, std::optional<QString> before = std::nullopt);
+    // Takes back the second count, the word's writing undone.
+    void forgetWritten(QStringView word, const QString &before);
     // The language the keyboard writes: it decides where neither the word
-    // nor the words before it show one.
-    void setKeyboardLanguage(std::optional<Language> language) { m_keyboard = language; }
+    // nor the words before it show one. A keyboard turned to another
+    // language is written in from then on, whatever the words written before.
+    void setKeyboardLanguage(std::optional<Language> language);
 
     // The word being written: what lies between the last space (or other
     // non-word character) before the caret and the caret, ZWNJ included.
@@ -54,11 +61,24 @@ public:
     static WordLanguage languageBefore(QStringView text);
 
 private:
-    // Words seen after the words before that go on from the prefix (any, when empty).
+    // Words seen after the words before that go on from the prefix (any, when
+    // empty): those this user wrote there first, then the table's.
     QStringList following(QStringView prefix, QStringView before, int max);
 
     DictionaryService &m_service;
     std::optional<Language> m_keyboard;
     WordLanguage m_writing = WordLanguage::Either; // of the last word that showed one
     bool m_nextWords = true;
+    // The words written after each word (its key; "^" at a sentence's
+    // start) in this session, the most written first; bounded, past which
+    // no new pair is kept.
+    struct Written {
+        QString word, key;
+        WordLanguage language;
+        int count;
+    };
+    QHash<QString, std::vector<Written>> m_written;
+    qsizetype m_writtenPairs = 0;
+    static constexpr qsizetype kWrittenPairsMost = 50000;
+    static constexpr qsizetype kWrittenAfterMost = 4096;
 };

@@ -17,7 +17,11 @@ void LatticeWalk::walk(qsizetype from, const QString &before, float cost)
     m_stemStart = from;
     m_before = before;
     m_steps = 0;
-    step(from, m_index.all(), cost);
+    m_vowels = 0;
+    for (qsizetype i = from; i < m_text.size(); ++i)
+        if (isVowel(m_text[i]) && (i == from || !isVowel(m_text[i - 1])))
+            ++m_vowels;
+    step(from, m_index.all(), cost, 0);
 }
 
 void LatticeWalk::add(const QString &word, float cost, int breadth, bool affixed)
@@ -29,7 +33,7 @@ void LatticeWalk::add(const QString &word, float cost, int breadth, bool affixed
         *it = {cost, breadth, affixed};
 }
 
-void LatticeWalk::step(qsizetype pos, SpellingIndex::Range range, float cost)
+void LatticeWalk::step(qsizetype pos, SpellingIndex::Range range, float cost, int skipped)
 {
     if (++m_steps > m_weights.maxSteps)
         return;
@@ -48,7 +52,7 @@ void LatticeWalk::step(qsizetype pos, SpellingIndex::Range range, float cost)
     const QChar c = m_text[pos];
     const bool doubled = pos + 1 < n && m_text[pos + 1] == c && !isVowel(c) && c.isLetter();
     if (doubled)
-        step(pos + 1, range, cost);
+        step(pos + 1, range, cost, skipped);
     const bool atStart = pos == m_stemStart;
     for (const Rule *r : rulesFrom(m_language, c.unicode())) {
         if (!matchesAt(m_text, pos, r->latin))
@@ -58,6 +62,9 @@ void LatticeWalk::step(qsizetype pos, SpellingIndex::Range range, float cost)
         if (m_language == Language::Arabic && r->latin[1] == 0 && isVowel(c) && !atStart && pos + 1 < n
             && closedAt(m_text, pos + 1))
             next += *r->letters ? m_weights.closedVowelWritten : m_weights.closedVowelLeftOut;
+        const bool leftOut = !*r->letters && isVowel(c) && !(pos + 1 < n && closedAt(m_text, pos + 1));
+        if (leftOut && skipped >= 1 && m_vowels >= m_weights.vowelsLeftOutFrom)
+            next += m_weights.vowelsLeftOut;
         if (next > m_weights.maxCost || !fits(r->where, atStart, pos + len == n))
             continue;
         SpellingIndex::Range narrowed = range;
@@ -66,7 +73,7 @@ void LatticeWalk::step(qsizetype pos, SpellingIndex::Range range, float cost)
                 narrowed = m_index.next(narrowed, f);
         }
         if (!narrowed.isEmpty())
-            step(pos + len, narrowed, next);
+            step(pos + len, narrowed, next, skipped + (leftOut ? 1 : 0));
     }
 }
 

@@ -31,7 +31,8 @@ public:
     const QHash<QString, Hit> &hits() const { return m_hits; }
 
 private:
-    void step(qsizetype pos, SpellingIndex::Range range, float cost);
+    // skipped: the vowels of open syllables read as no letter so far.
+    void step(qsizetype pos, SpellingIndex::Range range, float cost, int skipped);
     // Where a word of the index ends before the last letters: those may be an ending.
     void endings(qsizetype pos, SpellingIndex::Range range, float cost);
     void tehMarbutaBeforeEnding(QStringView rest, SpellingIndex::Range range, float cost);
@@ -44,5 +45,6 @@ private:
     qsizetype m_stemStart = 0;
     QString m_before;
     int m_steps = 0;
+    int m_vowels = 0; // runs of vowels in the word after its beginning
     QHash<QString, Hit> m_hits;
 };

@@ -13,6 +13,12 @@ struct RankingWeights {
     float closedVowelLeftOut = -0.1f; // ... and left out, as it mostly is
     float tehBeforeEnding = 0.1f; // a spoken "t" read as a teh marbuta opened before an ending
     float sunLetterArticle = 0.3f; // "assalam": the article before a doubled sun letter
+    // A word spelt with three vowels or more writes them for a reason: each
+    // vowel of an open syllable read as no letter, past the first, costs
+    // this ("sabahan" is صباحا, which reads two of its a's, before سبحان,
+    // which reads one).
+    float vowelsLeftOut = 0.5f;
+    int vowelsLeftOutFrom = 3; // vowels (runs of them) in the word
 
     // Use in real text (the word-use table), or our own list of everyday
     // words when it is wanted: a listed word gains listedGain, less for a rare one.

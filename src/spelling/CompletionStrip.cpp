@@ -66,6 +66,7 @@ void CompletionStrip::refresh()
 {
     m_completions.clear();
     m_partial.clear();
+    m_before.clear();
     const QTextCursor caret = m_field->textCursor();
     // Not while a word is being spelled in Latin letters: its candidates are shown.
     const bool spelling = caret.block().layout() && !caret.block().layout()->preeditAreaText().isEmpty();
@@ -76,10 +77,10 @@ void CompletionStrip::refresh()
         m_completer.setKeyboardLanguage(keyboardLanguage(*m_settings));
         // The next word, but not in an empty field; at a line's start the
         // line before tells its language.
-        const QString before = caret.positionInBlock() == 0 && block.previous().isValid()
+        m_before = caret.positionInBlock() == 0 && block.previous().isValid()
             ? block.previous().text() + u'\n' : text.first(caret.positionInBlock() - m_partial.size());
         if (!m_partial.isEmpty() || caret.position() > 0)
-            m_completions = m_completer.complete(m_partial, kMax, before);
+            m_completions = m_completer.complete(m_partial, kMax, m_before);
         // A completion that is just the word written offers nothing.
         if (m_completions.size() == 1 && m_completions.first().word == m_partial)
             m_completions.clear();
@@ -107,7 +108,7 @@ void CompletionStrip::noteFinishedWord(int position, int added)
         return;
     const QString word = WordCompleter::partialWordBefore(text, at);
     if (!word.isEmpty())
-        m_completer.noteWritten(word);
+        m_completer.noteWritten(word, text.first(at - word.size()));
 }
 
 void CompletionStrip::choose(int index)
@@ -115,6 +116,7 @@ void CompletionStrip::choose(int index)
     if (index < 0 || index >= m_completions.size())
         return;
     const WordCompleter::Completion c = m_completions[index];
+    const QString before = m_before; // the edit below asks the strip again
     QTextCursor cursor = m_field->textCursor();
     if (WordCompleter::partialWordBefore(cursor.block().text(), cursor.positionInBlock()) != m_partial)
         return; // the text moved on under the strip
@@ -143,8 +145,13 @@ void CompletionStrip::choose(int index)
     m_field->setTextCursor(cursor);
     if (c.after == u' ' && !outlet.isOn())
         m_field->markSoftSpace();
-    m_completer.noteWritten(c.word);
-    m_undo->watchLastStep([service = m_service, word = c.word] { service->wordCounts().unlearn(word); },
-                          [service = m_service, word = c.word] { service->wordCounts().add(word); });
+    m_completer.noteWritten(c.word, before);
+    // The undo watch is this strip's: it goes with it.
+    m_undo->watchLastStep(
+        [this, word = c.word, before] {
+            m_service->wordCounts().unlearn(word);
+            m_completer.forgetWritten(word, before);
+        },
+        [this, word = c.word, before] { m_completer.noteWritten(word, before); });
     refresh();
 }

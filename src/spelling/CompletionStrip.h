@@ -49,6 +49,7 @@ private:
     WordCompleter m_completer;
     bool m_enabled;
     QString m_partial;
+    QString m_before; // the text before it, as the completions were asked with
     QList<WordCompleter::Completion> m_completions;
     DictionaryService *m_service = nullptr;
     UndoWatch *m_undo = nullptr; // undoing a completion unlearns it
