@@ -34,6 +34,7 @@ private slots:
     void completionsRankUserWordsFirst();
     void languageBefore_data();
     void languageBefore();
+    void textLanguageFromKnownWords();
     void completionsFollowTheTextsLanguage();
     void addAndIgnore();
     void missingDictionary();
@@ -677,6 +678,24 @@ void TestDictionary::completionsKeepToTheTextsLanguage()
     QCOMPARE(offered.size(), WordCompleter::kShown);
     for (const auto &c : offered)
         QVERIFY2(own->use(c.word) >= 0 || own->known(c.word), qPrintable(c.word));
+}
+
+// With no keyboard language (the Latin typing mode, a new user's), words
+// that only one dictionary knows tell the text's language where the letters
+// do not: after «من به خانه» the next words and the completions are Persian.
+void TestDictionary::textLanguageFromKnownWords()
+{
+    QVERIFY(m_service->waitUntilLoaded(Language::Persian));
+    QVERIFY(m_service->waitUntilLoaded(Language::Arabic));
+    QCOMPARE(int(WordCompleter::languageBefore(u"من به خانه "_qs)), int(WordLanguage::Either));
+    const auto persian = m_service->use(Language::Persian);
+    for (const QString &partial : {QString(), u"م"_qs}) {
+        WordCompleter completer(*m_service);
+        const auto offered = completer.complete(partial, WordCompleter::kShown, u"من به خانه "_qs);
+        QVERIFY2(!offered.isEmpty(), qPrintable(partial));
+        for (const auto &c : offered)
+            QVERIFY2(persian->use(c.word) >= 0 || persian->known(c.word), qPrintable(c.word));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDictionary)

@@ -44,11 +44,40 @@ WordLanguage WordCompleter::languageBefore(QStringView text)
     return WordLanguage::Either;
 }
 
+WordLanguage WordCompleter::textLanguage(QStringView before)
+{
+    if (const WordLanguage shown = languageBefore(before); shown != WordLanguage::Either)
+        return shown;
+    // A keyboard turned to a language says more than words both write.
+    if (m_keyboard)
+        return WordLanguage::Either;
+    const auto persian = m_service.use(Language::Persian);
+    const auto arabic = m_service.use(Language::Arabic);
+    if (!persian || !arabic)
+        return WordLanguage::Either;
+    // Each word weighs by how much more one language uses it (its use is a
+    // log of its count): a word of both, as من, counts little against one
+    // of one, as خانه, which the other's table has seen by chance.
+    const auto spans = ArabicScript::words(before);
+    float lean = 0; // above 0: Persian
+    for (qsizetype i = spans.size() - 1, seen = 0; i >= 0 && seen < 12; --i, ++seen) {
+        const QString word = ArabicScript::stripMarks(before.mid(spans[i].start, spans[i].length));
+        const float p = persian->use(word), a = arabic->use(word);
+        if (p >= 0 || a >= 0)
+            lean += std::clamp(std::max(p, 0.0f) - std::max(a, 0.0f), -5.0f, 5.0f);
+    }
+    if (lean >= 2)
+        return WordLanguage::Persian;
+    if (lean <= -2)
+        return WordLanguage::Arabic;
+    return WordLanguage::Either;
+}
+
 QStringList WordCompleter::following(QStringView prefix, QStringView before, int max)
 {
     WordLanguage language = guessLanguage(prefix);
     if (language == WordLanguage::Either)
-        language = languageBefore(before);
+        language = textLanguage(before);
     if (language != WordLanguage::Either)
         m_writing = language;
     // Nothing written shows it yet: the keyboard's language.
@@ -176,7 +205,7 @@ QList<WordCompleter::Completion> WordCompleter::complete(QStringView partial, in
         };
         std::vector<Found> found, derived;
         const WordLanguage guess = guessLanguage(prefix);
-        WordLanguage context = guess == WordLanguage::Either ? languageBefore(before) : guess;
+        WordLanguage context = guess == WordLanguage::Either ? textLanguage(before) : guess;
         if (context == WordLanguage::Either && m_keyboard)
             context = *m_keyboard == Language::Persian ? WordLanguage::Persian : WordLanguage::Arabic;
         for (Language language : allLanguages) {

@@ -61,6 +61,10 @@ public:
     static WordLanguage languageBefore(QStringView text);
 
 private:
+    // The language of the words before: their letters, else, where no
+    // keyboard language is set, for words both scripts spell alike
+    // (من به خانه), the dictionary that uses them more.
+    WordLanguage textLanguage(QStringView before);
     // Words seen after the words before that go on from the prefix (any, when
     // empty): those this user wrote there first, then the table's.
     QStringList following(QStringView prefix, QStringView before, int max);
