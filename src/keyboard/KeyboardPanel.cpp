@@ -65,17 +65,26 @@ KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
         }
     });
 
+    // The picture and the faces of its own that a key draws: most of what a
+    // first start (nothing kept) draws, made on a worker while the window is
+    // built, and taken at the first paint.
+    const qreal dpr = devicePixelRatioF();
+    picture->drawAhead(dpr);
+    std::vector<Artwork::Ahead> faces;
     for (const KeyRow &row : KeyTable::rows()) {
         auto *key = new FlatButton(this);
         key->setObjectName(row.keyName());
         key->setGeometry(row.geometry());
         key->setLookShape(KeyFacePainter::capPath(row, QRectF(QPointF(0, 0), row.geometry().size())));
         if (row.ownImage && !KeyFacePainter::shownByPicture(row)) {
-            key->setFacePainter([&row](QPainter &p, const QRect &r) {
+            // Only the table's row: safe on the worker too.
+            const auto face = [&row](QPainter &p, const QRect &r) {
                 // Covers the picture beneath with the region colour, then the face.
                 p.fillRect(r, KeyFacePainter::regionColour());
                 KeyFacePainter::paintFace(p, row, QRectF(r));
-            });
+            };
+            key->setFacePainter(face);
+            faces.push_back({Artwork::nameOf(key), key->size(), face});
         }
         connect(key, &FlatButton::clicked, this, [this, &row] {
             pressKey(KeyVariants::inMode(row, m_mode), *m_area);
@@ -90,10 +99,13 @@ KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
         key->installEventFilter(this);
         m_keys.append(key);
     }
+    Artwork::drawAhead(std::move(faces), dpr);
 }
 
 KeyboardPanel::~KeyboardPanel()
 {
+    // Nothing drawn ahead may outlive the application's fonts.
+    Artwork::settle();
     // The popup lives in the window, which may outlive the panel.
     delete m_popup;
 }

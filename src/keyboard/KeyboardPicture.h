@@ -19,6 +19,9 @@ public:
     static QPixmap render(qreal devicePixelRatio);
     // The same, as a drawing to keep (never a kept one).
     static ArtPiece drawPicture(qreal devicePixelRatio);
+    // Starts drawing it on a worker thread for the first paint, unless the
+    // kept file has it.
+    void drawAhead(qreal devicePixelRatio);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

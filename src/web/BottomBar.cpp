@@ -26,12 +26,17 @@ const std::array<BottomBarButton, 5> kBottomBarButtons = {{
 void buildBottomBar(QWidget *bar, const CompositionArea &area,
                     const std::function<FlatButton *(QWidget *bar)> &makeAboutButton)
 {
+    // The faces are drawn ahead on a worker for a first start, each from a
+    // renderer of its own there.
+    std::vector<Artwork::Ahead> faces;
     for (const BottomBarButton &row : kBottomBarButtons) {
         FlatButton *button = row.entry ? new FlatButton(bar) : makeAboutButton(bar);
         button->setObjectName(QLatin1StringView(row.name));
         button->setGeometry(row.rect);
-        if (row.face)
+        if (row.face) {
             button->setFacePainter(centredSvgFace(QLatin1StringView(row.face)));
+            faces.push_back({Artwork::nameOf(button), button->size(), centredSvgFace(QLatin1StringView(row.face))});
+        }
         QPainterPath look;
         look.addRoundedRect(QRectF(button->rect()).adjusted(1, 1, -1, -1), 8, 8);
         button->setLookShape(look);
@@ -54,4 +59,5 @@ void buildBottomBar(QWidget *bar, const CompositionArea &area,
                      [entry](const QString &query) { return buildAddress(entry, query); });
         });
     }
+    Artwork::drawAhead(std::move(faces), bar->devicePixelRatioF());
 }

@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QImage>
 #include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -70,12 +73,23 @@ struct Ratio {
     QHash<QString, int> widthsInUse;
     bool drawnHere = false;
     bool saveScheduled = false;
+    // Drawings under way on a worker thread (drawAhead), not asked for yet.
+    struct Drawing {
+        QSize size;
+        std::shared_future<QImage> image;
+    };
+    QHash<QString, Drawing> ahead;
 };
 
 struct State {
     QString folder;
-    QSet<QString> fonts; // "family<TAB>bold<TAB>italic" asked for by drawings made here
+    // "family<TAB>bold<TAB>italic" asked for by drawings made here, on any
+    // thread.
+    QMutex fontsLock;
+    QSet<QString> fonts;
     QHash<int, Ratio> ratios;
+    // The worker threads of drawAhead, each a batch.
+    std::vector<std::future<void>> workers;
 };
 
 State &state()
@@ -260,7 +274,7 @@ ArtPiece kept(const QString &name, qreal dpr)
     Ratio &ratio = ratioFor(dpr);
     if (ratio.file)
         readPixels(ratio, dpr);
-    const ArtPiece piece = ratio.stored.take(name);
+    ArtPiece piece = ratio.stored.take(name);
     if (!piece.isNull())
         ratio.inUse.insert(name, piece);
     return piece;
@@ -307,14 +321,78 @@ void keepWidth(const QString &key, int width, qreal dpr)
     ratio.drawnHere = true;
 }
 
+namespace {
+
+ArtPiece pieceOf(QImage image, QSize size)
+{
+    // Kept as it is: an image with an alpha channel stays one, as a pixmap
+    // filled with a clear colour would be.
+    const QPixmap pixmap = QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
+    return ArtPiece{pixmap, pixmap.rect(), size};
+}
+
+// The drawing of `name` started ahead at this size, waited for if it is
+// still being made (it would cost no less to start it again here).
+ArtPiece takeAhead(const QString &name, QSize size, qreal dpr)
+{
+    Ratio &ratio = ratioFor(dpr);
+    const auto it = ratio.ahead.constFind(name);
+    if (it == ratio.ahead.cend())
+        return {};
+    const Ratio::Drawing drawing = *it;
+    ratio.ahead.erase(it);
+    if (drawing.size != size)
+        return {};
+    QImage image = drawing.image.get();
+    if (image.isNull())
+        return {};
+    return pieceOf(std::move(image), size);
+}
+
+} // namespace
+
 ArtPiece obtain(const QString &name, QSize size, qreal dpr, const std::function<ArtPiece()> &draw)
 {
     ArtPiece piece = kept(name, dpr);
     if (piece.fits(size, dpr))
         return piece;
-    piece = draw();
+    piece = takeAhead(name, size, dpr);
+    if (piece.isNull())
+        piece = draw();
     keep(name, piece);
     return piece;
+}
+
+void drawAhead(std::vector<Ahead> pieces, qreal dpr)
+{
+    Ratio &ratio = ratioFor(dpr);
+    std::vector<std::pair<std::promise<QImage>, Ahead>> batch;
+    for (Ahead &piece : pieces) {
+        // The kept file's drawing serves instead; it is read at the first paint.
+        const bool kept = std::any_of(ratio.pending.cbegin(), ratio.pending.cend(),
+                                      [&piece](const PendingPiece &p) { return p.name == piece.name && p.size == piece.size; });
+        if (kept || piece.size.isEmpty())
+            continue;
+        std::promise<QImage> promise;
+        ratio.ahead.insert(piece.name, Ratio::Drawing{piece.size, promise.get_future().share()});
+        batch.emplace_back(std::move(promise), std::move(piece));
+    }
+    if (batch.empty())
+        return;
+    state().workers.push_back(std::async(std::launch::async, [batch = std::move(batch), dpr]() mutable {
+        for (auto &[promise, piece] : batch) {
+            promise.set_value(drawImage(piece.size, dpr, piece.paint, piece.background));
+            // What the painter holds (an SVG renderer, fonts) goes on this thread.
+            piece.paint = {};
+        }
+    }));
+}
+
+void settle()
+{
+    for (std::future<void> &worker : state().workers)
+        worker.wait();
+    state().workers.clear();
 }
 
 void noteFont(const QFont &font)
@@ -323,6 +401,7 @@ void noteFont(const QFont &font)
     if (families.isEmpty())
         families.append(font.family());
     const QString style = QStringLiteral("\t%1\t%2").arg(font.weight() >= QFont::DemiBold ? 1 : 0).arg(font.italic() ? 1 : 0);
+    const QMutexLocker lock(&state().fontsLock);
     for (const QString &family : std::as_const(families))
         state().fonts.insert(family + style);
 }
@@ -334,6 +413,7 @@ void noteSvgFonts(const QString &svgFile)
         return;
     static const QRegularExpression familyAttribute(QStringLiteral("font-family=\"([^\"]+)\""));
     const QString text = QString::fromUtf8(file.readAll());
+    const QMutexLocker lock(&state().fontsLock);
     for (auto it = familyAttribute.globalMatch(text); it.hasNext();) {
         for (QString family : it.next().captured(1).split(u',')) {
             family = family.trimmed().remove(u'\'');
@@ -346,6 +426,7 @@ void noteSvgFonts(const QString &svgFile)
 
 void setCacheFolder(const QString &folder)
 {
+    settle();
     state().folder = folder;
     state().ratios.clear();
 }
@@ -365,7 +446,12 @@ bool save(qreal dpr)
     if (!ratio.drawnHere)
         return true; // all came from the file, which stays as it is
     QStringList fonts = ratio.storedFonts;
-    for (const QString &f : std::as_const(state().fonts)) {
+    QSet<QString> noted;
+    {
+        const QMutexLocker lock(&state().fontsLock);
+        noted = state().fonts;
+    }
+    for (const QString &f : std::as_const(noted)) {
         if (!fonts.contains(f))
             fonts.append(f);
     }
@@ -414,24 +500,34 @@ bool save(qreal dpr)
 
 void reset()
 {
+    settle();
+    const QMutexLocker lock(&state().fontsLock);
     state().fonts.clear();
     state().ratios.clear();
 }
 
-ArtPiece draw(QSize size, qreal dpr, const Painter &paint, const QColor &background)
+QImage drawImage(QSize size, qreal dpr, const Painter &paint, const QColor &background)
 {
-    QPixmap pixmap(QSize(qCeil(size.width() * dpr), qCeil(size.height() * dpr)));
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(background);
+    // The formats a pixmap takes on this screen: opaque, or premultiplied
+    // when filled with a see-through colour.
+    QImage image(QSize(qCeil(size.width() * dpr), qCeil(size.height() * dpr)),
+                 background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(background);
     {
-        QPainter p(&pixmap);
+        QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         // A pixmap's painter takes the application's direction; the window's
         // pictures keep their design in a right-to-left language too.
         p.setLayoutDirection(Qt::LeftToRight);
         paint(p, QRect(QPoint(0, 0), size));
     }
-    return ArtPiece{pixmap, pixmap.rect(), size};
+    return image;
+}
+
+ArtPiece draw(QSize size, qreal dpr, const Painter &paint, const QColor &background)
+{
+    return pieceOf(drawImage(size, dpr, paint, background), size);
 }
 
 int largestDifference(const QImage &a, const QImage &b)
