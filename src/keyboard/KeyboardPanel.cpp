@@ -30,6 +30,21 @@ const char *modeName(WritingMode mode)
     }
 }
 
+bool drawsOwnFace(const KeyRow &row)
+{
+    return row.ownImage && !KeyFacePainter::shownByPicture(row);
+}
+
+// Reads only the table's row: safe on a worker too.
+Artwork::Painter ownFace(const KeyRow &row)
+{
+    return [&row](QPainter &p, const QRect &r) {
+        // Covers the picture beneath with the region colour, then the face.
+        p.fillRect(r, KeyFacePainter::regionColour());
+        KeyFacePainter::paintFace(p, row, QRectF(r));
+    };
+}
+
 } // namespace
 
 KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
@@ -65,27 +80,14 @@ KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
         }
     });
 
-    // The picture and the faces of its own that a key draws: most of what a
-    // first start (nothing kept) draws, made on a worker while the window is
-    // built, and taken at the first paint.
-    const qreal dpr = devicePixelRatioF();
-    picture->drawAhead(dpr);
-    std::vector<Artwork::Ahead> faces;
+    Artwork::drawAhead(artAhead(window()->objectName()), devicePixelRatioF());
     for (const KeyRow &row : KeyTable::rows()) {
         auto *key = new FlatButton(this);
         key->setObjectName(row.keyName());
         key->setGeometry(row.geometry());
         key->setLookShape(KeyFacePainter::capPath(row, QRectF(QPointF(0, 0), row.geometry().size())));
-        if (row.ownImage && !KeyFacePainter::shownByPicture(row)) {
-            // Only the table's row: safe on the worker too.
-            const auto face = [&row](QPainter &p, const QRect &r) {
-                // Covers the picture beneath with the region colour, then the face.
-                p.fillRect(r, KeyFacePainter::regionColour());
-                KeyFacePainter::paintFace(p, row, QRectF(r));
-            };
-            key->setFacePainter(face);
-            faces.push_back({Artwork::nameOf(key), key->size(), face});
-        }
+        if (drawsOwnFace(row))
+            key->setFacePainter(ownFace(row));
         connect(key, &FlatButton::clicked, this, [this, &row] {
             pressKey(KeyVariants::inMode(row, m_mode), *m_area);
             Q_EMIT keyClicked(row.keyName());
@@ -99,7 +101,16 @@ KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
         key->installEventFilter(this);
         m_keys.append(key);
     }
-    Artwork::drawAhead(std::move(faces), dpr);
+}
+
+std::vector<Artwork::Ahead> KeyboardPanel::artAhead(const QString &window)
+{
+    std::vector<Artwork::Ahead> pieces{KeyboardPicture::ahead(window)};
+    for (const KeyRow &row : KeyTable::rows()) {
+        if (drawsOwnFace(row))
+            pieces.push_back({window + u'.' + row.keyName(), row.geometry().size(), ownFace(row)});
+    }
+    return pieces;
 }
 
 KeyboardPanel::~KeyboardPanel()
@@ -150,7 +161,7 @@ void KeyboardPanel::setWritingMode(WritingMode mode)
             QAccessibleEvent described(key, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&described);
         }
-        if (mode == WritingMode::Latin && !(row.ownImage && !KeyFacePainter::shownByPicture(row))) {
+        if (mode == WritingMode::Latin && !drawsOwnFace(row)) {
             // Back to the picture's face.
             key->setFacePainter({});
         } else {

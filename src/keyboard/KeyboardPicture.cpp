@@ -27,11 +27,9 @@ ArtPiece KeyboardPicture::drawPicture(qreal dpr)
     return Artwork::draw(KeyFacePainter::pictureSize(), dpr, paint, KeyFacePainter::regionColour());
 }
 
-void KeyboardPicture::drawAhead(qreal dpr)
+Artwork::Ahead KeyboardPicture::ahead(const QString &window)
 {
-    std::vector<Artwork::Ahead> pieces;
-    pieces.push_back({Artwork::nameOf(this), KeyFacePainter::pictureSize(), paint, KeyFacePainter::regionColour()});
-    Artwork::drawAhead(std::move(pieces), dpr);
+    return {window + QStringLiteral(".Image1"), KeyFacePainter::pictureSize(), paint, KeyFacePainter::regionColour()};
 }
 
 QPixmap KeyboardPicture::render(qreal dpr)

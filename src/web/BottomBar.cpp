@@ -34,9 +34,12 @@ void buildBottomBar(QWidget *bar, const CompositionArea &area,
         button->setObjectName(QLatin1StringView(row.name));
         button->setGeometry(row.rect);
         if (row.face) {
-            button->setFacePainter(centredSvgFace(QLatin1StringView(row.face)));
-            faces.push_back({Artwork::nameOf(button), button->size(), centredSvgFace(QLatin1StringView(row.face))});
+            const QString face = QLatin1StringView(row.face);
+            button->setFacePainter(centredSvgFace(face));
+            button->setAheadFace([face] { return centredSvgFace(face); });
         }
+        if (std::optional<Artwork::Ahead> ahead = button->ahead())
+            faces.push_back(std::move(*ahead));
         QPainterPath look;
         look.addRoundedRect(QRectF(button->rect()).adjusted(1, 1, -1, -1), 8, 8);
         button->setLookShape(look);

@@ -26,10 +26,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <chrono>
 #include <cstring>
 #include <future>
 #include <memory>
+#include <thread>
 #include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #ifdef ZARNAB_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -76,7 +82,7 @@ struct Ratio {
     // Drawings under way on a worker thread (drawAhead), not asked for yet.
     struct Drawing {
         QSize size;
-        std::shared_future<QImage> image;
+        std::shared_ptr<std::future<QImage>> image;
     };
     QHash<QString, Drawing> ahead;
 };
@@ -88,7 +94,7 @@ struct State {
     QMutex fontsLock;
     QSet<QString> fonts;
     QHash<int, Ratio> ratios;
-    // The worker threads of drawAhead, each a batch.
+    // The threads of drawAhead, a batch each.
     std::vector<std::future<void>> workers;
 };
 
@@ -343,7 +349,8 @@ ArtPiece takeAhead(const QString &name, QSize size, qreal dpr)
     ratio.ahead.erase(it);
     if (drawing.size != size)
         return {};
-    QImage image = drawing.image.get();
+    // Moved out, so that the pixmap takes its pixels without a copy.
+    QImage image = drawing.image->get();
     if (image.isNull())
         return {};
     return pieceOf(std::move(image), size);
@@ -368,23 +375,41 @@ void drawAhead(std::vector<Ahead> pieces, qreal dpr)
     Ratio &ratio = ratioFor(dpr);
     std::vector<std::pair<std::promise<QImage>, Ahead>> batch;
     for (Ahead &piece : pieces) {
-        // The kept file's drawing serves instead; it is read at the first paint.
-        const bool kept = std::any_of(ratio.pending.cbegin(), ratio.pending.cend(),
-                                      [&piece](const PendingPiece &p) { return p.name == piece.name && p.size == piece.size; });
-        if (kept || piece.size.isEmpty())
+        // The kept file's drawing serves instead (its pixels are read at the
+        // first paint).
+        const auto stored = ratio.stored.constFind(piece.name);
+        const bool kept = (stored != ratio.stored.cend() && stored->size == piece.size)
+                          || std::any_of(ratio.pending.cbegin(), ratio.pending.cend(), [&piece](const PendingPiece &p) {
+                                 return p.name == piece.name && p.size == piece.size;
+                             });
+        const auto drawing = ratio.ahead.constFind(piece.name);
+        const bool underWay = drawing != ratio.ahead.cend() && drawing->size == piece.size;
+        if (kept || underWay || piece.size.isEmpty())
             continue;
         std::promise<QImage> promise;
-        ratio.ahead.insert(piece.name, Ratio::Drawing{piece.size, promise.get_future().share()});
+        ratio.ahead.insert(piece.name, Ratio::Drawing{piece.size, std::make_shared<std::future<QImage>>(promise.get_future())});
         batch.emplace_back(std::move(promise), std::move(piece));
     }
     if (batch.empty())
         return;
-    state().workers.push_back(std::async(std::launch::async, [batch = std::move(batch), dpr]() mutable {
-        for (auto &[promise, piece] : batch) {
-            promise.set_value(drawImage(piece.size, dpr, piece.paint, piece.background));
-            // What the painter holds (an SVG renderer, fonts) goes on this thread.
-            piece.paint = {};
-        }
+    std::vector<std::future<void>> &workers = state().workers;
+    std::erase_if(workers, [](const std::future<void> &w) { return w.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    // A thread for each batch: each part of the window has its drawings
+    // ready when its turn to paint comes, not after another part's.
+    workers.push_back(std::async(std::launch::async, [batch = std::move(batch), dpr]() mutable {
+        // Drawn on a thread that ends with the batch: the font engines and
+        // glyphs it loads are kept per thread and freed only when it ends.
+        std::thread([&batch, dpr] {
+            for (auto &[promise, piece] : batch) {
+                promise.set_value(drawImage(piece.size, dpr, piece.paint, piece.background));
+                // What the painter holds (an SVG renderer, fonts) goes here too.
+                piece.paint = {};
+            }
+        }).join();
+#ifdef __GLIBC__
+        // glibc keeps what a thread freed in that thread's own pool.
+        malloc_trim(0);
+#endif
     }));
 }
 

@@ -17,6 +17,18 @@ void FlatButton::setFacePainter(FacePainter painter)
     update();
 }
 
+void FlatButton::setAheadFace(FaceMaker make)
+{
+    m_aheadFace = std::move(make);
+}
+
+std::optional<Artwork::Ahead> FlatButton::ahead() const
+{
+    if (!m_face || !m_aheadFace)
+        return std::nullopt;
+    return Artwork::Ahead{m_artName.isEmpty() ? Artwork::nameOf(this) : m_artName, size(), m_aheadFace()};
+}
+
 void FlatButton::setArtName(const QString &name)
 {
     m_artName = name;
