@@ -36,7 +36,7 @@ void buildBottomBar(QWidget *bar, const CompositionArea &area,
         if (row.face) {
             const QString face = QLatin1StringView(row.face);
             button->setFacePainter(centredSvgFace(face));
-            button->setAheadFace([face] { return centredSvgFace(face); });
+            button->setAheadFace([face] { return FlatButton::AheadFace{centredSvgFace(face), {}}; });
         }
         if (std::optional<Artwork::Ahead> ahead = button->ahead())
             faces.push_back(std::move(*ahead));

@@ -82,6 +82,7 @@ struct Ratio {
     // Drawings under way on a worker thread (drawAhead), not asked for yet.
     struct Drawing {
         QSize size;
+        std::function<bool()> current;
         std::shared_ptr<std::future<QImage>> image;
     };
     QHash<QString, Drawing> ahead;
@@ -347,7 +348,7 @@ ArtPiece takeAhead(const QString &name, QSize size, qreal dpr)
         return {};
     const Ratio::Drawing drawing = *it;
     ratio.ahead.erase(it);
-    if (drawing.size != size)
+    if (drawing.size != size || (drawing.current && !drawing.current()))
         return {};
     // Moved out, so that the pixmap takes its pixels without a copy.
     QImage image = drawing.image->get();
@@ -387,7 +388,7 @@ void drawAhead(std::vector<Ahead> pieces, qreal dpr)
         if (kept || underWay || piece.size.isEmpty())
             continue;
         std::promise<QImage> promise;
-        ratio.ahead.insert(piece.name, Ratio::Drawing{piece.size, std::make_shared<std::future<QImage>>(promise.get_future())});
+        ratio.ahead.insert(piece.name, Ratio::Drawing{piece.size, piece.current, std::make_shared<std::future<QImage>>(promise.get_future())});
         batch.emplace_back(std::move(promise), std::move(piece));
     }
     if (batch.empty())
@@ -404,6 +405,7 @@ void drawAhead(std::vector<Ahead> pieces, qreal dpr)
                 promise.set_value(drawImage(piece.size, dpr, piece.paint, piece.background));
                 // What the painter holds (an SVG renderer, fonts) goes here too.
                 piece.paint = {};
+                piece.current = {};
             }
         }).join();
 #ifdef __GLIBC__

@@ -74,6 +74,10 @@ struct Ahead {
     QSize size;
     Painter paint;
     QColor background = Qt::transparent;
+    // Asked on the window's thread when the drawing is taken: false when
+    // what it was drawn from has changed since (a widget's font, say), and
+    // it is drawn anew. None: it depends on nothing that changes.
+    std::function<bool()> current = {};
 };
 void drawAhead(std::vector<Ahead> pieces, qreal dpr);
 // Waits for the drawings under way: before what they paint with goes away.

@@ -32,8 +32,13 @@ public:
 
     void setFacePainter(FacePainter painter);
     // Makes a painter of the same face that holds all it reads (no widget),
-    // so that a first start can draw the face on a worker (ahead()).
-    using FaceMaker = std::function<FacePainter()>;
+    // so that a first start can draw the face on a worker (ahead()), and
+    // says whether what it read is still the button's (Artwork::Ahead).
+    struct AheadFace {
+        FacePainter paint;
+        std::function<bool()> current;
+    };
+    using FaceMaker = std::function<AheadFace()>;
     void setAheadFace(FaceMaker make);
     // The face to draw ahead at the button's size, for Artwork::drawAhead;
     // none without a maker.
@@ -41,6 +46,7 @@ public:
     // The name the face is kept under between runs, when the button shows
     // more than one face in its life (by default its window's and its own).
     void setArtName(const QString &name);
+    QString artName() const;
     bool hasFace() const { return bool(m_face); }
     // The face drawn now at `dpr`, never a kept one.
     ArtPiece drawFace(qreal dpr) const;
