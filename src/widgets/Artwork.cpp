@@ -25,11 +25,12 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -350,8 +351,13 @@ ArtPiece takeAhead(const QString &name, QSize size, qreal dpr)
     ratio.ahead.erase(it);
     if (drawing.size != size || (drawing.current && !drawing.current()))
         return {};
-    // Moved out, so that the pixmap takes its pixels without a copy.
-    QImage image = drawing.image->get();
+    QImage image;
+    try {
+        // Moved out, so that the pixmap takes its pixels without a copy.
+        image = drawing.image->get();
+    } catch (const std::future_error &) {
+        return {}; // no thread could be started for it: drawn here
+    }
     if (image.isNull())
         return {};
     return pieceOf(std::move(image), size);
@@ -397,22 +403,32 @@ void drawAhead(std::vector<Ahead> pieces, qreal dpr)
     std::erase_if(workers, [](const std::future<void> &w) { return w.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     // A thread for each batch: each part of the window has its drawings
     // ready when its turn to paint comes, not after another part's.
-    workers.push_back(std::async(std::launch::async, [batch = std::move(batch), dpr]() mutable {
-        // Drawn on a thread that ends with the batch: the font engines and
-        // glyphs it loads are kept per thread and freed only when it ends.
-        std::thread([&batch, dpr] {
-            for (auto &[promise, piece] : batch) {
-                promise.set_value(drawImage(piece.size, dpr, piece.paint, piece.background));
-                // What the painter holds (an SVG renderer, fonts) goes here too.
-                piece.paint = {};
-                piece.current = {};
+    try {
+        workers.push_back(std::async(std::launch::async, [batch = std::move(batch), dpr]() mutable {
+            const auto drawAll = [&batch, dpr] {
+                for (auto &[promise, piece] : batch) {
+                    promise.set_value(drawImage(piece.size, dpr, piece.paint, piece.background));
+                    // What the painter holds (an SVG renderer, fonts) goes here too.
+                    piece.paint = {};
+                    piece.current = {};
+                }
+            };
+            // Drawn on a thread that ends with the batch: the font engines and
+            // glyphs it loads are kept per thread and freed only when it ends.
+            try {
+                std::thread(drawAll).join();
+            } catch (const std::system_error &) {
+                drawAll(); // here, then
             }
-        }).join();
 #ifdef __GLIBC__
-        // glibc keeps what a thread freed in that thread's own pool.
-        malloc_trim(0);
+            // glibc keeps what a thread freed in that thread's own pool.
+            malloc_trim(0);
 #endif
-    }));
+        }));
+    } catch (const std::system_error &) {
+        // No thread to be had: the batch's drawings are made at the first
+        // paint, as they would be without this.
+    }
 }
 
 void settle()
