@@ -4,6 +4,7 @@
 // faces are drawn once.
 #include "Artwork.h"
 #include "FlatButton.h"
+#include "KeyFacePainter.h"
 #include "KeyboardPanel.h"
 #include "KeyboardPicture.h"
 #include "MainWindow.h"
@@ -264,12 +265,31 @@ private Q_SLOTS:
     void drawnAheadIsDrawnHere()
     {
         QFETCH(qreal, ratio);
-        QFile::remove(Artwork::cacheFile(ratio));
         TfrmMain window; // a first start at 1
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.grab();
         QCoreApplication::processEvents(); // the deferred save
+        if (ratio == 1) {
+            Artwork::reset(); // as the next start
+            int kept = 0;
+            for (FlatButton *button : window.findChildren<FlatButton *>()) {
+                if (!button->hasFace() || !button->isVisible())
+                    continue;
+                const ArtPiece piece = Artwork::kept(button->artName(), 1);
+                QVERIFY2(!piece.isNull(), qPrintable(button->objectName()));
+                QVERIFY2(difference(piece.image(), button->drawFace(1).image()) == 0, qPrintable(button->objectName()));
+                ++kept;
+            }
+            QVERIFY(kept >= 9); // the keys' own faces, the bottom bar's, About
+            auto *column = window.findChild<SvgPicture *>(QStringLiteral("Image2"));
+            QVERIFY(column);
+            QCOMPARE(difference(Artwork::kept(Artwork::nameOf(column), 1).image(), column->drawPicture(1).image()), 0);
+        }
+
+        // Another first start, at this ratio.
+        Artwork::reset();
+        QFile::remove(Artwork::cacheFile(ratio));
         TfrmMain::drawAhead(ratio);
         int faces = 0;
         for (const Artwork::Ahead &piece : KeyboardPanel::artAhead(window.objectName())) {
@@ -287,23 +307,14 @@ private Q_SLOTS:
             ++faces;
         }
         QVERIFY(faces > 1);
-        if (ratio != 1)
-            return; // the window itself painted at 1
-        Artwork::reset(); // as the next start
-        const QList<FlatButton *> buttons = window.findChildren<FlatButton *>();
-        int kept = 0;
-        for (FlatButton *button : buttons) {
-            if (!button->hasFace() || !button->isVisible())
-                continue;
-            const ArtPiece piece = Artwork::kept(button->artName(), 1);
-            QVERIFY2(!piece.isNull(), qPrintable(button->objectName()));
-            QVERIFY2(difference(piece.image(), button->drawFace(1).image()) == 0, qPrintable(button->objectName()));
-            ++kept;
-        }
-        QVERIFY(kept >= 9); // the keys' own faces, the bottom bar's, About
-        auto *column = window.findChild<SvgPicture *>(QStringLiteral("Image2"));
-        QVERIFY(column);
-        QCOMPARE(difference(Artwork::kept(Artwork::nameOf(column), 1).image(), column->drawPicture(1).image()), 0);
+        // Not after the first paint.
+        TfrmMain::drawAhead(ratio);
+        bool drawnHere = false;
+        Artwork::obtain(KeyboardPicture::ahead(window.objectName()).name, KeyFacePainter::pictureSize(), ratio, [&] {
+            drawnHere = true;
+            return KeyboardPicture::drawPicture(ratio);
+        });
+        QVERIFY(drawnHere);
     }
 
     void otherSizesAreDrawnHere()

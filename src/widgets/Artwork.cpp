@@ -96,6 +96,8 @@ struct State {
     QMutex fontsLock;
     QSet<QString> fonts;
     QHash<int, Ratio> ratios;
+    // A drawing has been asked for: the first paint has begun.
+    bool painting = false;
     // The threads of drawAhead, a batch each.
     std::vector<std::future<void>> workers;
 };
@@ -279,6 +281,7 @@ ArtPiece kept(const QString &name, qreal dpr)
 {
     // Serves the first request of a run only: a widget asking again has
     // changed (its size, font or palette) and draws anew.
+    state().painting = true;
     Ratio &ratio = ratioFor(dpr);
     if (ratio.file)
         readPixels(ratio, dpr);
@@ -379,6 +382,11 @@ ArtPiece obtain(const QString &name, QSize size, qreal dpr, const std::function<
 
 void drawAhead(std::vector<Ahead> pieces, qreal dpr)
 {
+    // Only for what the program opens with: later (a dialog) the threads
+    // would cost more than they save, and a fork then (D-Bus starting its
+    // bus, a browser) is best made with no thread of ours running.
+    if (state().painting)
+        return;
     Ratio &ratio = ratioFor(dpr);
     std::vector<std::pair<std::promise<QImage>, Ahead>> batch;
     for (Ahead &piece : pieces) {
@@ -547,6 +555,7 @@ void reset()
     const QMutexLocker lock(&state().fontsLock);
     state().fonts.clear();
     state().ratios.clear();
+    state().painting = false;
 }
 
 QImage drawImage(QSize size, qreal dpr, const Painter &paint, const QColor &background)

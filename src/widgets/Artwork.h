@@ -68,7 +68,8 @@ void keepWidth(const QString &key, int width, qreal dpr);
 // on a worker thread so that a start with nothing kept makes it while the
 // window is still being built. `paint` runs on that thread: it may use only
 // what it holds and what is safe there (fonts, QPainter on an image), never a
-// widget or a pixmap. Nothing is started for a drawing the kept file has.
+// widget or a pixmap. Nothing is started for a drawing the kept file has,
+// nor once the first drawing has been asked for (the first paint).
 struct Ahead {
     QString name;
     QSize size;
