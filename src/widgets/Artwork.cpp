@@ -30,6 +30,8 @@
 #include <cstring>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <shared_mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -37,6 +39,8 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <pthread.h>
+#include <unistd.h>
 
 #ifdef ZARNAB_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -334,6 +338,38 @@ void keepWidth(const QString &key, int width, qreal dpr)
 
 namespace {
 
+// Shared by the drawing threads while they work, taken whole by a fork: a
+// fork made meanwhile (D-Bus starting its bus, a browser) waits until they
+// are done, so that its child never starts with a lock one of them held
+// (an ASan build's allocator has no fork handler of its own).
+std::shared_mutex &forkGuard()
+{
+    static std::shared_mutex guard;
+    return guard;
+}
+
+// The process that draws: a child (QProcess forks twice) has no drawing
+// threads, and leaves the guard, which it cannot unlock, alone.
+pid_t drawingProcess = 0;
+
+void guardForks()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        drawingProcess = getpid();
+        pthread_atfork(
+            [] {
+                if (getpid() == drawingProcess)
+                    forkGuard().lock();
+            },
+            [] {
+                if (getpid() == drawingProcess)
+                    forkGuard().unlock();
+            },
+            nullptr);
+    });
+}
+
 ArtPiece pieceOf(QImage image, QSize size)
 {
     // Kept as it is: an image with an alpha channel stays one, as a pixmap
@@ -411,8 +447,10 @@ void drawAhead(std::vector<Ahead> pieces, qreal dpr)
     std::erase_if(workers, [](const std::future<void> &w) { return w.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     // A thread for each batch: each part of the window has its drawings
     // ready when its turn to paint comes, not after another part's.
+    guardForks();
     try {
         workers.push_back(std::async(std::launch::async, [batch = std::move(batch), dpr]() mutable {
+            const std::shared_lock noFork(forkGuard());
             const auto drawAll = [&batch, dpr] {
                 for (auto &[promise, piece] : batch) {
                     promise.set_value(drawImage(piece.size, dpr, piece.paint, piece.background));
