@@ -338,22 +338,34 @@ void keepWidth(const QString &key, int width, qreal dpr)
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ZARNAB_GUARD_FORKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZARNAB_GUARD_FORKS 1
+#endif
+#endif
+
 // Shared by the drawing threads while they work, taken whole by a fork: a
-// fork made meanwhile (D-Bus starting its bus, a browser) waits until they
-// are done, so that its child never starts with a lock one of them held
-// (an ASan build's allocator has no fork handler of its own).
+// fork made meanwhile (D-Bus starting a session bus, a browser) waits until
+// they are done, so that its child never starts with a lock one of them
+// held. Only where the allocator has no fork handler of its own (ASan's);
+// glibc's takes its locks across a fork, and the children only exec.
 std::shared_mutex &forkGuard()
 {
     static std::shared_mutex guard;
     return guard;
 }
 
+#ifdef ZARNAB_GUARD_FORKS
 // The process that draws: a child (QProcess forks twice) has no drawing
 // threads, and leaves the guard, which it cannot unlock, alone.
 pid_t drawingProcess = 0;
+#endif
 
 void guardForks()
 {
+#ifdef ZARNAB_GUARD_FORKS
     static std::once_flag once;
     std::call_once(once, [] {
         drawingProcess = getpid();
@@ -368,6 +380,7 @@ void guardForks()
             },
             nullptr);
     });
+#endif
 }
 
 ArtPiece pieceOf(QImage image, QSize size)
