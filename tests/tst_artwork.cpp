@@ -4,6 +4,8 @@
 // faces are drawn once.
 #include "Artwork.h"
 #include "FlatButton.h"
+#include "KeyFacePainter.h"
+#include "KeyboardPanel.h"
 #include "KeyboardPicture.h"
 #include "MainWindow.h"
 #include "ModeStrip.h"
@@ -248,6 +250,71 @@ private Q_SLOTS:
         QVERIFY(Artwork::kept(kPicture, 1).isNull());
         Artwork::setCacheFolder(cache.path());
         QVERIFY(!QFile::exists(Artwork::cacheFile(1)));
+    }
+
+    // A first start draws the window's pictures on worker threads: each one
+    // the window shows is what its own thread draws, at ratios 1 and 2, and
+    // the next start finds every one of them kept.
+    void drawnAheadIsDrawnHere_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1") << qreal(1);
+        QTest::newRow("2") << qreal(2);
+    }
+
+    void drawnAheadIsDrawnHere()
+    {
+        QFETCH(qreal, ratio);
+        TfrmMain window; // a first start at 1
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.grab();
+        QCoreApplication::processEvents(); // the deferred save
+        if (ratio == 1) {
+            Artwork::reset(); // as the next start
+            int kept = 0;
+            for (FlatButton *button : window.findChildren<FlatButton *>()) {
+                if (!button->hasFace() || !button->isVisible())
+                    continue;
+                const ArtPiece piece = Artwork::kept(button->artName(), 1);
+                QVERIFY2(!piece.isNull(), qPrintable(button->objectName()));
+                QVERIFY2(difference(piece.image(), button->drawFace(1).image()) == 0, qPrintable(button->objectName()));
+                ++kept;
+            }
+            QVERIFY(kept >= 9); // the keys' own faces, the bottom bar's, About
+            auto *column = window.findChild<SvgPicture *>(QStringLiteral("Image2"));
+            QVERIFY(column);
+            QCOMPARE(difference(Artwork::kept(Artwork::nameOf(column), 1).image(), column->drawPicture(1).image()), 0);
+        }
+
+        // Another first start, at this ratio.
+        Artwork::reset();
+        QFile::remove(Artwork::cacheFile(ratio));
+        TfrmMain::drawAhead(ratio);
+        int faces = 0;
+        for (const Artwork::Ahead &piece : KeyboardPanel::artAhead(window.objectName())) {
+            bool drawnHere = false;
+            const ArtPiece ahead = Artwork::obtain(piece.name, piece.size, ratio, [&] {
+                drawnHere = true;
+                return ArtPiece{};
+            });
+            QVERIFY2(!drawnHere && !ahead.isNull(), qPrintable(piece.name));
+            QCOMPARE(ahead.sheet.devicePixelRatio(), ratio);
+            const QString key = piece.name.section(u'.', 1);
+            const ArtPiece here = key == u"Image1" ? KeyboardPicture::drawPicture(ratio)
+                                                   : window.findChild<FlatButton *>(key)->drawFace(ratio);
+            QVERIFY2(difference(ahead.image(), here.image()) == 0, qPrintable(piece.name));
+            ++faces;
+        }
+        QVERIFY(faces > 1);
+        // Not after the first paint.
+        TfrmMain::drawAhead(ratio);
+        bool drawnHere = false;
+        Artwork::obtain(KeyboardPicture::ahead(window.objectName()).name, KeyFacePainter::pictureSize(), ratio, [&] {
+            drawnHere = true;
+            return KeyboardPicture::drawPicture(ratio);
+        });
+        QVERIFY(drawnHere);
     }
 
     void otherSizesAreDrawnHere()

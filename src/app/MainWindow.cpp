@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "About.h"
+#include "Artwork.h"
 #include "BuildSettings.h"
 #include "CloseRule.h"
 #include "CompositionArea.h"
@@ -31,6 +32,7 @@ constexpr int kOuterWidth = 849; // 3 px wider than the client area, as designed
 constexpr int kTopHeight = 202;
 constexpr int kBottomHeight = 100;
 constexpr int kColumnWidth = 106;
+const QString kName = QStringLiteral("frmMain");
 
 // The outer panel lays out its four regions inside its 1-pixel bevel: top,
 // bottom, left, then the rest. Only the column and the keyboard region
@@ -76,7 +78,7 @@ TfrmMain::TfrmMain(std::unique_ptr<Settings> settings, int currentSize, const Ru
     , m_settings(settings ? std::move(settings) : std::make_unique<Settings>())
     , m_dictionaries(std::make_unique<DictionaryService>())
 {
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(kName);
     // The window's design has every region and key in a fixed place: it does
     // not mirror in a right-to-left language (its menus and dialogs do).
     setLayoutDirection(Qt::LeftToRight);
@@ -136,6 +138,11 @@ TfrmMain::TfrmMain(std::unique_ptr<Settings> settings, int currentSize, const Ru
         screen = QGuiApplication::primaryScreen();
     move(WindowSize::openingPosition(client, desktop, screen->availableGeometry()));
     m_memo->setFocus();
+}
+
+void TfrmMain::drawAhead(qreal dpr)
+{
+    Artwork::drawAhead(KeyboardPanel::artAhead(kName), dpr);
 }
 
 TfrmMain::~TfrmMain()

@@ -31,6 +31,11 @@ public:
     TfrmMain(std::unique_ptr<Settings> settings, int currentSize, const RunChoices &run = {});
     ~TfrmMain() override;
 
+    // Starts drawing what the window opens with on a worker, at `dpr`, when
+    // nothing kept will serve: called before the window is made, it is ready
+    // by the first paint (Artwork::drawAhead).
+    static void drawAhead(qreal dpr);
+
     CompositionArea *compositionArea() const { return m_memo; }
     NoticeBar *noticeBar() const { return m_context.notices; }
     Menus *menus() const { return m_context.menus; }

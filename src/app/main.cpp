@@ -105,6 +105,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QString::fromLatin1(BuildSettings::appId));
     // Drawings of the opening window are kept for the next start.
     Artwork::setCacheFolder(UserFolders::cache());
+    // Drawn while the window is being made, when nothing kept serves.
+    TfrmMain::drawAhead(QGuiApplication::primaryScreen()->devicePixelRatio());
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/%1x%1/zarnab.png").arg(size), QSize(size, size));

@@ -3,11 +3,13 @@
 #include "ArabicFonts.h"
 #include "Artwork.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
+#include <QThread>
 
 #include <cmath>
 
@@ -132,11 +134,17 @@ Shaped shape(const QString &text, const QFont &font)
 
 Shaped fitted(const QString &text, const QFont &font, const QRectF &area, bool markOnCircle)
 {
+    // Only the window's thread keeps them: a shaped face holds font engines
+    // of the thread that shaped it (a face drawn ahead, on a worker).
+    const QCoreApplication *app = QCoreApplication::instance();
+    const bool keep = !app || QThread::currentThread() == app->thread();
     const QString key = text + QChar(0) + font.key() + QChar(0) + QString::number(area.width()) + u'x'
                         + QString::number(area.height()) + (markOnCircle ? u'o' : u'-');
-    auto found = fitCache().constFind(key);
-    if (found != fitCache().constEnd())
-        return *found;
+    if (keep) {
+        auto found = fitCache().constFind(key);
+        if (found != fitCache().constEnd())
+            return *found;
+    }
 
     // Every face is shaped at one size and drawn at its own by scaling: few
     // font sizes to load, whatever the faces ask for.
@@ -146,7 +154,8 @@ Shaped fitted(const QString &text, const QFont &font, const QRectF &area, bool m
     const qreal wanted = qreal(font.pixelSize()) / kReferenceSize;
     s.scale = qMin(wanted, qMin(area.width() / qMax<qreal>(s.ink.width(), 1),
                                 area.height() / qMax<qreal>(s.ink.height(), 1)));
-    fitCache().insert(key, s);
+    if (keep)
+        fitCache().insert(key, s);
     return s;
 }
 

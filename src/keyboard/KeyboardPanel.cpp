@@ -30,6 +30,21 @@ const char *modeName(WritingMode mode)
     }
 }
 
+bool drawsOwnFace(const KeyRow &row)
+{
+    return row.ownImage && !KeyFacePainter::shownByPicture(row);
+}
+
+// Reads only the table's row: safe on a worker too.
+Artwork::Painter ownFace(const KeyRow &row)
+{
+    return [&row](QPainter &p, const QRect &r) {
+        // Covers the picture beneath with the region colour, then the face.
+        p.fillRect(r, KeyFacePainter::regionColour());
+        KeyFacePainter::paintFace(p, row, QRectF(r));
+    };
+}
+
 } // namespace
 
 KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
@@ -65,18 +80,14 @@ KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
         }
     });
 
+    Artwork::drawAhead(artAhead(window()->objectName()), devicePixelRatioF());
     for (const KeyRow &row : KeyTable::rows()) {
         auto *key = new FlatButton(this);
         key->setObjectName(row.keyName());
         key->setGeometry(row.geometry());
         key->setLookShape(KeyFacePainter::capPath(row, QRectF(QPointF(0, 0), row.geometry().size())));
-        if (row.ownImage && !KeyFacePainter::shownByPicture(row)) {
-            key->setFacePainter([&row](QPainter &p, const QRect &r) {
-                // Covers the picture beneath with the region colour, then the face.
-                p.fillRect(r, KeyFacePainter::regionColour());
-                KeyFacePainter::paintFace(p, row, QRectF(r));
-            });
-        }
+        if (drawsOwnFace(row))
+            key->setFacePainter(ownFace(row));
         connect(key, &FlatButton::clicked, this, [this, &row] {
             pressKey(KeyVariants::inMode(row, m_mode), *m_area);
             Q_EMIT keyClicked(row.keyName());
@@ -92,8 +103,20 @@ KeyboardPanel::KeyboardPanel(CompositionArea *area, QWidget *parent)
     }
 }
 
+std::vector<Artwork::Ahead> KeyboardPanel::artAhead(const QString &window)
+{
+    std::vector<Artwork::Ahead> pieces{KeyboardPicture::ahead(window)};
+    for (const KeyRow &row : KeyTable::rows()) {
+        if (drawsOwnFace(row))
+            pieces.push_back({window + u'.' + row.keyName(), row.geometry().size(), ownFace(row)});
+    }
+    return pieces;
+}
+
 KeyboardPanel::~KeyboardPanel()
 {
+    // Nothing drawn ahead may outlive the application's fonts.
+    Artwork::settle();
     // The popup lives in the window, which may outlive the panel.
     delete m_popup;
 }
@@ -138,7 +161,7 @@ void KeyboardPanel::setWritingMode(WritingMode mode)
             QAccessibleEvent described(key, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&described);
         }
-        if (mode == WritingMode::Latin && !(row.ownImage && !KeyFacePainter::shownByPicture(row))) {
+        if (mode == WritingMode::Latin && !drawsOwnFace(row)) {
             // Back to the picture's face.
             key->setFacePainter({});
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Artwork.h"
 #include "KeyDescription.h"
 #include "KeyVariants.h"
 
@@ -8,6 +9,8 @@
 #include <QHash>
 #include <QPointer>
 #include <QTimer>
+
+#include <vector>
 
 class CompositionArea;
 class FlatButton;
@@ -34,6 +37,13 @@ public:
 
     explicit KeyboardPanel(CompositionArea *area, QWidget *parent = nullptr);
     ~KeyboardPanel() override;
+
+    // The keyboard picture and the faces of their own that keys draw, as a
+    // panel in a window of that name shows them first, for Artwork::drawAhead:
+    // most of what a first start (nothing kept) draws, made on a worker
+    // while the window is built. The panel asks for them itself, unless the
+    // program did so before making the window.
+    static std::vector<Artwork::Ahead> artAhead(const QString &window);
 
     // The key of that name ("SpeedButton42"), or null.
     FlatButton *key(QStringView name) const;

@@ -10,15 +10,26 @@ KeyboardPicture::KeyboardPicture(QWidget *parent)
     setObjectName(QStringLiteral("Image1"));
 }
 
+namespace {
+
+void paint(QPainter &p, const QRect &)
+{
+    // The painter antialiases what needs it itself.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    KeyFacePainter::paintPicture(p);
+}
+
+} // namespace
+
 ArtPiece KeyboardPicture::drawPicture(qreal dpr)
 {
-    // The painter antialiases what needs it itself; the picture starts as the region.
-    return Artwork::draw(KeyFacePainter::pictureSize(), dpr,
-                         [](QPainter &p, const QRect &) {
-                             p.setRenderHint(QPainter::Antialiasing, false);
-                             KeyFacePainter::paintPicture(p);
-                         },
-                         KeyFacePainter::regionColour());
+    // The picture starts as the region.
+    return Artwork::draw(KeyFacePainter::pictureSize(), dpr, paint, KeyFacePainter::regionColour());
+}
+
+Artwork::Ahead KeyboardPicture::ahead(const QString &window)
+{
+    return {window + QStringLiteral(".Image1"), KeyFacePainter::pictureSize(), paint, KeyFacePainter::regionColour()};
 }
 
 QPixmap KeyboardPicture::render(qreal dpr)

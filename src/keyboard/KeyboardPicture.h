@@ -19,6 +19,8 @@ public:
     static QPixmap render(qreal devicePixelRatio);
     // The same, as a drawing to keep (never a kept one).
     static ArtPiece drawPicture(qreal devicePixelRatio);
+    // It, to be drawn ahead (Artwork::drawAhead) for a window of that name.
+    static Artwork::Ahead ahead(const QString &window);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

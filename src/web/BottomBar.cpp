@@ -26,12 +26,20 @@ const std::array<BottomBarButton, 5> kBottomBarButtons = {{
 void buildBottomBar(QWidget *bar, const CompositionArea &area,
                     const std::function<FlatButton *(QWidget *bar)> &makeAboutButton)
 {
+    // The faces are drawn ahead on a worker for a first start, each from a
+    // renderer of its own there.
+    std::vector<Artwork::Ahead> faces;
     for (const BottomBarButton &row : kBottomBarButtons) {
         FlatButton *button = row.entry ? new FlatButton(bar) : makeAboutButton(bar);
         button->setObjectName(QLatin1StringView(row.name));
         button->setGeometry(row.rect);
-        if (row.face)
-            button->setFacePainter(centredSvgFace(QLatin1StringView(row.face)));
+        if (row.face) {
+            const QString face = QLatin1StringView(row.face);
+            button->setFacePainter(centredSvgFace(face));
+            button->setAheadFace([face] { return FlatButton::AheadFace{centredSvgFace(face), {}}; });
+        }
+        if (std::optional<Artwork::Ahead> ahead = button->ahead())
+            faces.push_back(std::move(*ahead));
         QPainterPath look;
         look.addRoundedRect(QRectF(button->rect()).adjusted(1, 1, -1, -1), 8, 8);
         button->setLookShape(look);
@@ -54,4 +62,5 @@ void buildBottomBar(QWidget *bar, const CompositionArea &area,
                      [entry](const QString &query) { return buildAddress(entry, query); });
         });
     }
+    Artwork::drawAhead(std::move(faces), bar->devicePixelRatioF());
 }

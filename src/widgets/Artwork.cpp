@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QImage>
 #include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
@@ -23,10 +25,22 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <pthread.h>
+#include <unistd.h>
 
 #ifdef ZARNAB_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -70,12 +84,26 @@ struct Ratio {
     QHash<QString, int> widthsInUse;
     bool drawnHere = false;
     bool saveScheduled = false;
+    // Drawings under way on a worker thread (drawAhead), not asked for yet.
+    struct Drawing {
+        QSize size;
+        std::function<bool()> current;
+        std::shared_ptr<std::future<QImage>> image;
+    };
+    QHash<QString, Drawing> ahead;
 };
 
 struct State {
     QString folder;
-    QSet<QString> fonts; // "family<TAB>bold<TAB>italic" asked for by drawings made here
+    // "family<TAB>bold<TAB>italic" asked for by drawings made here, on any
+    // thread.
+    QMutex fontsLock;
+    QSet<QString> fonts;
     QHash<int, Ratio> ratios;
+    // A drawing has been asked for: the first paint has begun.
+    bool painting = false;
+    // The threads of drawAhead, a batch each.
+    std::vector<std::future<void>> workers;
 };
 
 State &state()
@@ -257,10 +285,11 @@ ArtPiece kept(const QString &name, qreal dpr)
 {
     // Serves the first request of a run only: a widget asking again has
     // changed (its size, font or palette) and draws anew.
+    state().painting = true;
     Ratio &ratio = ratioFor(dpr);
     if (ratio.file)
         readPixels(ratio, dpr);
-    const ArtPiece piece = ratio.stored.take(name);
+    ArtPiece piece = ratio.stored.take(name);
     if (!piece.isNull())
         ratio.inUse.insert(name, piece);
     return piece;
@@ -307,14 +336,165 @@ void keepWidth(const QString &key, int width, qreal dpr)
     ratio.drawnHere = true;
 }
 
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZARNAB_GUARD_FORKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZARNAB_GUARD_FORKS 1
+#endif
+#endif
+
+// Shared by the drawing threads while they work, taken whole by a fork: a
+// fork made meanwhile (D-Bus starting a session bus, a browser) waits until
+// they are done, so that its child never starts with a lock one of them
+// held. Only where the allocator has no fork handler of its own (ASan's);
+// glibc's takes its locks across a fork, and the children only exec.
+std::shared_mutex &forkGuard()
+{
+    static std::shared_mutex guard;
+    return guard;
+}
+
+#ifdef ZARNAB_GUARD_FORKS
+// The process that draws: a child (QProcess forks twice) has no drawing
+// threads, and leaves the guard, which it cannot unlock, alone.
+pid_t drawingProcess = 0;
+#endif
+
+void guardForks()
+{
+#ifdef ZARNAB_GUARD_FORKS
+    static std::once_flag once;
+    std::call_once(once, [] {
+        drawingProcess = getpid();
+        pthread_atfork(
+            [] {
+                if (getpid() == drawingProcess)
+                    forkGuard().lock();
+            },
+            [] {
+                if (getpid() == drawingProcess)
+                    forkGuard().unlock();
+            },
+            nullptr);
+    });
+#endif
+}
+
+ArtPiece pieceOf(QImage image, QSize size)
+{
+    // Kept as it is: an image with an alpha channel stays one, as a pixmap
+    // filled with a clear colour would be.
+    const QPixmap pixmap = QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
+    return ArtPiece{pixmap, pixmap.rect(), size};
+}
+
+// The drawing of `name` started ahead at this size, waited for if it is
+// still being made (it would cost no less to start it again here).
+ArtPiece takeAhead(const QString &name, QSize size, qreal dpr)
+{
+    Ratio &ratio = ratioFor(dpr);
+    const auto it = ratio.ahead.constFind(name);
+    if (it == ratio.ahead.cend())
+        return {};
+    const Ratio::Drawing drawing = *it;
+    ratio.ahead.erase(it);
+    if (drawing.size != size || (drawing.current && !drawing.current()))
+        return {};
+    QImage image;
+    try {
+        // Moved out, so that the pixmap takes its pixels without a copy.
+        image = drawing.image->get();
+    } catch (const std::future_error &) {
+        return {}; // no thread could be started for it: drawn here
+    }
+    if (image.isNull())
+        return {};
+    return pieceOf(std::move(image), size);
+}
+
+} // namespace
+
 ArtPiece obtain(const QString &name, QSize size, qreal dpr, const std::function<ArtPiece()> &draw)
 {
     ArtPiece piece = kept(name, dpr);
     if (piece.fits(size, dpr))
         return piece;
-    piece = draw();
+    piece = takeAhead(name, size, dpr);
+    if (piece.isNull())
+        piece = draw();
     keep(name, piece);
     return piece;
+}
+
+void drawAhead(std::vector<Ahead> pieces, qreal dpr)
+{
+    // Only for what the program opens with: later (a dialog) the threads
+    // would cost more than they save, and a fork then (D-Bus starting its
+    // bus, a browser) is best made with no thread of ours running.
+    if (state().painting)
+        return;
+    Ratio &ratio = ratioFor(dpr);
+    std::vector<std::pair<std::promise<QImage>, Ahead>> batch;
+    for (Ahead &piece : pieces) {
+        // The kept file's drawing serves instead (its pixels are read at the
+        // first paint).
+        const auto stored = ratio.stored.constFind(piece.name);
+        const bool kept = (stored != ratio.stored.cend() && stored->size == piece.size)
+                          || std::any_of(ratio.pending.cbegin(), ratio.pending.cend(), [&piece](const PendingPiece &p) {
+                                 return p.name == piece.name && p.size == piece.size;
+                             });
+        const auto drawing = ratio.ahead.constFind(piece.name);
+        const bool underWay = drawing != ratio.ahead.cend() && drawing->size == piece.size;
+        if (kept || underWay || piece.size.isEmpty())
+            continue;
+        std::promise<QImage> promise;
+        ratio.ahead.insert(piece.name, Ratio::Drawing{piece.size, piece.current, std::make_shared<std::future<QImage>>(promise.get_future())});
+        batch.emplace_back(std::move(promise), std::move(piece));
+    }
+    if (batch.empty())
+        return;
+    std::vector<std::future<void>> &workers = state().workers;
+    std::erase_if(workers, [](const std::future<void> &w) { return w.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    // A thread for each batch: each part of the window has its drawings
+    // ready when its turn to paint comes, not after another part's.
+    guardForks();
+    try {
+        workers.push_back(std::async(std::launch::async, [batch = std::move(batch), dpr]() mutable {
+            const std::shared_lock noFork(forkGuard());
+            const auto drawAll = [&batch, dpr] {
+                for (auto &[promise, piece] : batch) {
+                    promise.set_value(drawImage(piece.size, dpr, piece.paint, piece.background));
+                    // What the painter holds (an SVG renderer, fonts) goes here too.
+                    piece.paint = {};
+                    piece.current = {};
+                }
+            };
+            // Drawn on a thread that ends with the batch: the font engines and
+            // glyphs it loads are kept per thread and freed only when it ends.
+            try {
+                std::thread(drawAll).join();
+            } catch (const std::system_error &) {
+                drawAll(); // here, then
+            }
+#ifdef __GLIBC__
+            // glibc keeps what a thread freed in that thread's own pool.
+            malloc_trim(0);
+#endif
+        }));
+    } catch (const std::system_error &) {
+        // No thread to be had: the batch's drawings are made at the first
+        // paint, as they would be without this.
+    }
+}
+
+void settle()
+{
+    for (std::future<void> &worker : state().workers)
+        worker.wait();
+    state().workers.clear();
 }
 
 void noteFont(const QFont &font)
@@ -323,6 +503,7 @@ void noteFont(const QFont &font)
     if (families.isEmpty())
         families.append(font.family());
     const QString style = QStringLiteral("\t%1\t%2").arg(font.weight() >= QFont::DemiBold ? 1 : 0).arg(font.italic() ? 1 : 0);
+    const QMutexLocker lock(&state().fontsLock);
     for (const QString &family : std::as_const(families))
         state().fonts.insert(family + style);
 }
@@ -334,6 +515,7 @@ void noteSvgFonts(const QString &svgFile)
         return;
     static const QRegularExpression familyAttribute(QStringLiteral("font-family=\"([^\"]+)\""));
     const QString text = QString::fromUtf8(file.readAll());
+    const QMutexLocker lock(&state().fontsLock);
     for (auto it = familyAttribute.globalMatch(text); it.hasNext();) {
         for (QString family : it.next().captured(1).split(u',')) {
             family = family.trimmed().remove(u'\'');
@@ -346,6 +528,7 @@ void noteSvgFonts(const QString &svgFile)
 
 void setCacheFolder(const QString &folder)
 {
+    settle();
     state().folder = folder;
     state().ratios.clear();
 }
@@ -365,7 +548,12 @@ bool save(qreal dpr)
     if (!ratio.drawnHere)
         return true; // all came from the file, which stays as it is
     QStringList fonts = ratio.storedFonts;
-    for (const QString &f : std::as_const(state().fonts)) {
+    QSet<QString> noted;
+    {
+        const QMutexLocker lock(&state().fontsLock);
+        noted = state().fonts;
+    }
+    for (const QString &f : std::as_const(noted)) {
         if (!fonts.contains(f))
             fonts.append(f);
     }
@@ -414,24 +602,35 @@ bool save(qreal dpr)
 
 void reset()
 {
+    settle();
+    const QMutexLocker lock(&state().fontsLock);
     state().fonts.clear();
     state().ratios.clear();
+    state().painting = false;
 }
 
-ArtPiece draw(QSize size, qreal dpr, const Painter &paint, const QColor &background)
+QImage drawImage(QSize size, qreal dpr, const Painter &paint, const QColor &background)
 {
-    QPixmap pixmap(QSize(qCeil(size.width() * dpr), qCeil(size.height() * dpr)));
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(background);
+    // The formats a pixmap takes on this screen: opaque, or premultiplied
+    // when filled with a see-through colour.
+    QImage image(QSize(qCeil(size.width() * dpr), qCeil(size.height() * dpr)),
+                 background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(background);
     {
-        QPainter p(&pixmap);
+        QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         // A pixmap's painter takes the application's direction; the window's
         // pictures keep their design in a right-to-left language too.
         p.setLayoutDirection(Qt::LeftToRight);
         paint(p, QRect(QPoint(0, 0), size));
     }
-    return ArtPiece{pixmap, pixmap.rect(), size};
+    return image;
+}
+
+ArtPiece draw(QSize size, qreal dpr, const Painter &paint, const QColor &background)
+{
+    return pieceOf(drawImage(size, dpr, paint, background), size);
 }
 
 int largestDifference(const QImage &a, const QImage &b)

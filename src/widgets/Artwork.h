@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QFont;
 class QPainter;
@@ -63,13 +64,34 @@ void keep(const QString &name, const ArtPiece &piece);
 std::optional<int> keptWidth(const QString &key, qreal dpr);
 void keepWidth(const QString &key, int width, qreal dpr);
 
+// A drawing the window will ask for at its first paint (obtain), started now
+// on a worker thread so that a start with nothing kept makes it while the
+// window is still being built. `paint` runs on that thread: it may use only
+// what it holds and what is safe there (fonts, QPainter on an image), never a
+// widget or a pixmap. Nothing is started for a drawing the kept file has,
+// nor once the first drawing has been asked for (the first paint).
+struct Ahead {
+    QString name;
+    QSize size;
+    Painter paint;
+    QColor background = Qt::transparent;
+    // Asked on the window's thread when the drawing is taken: false when
+    // what it was drawn from has changed since (a widget's font, say), and
+    // it is drawn anew. None: it depends on nothing that changes.
+    std::function<bool()> current = {};
+};
+void drawAhead(std::vector<Ahead> pieces, qreal dpr);
+// Waits for the drawings under way: before what they paint with goes away.
+void settle();
+
 // A drawing about to be made depends on the files this font resolves to.
 void noteFont(const QFont &font);
 // The same for every font an SVG file asks for.
 void noteSvgFonts(const QString &svgFile);
 
 // Draws `paint` (antialiased) into a pixmap of `size` at `dpr` filled with
-// `background` first.
+// `background` first. drawImage is the same on any thread, as an image.
+QImage drawImage(QSize size, qreal dpr, const Painter &paint, const QColor &background = Qt::transparent);
 ArtPiece draw(QSize size, qreal dpr, const Painter &paint, const QColor &background = Qt::transparent);
 
 // The largest difference in any channel of any pixel of two images of the

@@ -17,11 +17,30 @@ void FlatButton::setFacePainter(FacePainter painter)
     update();
 }
 
+void FlatButton::setAheadFace(FaceMaker make)
+{
+    m_aheadFace = std::move(make);
+}
+
+std::optional<Artwork::Ahead> FlatButton::ahead() const
+{
+    if (!m_face || !m_aheadFace)
+        return std::nullopt;
+    AheadFace face = m_aheadFace();
+    return Artwork::Ahead{artName(), size(), std::move(face.paint),
+                          Qt::transparent, std::move(face.current)};
+}
+
 void FlatButton::setArtName(const QString &name)
 {
     m_artName = name;
     m_faceArt = {};
     update();
+}
+
+QString FlatButton::artName() const
+{
+    return m_artName.isEmpty() ? Artwork::nameOf(this) : m_artName;
 }
 
 void FlatButton::setLookShape(const QPainterPath &shape)
@@ -76,7 +95,7 @@ void FlatButton::paintEvent(QPaintEvent *)
     if (m_face) {
         const qreal dpr = devicePixelRatioF();
         if (!m_faceArt.fits(size(), dpr))
-            m_faceArt = Artwork::obtain(m_artName.isEmpty() ? Artwork::nameOf(this) : m_artName, size(), dpr, [this, dpr] { return drawFace(dpr); });
+            m_faceArt = Artwork::obtain(artName(), size(), dpr, [this, dpr] { return drawFace(dpr); });
         m_faceArt.paint(p, size());
     }
     p.setRenderHint(QPainter::Antialiasing);

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include <functional>
+#include <optional>
 
 // A flat button that never takes the focus, so the composition area keeps its
 // caret and selection while keys and web buttons are clicked. At rest it draws
@@ -30,9 +31,22 @@ public:
     explicit FlatButton(QWidget *parent = nullptr);
 
     void setFacePainter(FacePainter painter);
+    // Makes a painter of the same face that holds all it reads (no widget),
+    // so that a first start can draw the face on a worker (ahead()), and
+    // says whether what it read is still the button's (Artwork::Ahead).
+    struct AheadFace {
+        FacePainter paint;
+        std::function<bool()> current;
+    };
+    using FaceMaker = std::function<AheadFace()>;
+    void setAheadFace(FaceMaker make);
+    // The face to draw ahead at the button's size, for Artwork::drawAhead;
+    // none without a maker.
+    std::optional<Artwork::Ahead> ahead() const;
     // The name the face is kept under between runs, when the button shows
     // more than one face in its life (by default its window's and its own).
     void setArtName(const QString &name);
+    QString artName() const;
     bool hasFace() const { return bool(m_face); }
     // The face drawn now at `dpr`, never a kept one.
     ArtPiece drawFace(qreal dpr) const;
@@ -51,6 +65,7 @@ protected:
 
 private:
     FacePainter m_face;
+    FaceMaker m_aheadFace;
     ArtPiece m_faceArt;
     QPainterPath m_lookShape;
     QString m_artName;

@@ -26,17 +26,36 @@ QSize SvgPicture::designSize() const
     return renderer().defaultSize();
 }
 
+void SvgPicture::paint(QPainter &p, const QRect &r, QSvgRenderer &renderer, Fit fit)
+{
+    QRectF target = r;
+    if (fit == Fit::Proportional) {
+        QSizeF size = renderer.defaultSize();
+        size.scale(target.size(), Qt::KeepAspectRatio);
+        target = centredIn(target, size);
+    }
+    renderer.render(&p, target);
+}
+
 ArtPiece SvgPicture::drawPicture(qreal dpr) const
 {
-    return Artwork::draw(size(), dpr, [this](QPainter &p, const QRect &r) {
-        QRectF target = r;
-        if (m_fit == Fit::Proportional) {
-            QSizeF size = designSize();
-            size.scale(target.size(), Qt::KeepAspectRatio);
-            target = centredIn(target, size);
-        }
-        renderer().render(&p, target);
-    });
+    return Artwork::draw(size(), dpr, [this](QPainter &p, const QRect &r) { paint(p, r, renderer(), m_fit); });
+}
+
+void SvgPicture::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Laid out before its first paint: the picture is drawn on a worker
+    // meanwhile, from a renderer of its own there, unless it is kept.
+    if (m_art.isNull() && !m_renderer) {
+        Artwork::drawAhead({{Artwork::nameOf(this), size(),
+                             [resource = m_resource, fit = m_fit](QPainter &p, const QRect &r) {
+                                 Artwork::noteSvgFonts(resource);
+                                 QSvgRenderer renderer(resource);
+                                 paint(p, r, renderer, fit);
+                             }}},
+                           devicePixelRatioF());
+    }
 }
 
 void SvgPicture::paintEvent(QPaintEvent *)

@@ -33,9 +33,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QSvgRenderer &renderer() const;
+    static void paint(QPainter &p, const QRect &r, QSvgRenderer &renderer, Fit fit);
 
     QString m_resource;
     mutable std::unique_ptr<QSvgRenderer> m_renderer;
