@@ -5,8 +5,9 @@
 // bursts of 20 sent back to back. Interleaved, the median of each reported,
 // and the ratios against the plain key.
 //   zarnab_lentkeybench TARGET ZARNAB X Y [TRIALS]
-// (Zarnab keeps a lent key 1.5 s after its last click: 0.3 s after one it is
-// still lent, 2.5 s after it is lent anew.)
+// (Zarnab keeps a lent key 5 s after its last click: 0.3 s and 2.5 s after
+// one, the pace of a hand and of a pointer resting on each key, it is still
+// lent; 6 s after, it is lent anew.)
 // TARGET, ZARNAB: window ids; X Y: the key to click, in ZARNAB's client
 // coordinates. The target must have the keyboard focus.
 #include <X11/Xlib.h>
@@ -188,16 +189,18 @@ int main(int argc, char **argv)
     XSync(dpy, False);
     settle(300);
 
-    std::vector<double> plain, cold, warm, plainTotal, lentTotal, plainGap, lentGap;
+    std::vector<double> plain, cold, warm, slow, plainTotal, lentTotal, plainGap, lentGap;
     for (int i = 0; i < trials; ++i) {
         // Each trial on a line of its own: a terminal wrapping a line at its
         // edge now and then draws nothing new for a while. Then long enough
         // for the lent keys to be put back: the first click lends one anew.
         pressKeys(enter, 1);
-        settle(2500);
+        settle(6000);
         cold.push_back(one(lentKey));
         settle(300);
         warm.push_back(one(lentKey));
+        settle(2500);
+        slow.push_back(one(lentKey));
         settle(300);
         plain.push_back(one(plainKey));
         settle(300);
@@ -212,7 +215,8 @@ int main(int argc, char **argv)
     std::printf("Into the target, input to its first new pixels, median of %d interleaved trials (ms)\n", trials);
     std::printf("%-44s %9s %9s %9s\n", "", "plain key", "Zarnab", "ratio");
     row("one character, 0.3 s after the one before", plain, warm);
-    row("one character, 2.5 s after (a key lent anew)", plain, cold);
+    row("one character, 2.5 s after the one before", plain, slow);
+    row("one character, 6 s after (a key lent anew)", plain, cold);
     row("20 back to back: to the last pixels", plainTotal, lentTotal);
     row("20 back to back: longest pause", plainGap, lentGap);
     XCloseDisplay(dpy);

@@ -62,7 +62,11 @@ public:
     struct Timing {
         int settleWithoutPingMs = 400; // a target that cannot answer pings
         int pingTimeoutMs = 30000;     // a target that answers none
-        int keepMs = 1500;             // lent keys stay this long after their last press
+        // Lent keys stay this long after their last press: longer than
+        // the pace of a pointer resting on each key (a second's rest and
+        // the way to the next), so that such a hand lends each character
+        // once, and every program reads the keymap again the less.
+        int keepMs = 5000;
         int restoreRetryMs = 1500;
     };
     static constexpr int kMaxLent = 24;
