@@ -78,10 +78,21 @@ desktop_cleanup() {
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         kill "${pids[$i]}" 2>/dev/null || true
     done
+    # Xwayland's lock in the shared /tmp: ended with the process namespace,
+    # it would leave it, holding a process id of that namespace that may
+    # well be alive in the next one's, and the numbers would run out. Taken
+    # once the desktop has ended (it may start Xwayland again as it ends).
+    for i in "${pids[@]}"; do
+        wait_until 10 process_gone "$i" || true
+    done
+    [ -n "${XWAYLAND_DISPLAY:-}" ] && rm -f "/tmp/.X${XWAYLAND_DISPLAY#:}-lock"
     for i in "${buses[@]}"; do
         kill "$i" 2>/dev/null || true
     done
 }
+
+# Ended, or a zombie of ours not reaped yet.
+process_gone() { [ ! -e "/proc/$1" ] || [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" = Z ]; }
 
 # new_bus VAR: a bus of its own (dbus-daemon's session kind), its address in VAR.
 new_bus() {
